@@ -1,0 +1,23 @@
+// Component enable / disable.
+#include "engine/Component.h"
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_->ActiveInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!awoken_ || destroying_ || !gameObject_->ActiveInHierarchy()) return;
+  if (enabled) {
+    OnEnable();
+  } else {
+    OnDisable();
+  }
+}
+
+}  // namespace engine

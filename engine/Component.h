@@ -1,0 +1,62 @@
+// A component on a game object, with the lifecycle the scene drives.
+#pragma once
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Lifecycle, in the order the scene calls it: Awake (once, when first active), OnEnable,
+// Start (once, before the first Update), Update / LateUpdate each frame, OnDisable, OnDestroy.
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  GameObject& GetGameObject() const { return *gameObject_; }
+  Transform& GetTransform() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+  // Destroy has been asked for; the component goes at the end of the frame.
+  bool IsDestroying() const { return destroying_; }
+  // Torn down: its OnDestroy has run and it is about to be freed.
+  bool IsDestroyedForGood() const { return tornDown_; }
+
+  template <typename T>
+  T* GetComponent() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  // The base versions tell the scene this component has no per-frame step, so it stops calling.
+  virtual void Update() { updates_ = false; }
+  virtual void LateUpdate() { lateUpdates_ = false; }
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ protected:
+  Component() = default;
+
+  // Deactivation of the object: behaviours stop their routines here.
+  virtual void OnDeactivated() {}
+  // Destruction: behaviours drop routines and delayed calls here.
+  virtual void OnTornDown() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool destroying_ = false;
+  bool tornDown_ = false;
+  bool updates_ = true;
+  bool lateUpdates_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// Delayed calls: due-time order, repeats, cancellation.
+#include "engine/DelayedCalls.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
+
+void DelayedCalls::Schedule(Behaviour& owner, const Operation& operation, double due, double repeatRate, int frame) {
+  entries_.push_back({&owner, &operation, due, repeatRate, nextSequence_++, frame, false});
+}
+
+void DelayedCalls::Cancel(const Behaviour& owner, std::string_view name) {
+  for (Entry& entry : entries_) {
+    if (entry.owner != &owner || entry.cancelled) continue;
+    if (!name.empty() && entry.operation->name != name) continue;
+    entry.cancelled = true;
+    hasCancelled_ = true;
+  }
+}
+
+bool DelayedCalls::IsPending(const Behaviour& owner, std::string_view name) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    return e.owner == &owner && !e.cancelled && (name.empty() || e.operation->name == name);
+  });
+}
+
+int DelayedCalls::PendingCount() const {
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.cancelled; }));
+}
+
+DelayedCalls::Entry* DelayedCalls::FindEntry(std::uint64_t sequence) {
+  const auto it = std::lower_bound(entries_.begin(), entries_.end(), sequence,
+                                   [](const Entry& e, std::uint64_t s) { return e.sequence < s; });
+  return it != entries_.end() && it->sequence == sequence ? &*it : nullptr;
+}
+
+void DelayedCalls::RunDue(double gameTime, int frame) {
+  dueScratch_.clear();
+  for (const Entry& entry : entries_) {
+    if (!entry.cancelled && entry.frame < frame && entry.due <= gameTime + kTimeSlack) {
+      dueScratch_.push_back({entry.due, entry.sequence});
+    }
+  }
+  std::sort(dueScratch_.begin(), dueScratch_.end(), [](const DueCall& a, const DueCall& b) {
+    return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+  });
+  for (const DueCall& call : dueScratch_) {
+    Entry* entry = FindEntry(call.sequence);
+    if (entry == nullptr || entry->cancelled) continue;
+    Behaviour& owner = *entry->owner;
+    const OperationFn fn = entry->operation->call;
+    if (entry->repeatRate > 0.0) {
+      entry->due += entry->repeatRate;
+    } else {
+      entry->cancelled = true;
+      hasCancelled_ = true;
+    }
+    fn(owner);  // may schedule or cancel: `entry` is not used past here
+  }
+  if (!hasCancelled_) return;
+  std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
+  hasCancelled_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// The running engine: one scene, one loop, the clock, routines and delayed calls, platform services.
+#pragma once
+
+#include "engine/DelayedCalls.h"
+#include "engine/Input.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/platform/SystemLanguage.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class SettingsStore;
+
+struct EngineOptions {
+  double frameStep = 1.0 / 60.0;  // headless frame time, in real seconds
+  std::uint64_t seed = 1;
+  // Without a data folder nothing is written: settings live in memory (tests).
+  std::optional<std::filesystem::path> dataFolder;
+  SystemLanguage language = SystemLanguage::English;
+};
+
+class Engine {
+ public:
+  explicit Engine(const EngineOptions& options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  Scene& GetScene() { return scene_; }
+  TimeState& GetTimeState() { return time_; }
+  InputState& GetInputState() { return input_; }
+  RoutineScheduler& GetRoutines() { return routines_; }
+  DelayedCalls& GetDelayedCalls() { return delayedCalls_; }
+  SettingsStore& GetSettings() { return *settings_; }
+  const std::optional<std::filesystem::path>& DataFolder() const { return options_.dataFolder; }
+  const std::string& DeviceId() const { return deviceId_; }
+  SystemLanguage Language() const { return options_.language; }
+  double FrameStep() const { return options_.frameStep; }
+
+  // One frame of the loop; headless frames last exactly one frame step.
+  void StepFrame();
+  void StepFrame(double unscaledDelta);
+  // Headless runs as fast as the CPU allows; both stop early when quit is asked for.
+  int RunFrames(int frames);
+  int RunSeconds(double simulatedSeconds);
+
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+  bool RunInBackground() const { return runInBackground_; }
+  void SetRunInBackground(bool run) { runInBackground_ = run; }
+
+ private:
+  EngineOptions options_;
+  TimeState time_;
+  InputState input_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::string deviceId_;
+  // Declared before the scene: the scene's teardown stops routines and delayed calls.
+  RoutineScheduler routines_;
+  DelayedCalls delayedCalls_;
+  Scene scene_;
+  bool quitRequested_ = false;
+  bool runInBackground_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

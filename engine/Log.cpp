@@ -1,0 +1,75 @@
+// The engine log's sinks.
+#include "engine/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+struct Sinks {
+  std::FILE* file = nullptr;
+  bool toStderr = true;
+  LogCapture* capture = nullptr;
+};
+
+Sinks& GetSinks() {
+  static Sinks sinks;
+  return sinks;
+}
+
+const char* Prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
+    case LogLevel::Info: break;
+  }
+  return "";
+}
+
+void WriteTo(std::FILE* out, LogLevel level, std::string_view text) {
+  std::fputs(Prefix(level), out);
+  std::fwrite(text.data(), 1, text.size(), out);
+  std::fputc('\n', out);
+  std::fflush(out);
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+  Sinks& sinks = GetSinks();
+  for (LogCapture* c = sinks.capture; c != nullptr; c = c->outer_) c->lines_.push_back({level, std::string(text)});
+  if (sinks.toStderr) WriteTo(stderr, level, text);
+  if (sinks.file != nullptr) WriteTo(sinks.file, level, text);
+}
+
+bool Log::OpenFile(const std::string& path) {
+  CloseFile();
+  GetSinks().file = std::fopen(path.c_str(), "a");
+  if (GetSinks().file == nullptr) {
+    Error("cannot open log file {}", path);
+    return false;
+  }
+  return true;
+}
+
+void Log::CloseFile() {
+  Sinks& sinks = GetSinks();
+  if (sinks.file != nullptr) std::fclose(sinks.file);
+  sinks.file = nullptr;
+}
+
+void Log::SetStderrEnabled(bool enabled) { GetSinks().toStderr = enabled; }
+
+LogCapture::LogCapture() : outer_(GetSinks().capture) { GetSinks().capture = this; }
+
+LogCapture::~LogCapture() { GetSinks().capture = outer_; }
+
+bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+
+int LogCapture::Count(std::string_view fragment) const {
+  int n = 0;
+  for (const LogLine& line : lines_) n += line.text.find(fragment) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+// The scene's object ownership and the per-frame lifecycle passes.
+#include "engine/Scene.h"
+
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::Scene() = default;
+
+Scene::~Scene() { Clear(); }
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& created = *object;
+  created.sceneIndex_ = objects_.size();
+  objects_.push_back(std::move(object));
+  if (parent != nullptr) created.GetTransform().SetParent(&parent->GetTransform(), false);
+  return created;
+}
+
+void Scene::Destroy(GameObject& object) {
+  if (object.destroying_) return;
+  object.destroying_ = true;
+  destroyObjects_.push_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+  if (component.destroying_) return;
+  component.destroying_ = true;
+  destroyComponents_.push_back(&component);
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+  const size_t slash = nameOrPath.find('/');
+  const std::string_view head = nameOrPath.substr(0, slash);
+  for (const auto& object : objects_) {
+    if (!object->activeInHierarchy_ || object->destroying_ || object->name_ != head) continue;
+    if (slash == std::string_view::npos) return object.get();
+    if (object->GetTransform().Parent() != nullptr) continue;
+    if (Transform* found = object->GetTransform().Find(nameOrPath.substr(slash + 1))) {
+      if (found->GetGameObject().activeInHierarchy_) return &found->GetGameObject();
+    }
+  }
+  return nullptr;
+}
+
+void Scene::Register(Component& component) {
+  updaters_.push_back(&component);
+  lateUpdaters_.push_back(&component);
+  pendingStart_.push_back(&component);
+}
+
+void Scene::OnActivationChanged(GameObject& object, bool active) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.destroying_) continue;
+    if (active) {
+      if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+      }
+      if (object.activeInHierarchy_ != active) return;
+      if (c.enabled_) c.OnEnable();
+    } else {
+      if (c.awoken_ && c.enabled_) c.OnDisable();
+      c.OnDeactivated();
+    }
+    if (object.activeInHierarchy_ != active) return;
+  }
+}
+
+void Scene::RunStarts() {
+  startBatch_.swap(pendingStart_);
+  for (Component* c : startBatch_) {
+    if (c->destroying_ || c->started_) continue;
+    if (!c->IsActiveAndEnabled()) {
+      pendingStart_.push_back(c);
+      continue;
+    }
+    c->started_ = true;
+    c->Start();
+  }
+  startBatch_.clear();
+}
+
+void Scene::RunUpdates() {
+  const size_t count = updaters_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = updaters_[i];
+    if (!c->started_ || c->destroying_ || !c->IsActiveAndEnabled()) continue;
+    c->Update();
+    listsNeedCompaction_ |= !c->updates_;
+  }
+}
+
+void Scene::RunLateUpdates() {
+  const size_t count = lateUpdaters_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = lateUpdaters_[i];
+    if (!c->started_ || c->destroying_ || !c->IsActiveAndEnabled()) continue;
+    c->LateUpdate();
+    listsNeedCompaction_ |= !c->lateUpdates_;
+  }
+}
+
+void Scene::TearDown(Component& c) {
+  c.destroying_ = true;
+  c.tornDown_ = true;
+  const bool wasActive = c.awoken_ && c.enabled_ && c.gameObject_->activeInHierarchy_;
+  if (wasActive) c.OnDisable();
+  if (c.awoken_) c.OnDestroy();
+  c.OnTornDown();
+  c.CutWeakHandles();
+  listsNeedCompaction_ = true;
+}
+
+void Scene::TearDown(GameObject& object) {
+  object.destroying_ = true;
+  // Children first, so a child's OnDestroy still finds its parent.
+  const std::vector<Transform*> children = object.GetTransform().children_;
+  for (Transform* child : children) TearDown(child->GetGameObject());
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (!c.IsDestroyedForGood()) TearDown(c);
+  }
+  object.GetTransform().DetachFromParent();
+  object.CutWeakHandles();
+  const size_t index = object.sceneIndex_;
+  deadObjects_.push_back(std::move(objects_[index]));
+  if (index + 1 != objects_.size()) {
+    objects_[index] = std::move(objects_.back());
+    objects_[index]->sceneIndex_ = index;
+  }
+  objects_.pop_back();
+}
+
+void Scene::FlushDestroys() {
+  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+    std::vector<Component*> components;
+    components.swap(destroyComponents_);
+    for (Component* c : components) {
+      if (c->IsDestroyedForGood()) continue;
+      TearDown(*c);
+      auto& owned = c->gameObject_->components_;
+      const auto it = std::find_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; });
+      deadComponents_.push_back(std::move(*it));
+      owned.erase(it);
+    }
+    std::vector<GameObject*> objects;
+    objects.swap(destroyObjects_);
+    for (GameObject* o : objects) {
+      if (o->sceneIndex_ < objects_.size() && objects_[o->sceneIndex_].get() == o) TearDown(*o);
+    }
+  }
+  if (listsNeedCompaction_) CompactLists();
+  deadComponents_.clear();
+  deadObjects_.clear();
+}
+
+void Scene::CompactLists() {
+  const auto gone = [](const Component* c) { return c->IsDestroyedForGood(); };
+  std::erase_if(updaters_, [&](const Component* c) { return gone(c) || !c->updates_; });
+  std::erase_if(lateUpdaters_, [&](const Component* c) { return gone(c) || !c->lateUpdates_; });
+  std::erase_if(pendingStart_, gone);
+  listsNeedCompaction_ = false;
+}
+
+void Scene::Clear() {
+  for (const auto& object : objects_) {
+    if (object->GetTransform().Parent() == nullptr) Destroy(*object);
+  }
+  FlushDestroys();
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// The one scene: owns every game object and drives the component lifecycle each frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Deferred to the end of the frame; the object's children go with it.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  // The first active object with this name (or a path of names from a root, "Canvas/View_main").
+  GameObject* Find(std::string_view nameOrPath) const;
+  int ObjectCount() const { return static_cast<int>(objects_.size()); }
+
+  // Frame steps, called by the engine in its order.
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void FlushDestroys();
+  // Destroys everything now (end of the run).
+  void Clear();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void Register(Component& component);
+  void OnActivationChanged(GameObject& object, bool active);
+  void TearDown(GameObject& object);
+  void TearDown(Component& component);
+  void CompactLists();
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> startBatch_;
+  std::vector<GameObject*> destroyObjects_;
+  std::vector<Component*> destroyComponents_;
+  std::vector<std::unique_ptr<GameObject>> deadObjects_;
+  std::vector<std::unique_ptr<Component>> deadComponents_;
+  bool listsNeedCompaction_ = false;
+};
+
+}  // namespace engine

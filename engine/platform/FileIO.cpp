@@ -1,0 +1,101 @@
+// Whole-file reads and writes over POSIX calls: temp file, fsync, rename, fsync the folder.
+#include "engine/platform/FileIO.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include <fmt/core.h>
+
+namespace engine {
+namespace {
+
+bool Fail(std::string* error, std::string_view what, const std::filesystem::path& path, int errorNumber) {
+  if (error != nullptr) *error = fmt::format("{} {}: {}", what, path.string(), std::strerror(errorNumber));
+  return false;
+}
+
+// Unique within the process by the counter, across processes by the pid.
+std::filesystem::path TempPathFor(const std::filesystem::path& path) {
+  static std::atomic<unsigned> counter{0};
+  std::filesystem::path temp = path;
+  temp += fmt::format(".tmp-{}-{}", static_cast<long>(getpid()), counter++);
+  return temp;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+bool FillAndClose(int fd, std::string_view bytes, const std::filesystem::path& temp, std::string* error) {
+  if (!WriteAll(fd, bytes)) {
+    const int saved = errno;
+    close(fd);
+    return Fail(error, "cannot write", temp, saved);
+  }
+  if (fsync(fd) != 0) {
+    const int saved = errno;
+    close(fd);
+    return Fail(error, "cannot flush", temp, saved);
+  }
+  if (close(fd) != 0) return Fail(error, "cannot close", temp, errno);
+  return true;
+}
+
+// The rename is only durable once the folder entry itself is on disk.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+  close(fd);
+  return bytes;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+  const std::filesystem::path temp = TempPathFor(path);
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return Fail(error, "cannot create", temp, errno);
+  if (!FillAndClose(fd, bytes, temp, error)) {
+    unlink(temp.c_str());
+    return false;
+  }
+  if (rename(temp.c_str(), path.c_str()) != 0) {
+    const int saved = errno;
+    unlink(temp.c_str());
+    return Fail(error, "cannot replace", path, saved);
+  }
+  const std::filesystem::path folder = path.parent_path();
+  SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+  return true;
+}
+
+}  // namespace engine

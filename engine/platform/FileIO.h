@@ -1,0 +1,19 @@
+// Whole-file reads and crash-safe whole-file writes.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The file's bytes, or nullopt when it is missing or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces `path` with `bytes` so that a crash leaves either the old file or the new one,
+// never a mix. On failure the old file is untouched, no temporary file remains, and `error`
+// gets a one-line reason. Does not log: the caller knows what it was saving.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+}  // namespace engine

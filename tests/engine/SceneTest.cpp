@@ -1,0 +1,224 @@
+// Scene graph, component lifecycle, activation, deferred destroy and weak handles.
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* what) {
+    if (journal != nullptr) journal->push_back(tag_ + "." + what);
+  }
+  std::string tag_;
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  SceneTest() { journal = &events; }
+  ~SceneTest() override { journal = nullptr; }
+  Scene& scene() { return engine.GetScene(); }
+
+  std::vector<std::string> events;
+  Engine engine;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(SceneTest, LifecycleRunsInOrderAcrossFrames) {
+  GameObject& object = scene().CreateObject("ship");
+  object.AddComponent<Recorder>("a");
+  EXPECT_EQ(events, (Events{"a.Awake", "a.OnEnable"}));
+  engine.StepFrame();
+  engine.StepFrame();
+  EXPECT_EQ(events, (Events{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}));
+}
+
+TEST_F(SceneTest, ComponentOnInactiveObjectWakesOnFirstActivation) {
+  GameObject& object = scene().CreateObject("pooled");
+  object.SetActive(false);
+  object.AddComponent<Recorder>("a");
+  engine.StepFrame();
+  EXPECT_TRUE(events.empty());
+  object.SetActive(true);
+  engine.StepFrame();
+  EXPECT_EQ(events, (Events{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
+}
+
+TEST_F(SceneTest, ParentDeactivationReachesChildrenAndSkipsTheirUpdates) {
+  GameObject& parent = scene().CreateObject("parent");
+  GameObject& child = scene().CreateObject("child", &parent);
+  child.AddComponent<Recorder>("c");
+  engine.StepFrame();
+  events.clear();
+  parent.SetActive(false);
+  EXPECT_FALSE(child.ActiveInHierarchy());
+  EXPECT_TRUE(child.ActiveSelf());
+  engine.StepFrame();
+  EXPECT_EQ(events, (Events{"c.OnDisable"}));
+  parent.SetActive(true);
+  EXPECT_EQ(events, (Events{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(SceneTest, DisabledComponentIsNotStartedUntilEnabled) {
+  GameObject& object = scene().CreateObject("o");
+  Recorder* recorder = object.AddComponent<Recorder>("a");
+  recorder->SetEnabled(false);
+  engine.StepFrame();
+  EXPECT_EQ(events, (Events{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+  recorder->SetEnabled(true);
+  engine.StepFrame();
+  EXPECT_EQ(events, (Events{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.Update"}));
+}
+
+TEST_F(SceneTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
+  GameObject& parent = scene().CreateObject("parent");
+  GameObject& child = scene().CreateObject("child", &parent);
+  child.AddComponent<Recorder>("c");
+  const Ref<GameObject> parentRef(&parent);
+  const Ref<Recorder> childRef(child.GetComponent<Recorder>());
+  engine.StepFrame();
+  scene().Destroy(parent);
+  EXPECT_TRUE(parentRef);
+  EXPECT_TRUE(parent.IsDestroying());
+  engine.StepFrame();
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(childRef.Get(), nullptr);
+  EXPECT_EQ(scene().ObjectCount(), 0);
+  EXPECT_EQ(events.back(), "c.OnDestroy");
+}
+
+TEST_F(SceneTest, DestroyedComponentLeavesItsObjectInPlay) {
+  GameObject& object = scene().CreateObject("o");
+  Recorder* recorder = object.AddComponent<Recorder>("a");
+  const Ref<Recorder> ref(recorder);
+  scene().Destroy(*recorder);
+  EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+  engine.StepFrame();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(object.ComponentCount(), 0);
+  EXPECT_EQ(events, (Events{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(SceneTest, HandleCopiesOutliveTheirTarget) {
+  Ref<GameObject> later;
+  {
+    GameObject& object = scene().CreateObject("o");
+    const Ref<GameObject> first(&object);
+    later = first;
+    scene().Destroy(object);
+    engine.StepFrame();
+  }
+  EXPECT_FALSE(later);
+  Ref<GameObject> copy = later;
+  EXPECT_EQ(copy, later);
+}
+
+TEST_F(SceneTest, FindLooksUpActiveObjectsByNameAndPath) {
+  GameObject& canvas = scene().CreateObject("Canvas");
+  GameObject& view = scene().CreateObject("View_main", &canvas);
+  scene().CreateObject("Button", &view);
+  EXPECT_EQ(scene().Find("View_main"), &view);
+  EXPECT_EQ(&canvas.GetTransform().Find("View_main/Button")->GetGameObject(), scene().Find("Canvas/View_main/Button"));
+  EXPECT_EQ(canvas.GetTransform().Find("Button"), nullptr);
+  view.SetActive(false);
+  EXPECT_EQ(scene().Find("View_main"), nullptr);
+  EXPECT_EQ(scene().Find("Canvas/View_main/Button"), nullptr);
+}
+
+TEST_F(SceneTest, GetComponentSearchesChildrenAndParents) {
+  GameObject& root = scene().CreateObject("root");
+  GameObject& child = scene().CreateObject("child", &root);
+  Recorder* recorder = child.AddComponent<Recorder>("c");
+  EXPECT_EQ(root.GetComponentInChildren<Recorder>(), recorder);
+  EXPECT_EQ(child.GetComponentInParent<Recorder>(), recorder);
+  EXPECT_EQ(root.GetComponentInParent<Recorder>(), nullptr);
+  child.SetActive(false);
+  EXPECT_EQ(root.GetComponentInChildren<Recorder>(), nullptr);
+  EXPECT_EQ(root.GetComponentInChildren<Recorder>(true), recorder);
+}
+
+TEST_F(SceneTest, ComponentAddedDuringUpdateStartsNextFrame) {
+  struct Spawner : Component {
+    void Update() override {
+      if (!spawned) GetGameObject().AddComponent<Recorder>("late");
+      spawned = true;
+    }
+    bool spawned = false;
+  };
+  scene().CreateObject("o").AddComponent<Spawner>();
+  engine.StepFrame();
+  EXPECT_EQ(events, (Events{"late.Awake", "late.OnEnable"}));
+  engine.StepFrame();
+  EXPECT_EQ(events, (Events{"late.Awake", "late.OnEnable", "late.Start", "late.Update"}));
+}
+
+TEST(Transform, WorldValuesComposeThroughParents) {
+  Engine engine;
+  GameObject& parent = engine.GetScene().CreateObject("parent");
+  GameObject& child = engine.GetScene().CreateObject("child", &parent);
+  Transform& p = parent.GetTransform();
+  Transform& c = child.GetTransform();
+  p.SetLocalPosition({10, 0, 5});
+  p.SetLocalEulerAngles({0, 90, 0});
+  p.SetLocalScale({2, 2, 2});
+  c.SetLocalPosition({1, 0, 0});
+  // A quarter turn about y takes +x to -z.
+  EXPECT_TRUE(NearlyEqual(c.Position(), {10, 0, 3}));
+  EXPECT_TRUE(NearlyEqual(c.LossyScale(), {2, 2, 2}));
+  c.SetPosition({0, 0, 0});
+  EXPECT_TRUE(NearlyEqual(c.Position(), {0, 0, 0}));
+  EXPECT_TRUE(NearlyEqual(p.InverseTransformPoint(p.TransformPoint({3, 4, 5})), {3, 4, 5}));
+}
+
+TEST(Transform, ReparentingKeepsWorldPlaceUnlessAskedNotTo) {
+  Engine engine;
+  GameObject& a = engine.GetScene().CreateObject("a");
+  GameObject& b = engine.GetScene().CreateObject("b");
+  GameObject& o = engine.GetScene().CreateObject("o");
+  a.GetTransform().SetPosition({5, 0, 0});
+  o.GetTransform().SetPosition({1, 0, 1});
+  o.GetTransform().SetParent(&a.GetTransform());
+  EXPECT_TRUE(NearlyEqual(o.GetTransform().Position(), {1, 0, 1}));
+  EXPECT_TRUE(NearlyEqual(o.GetTransform().LocalPosition(), {-4, 0, 1}));
+  o.GetTransform().SetParent(&b.GetTransform(), false);
+  EXPECT_TRUE(NearlyEqual(o.GetTransform().LocalPosition(), {-4, 0, 1}));
+  EXPECT_EQ(a.GetTransform().ChildCount(), 0);
+  // A parent cannot become its own descendant's child.
+  b.GetTransform().SetParent(&o.GetTransform());
+  EXPECT_EQ(b.GetTransform().Parent(), nullptr);
+}
+
+TEST(Quaternion, EulerAnglesRoundTrip) {
+  // Includes the gimbal-locked x = 90 of effects laid flat on the ground.
+  const Vector3 cases[] = {{0, 0, 0}, {90, 0, 0}, {90, 37, 0}, {30, 45, 60}, {10, 200, 350}, {0, 359, 0}, {45, 0, 270}};
+  for (const Vector3 angles : cases) {
+    const Vector3 back = Quaternion::Euler(angles).EulerAngles();
+    const Vector3 probe{1, 2, 3};
+    EXPECT_TRUE(NearlyEqual(Quaternion::Euler(back) * probe, Quaternion::Euler(angles) * probe, 1e-3f))
+        << angles.x << "," << angles.y << "," << angles.z;
+  }
+  EXPECT_TRUE(NearlyEqual(Quaternion::Euler({0, 90, 0}) * Vector3{0, 0, 1}, {1, 0, 0}));
+  EXPECT_TRUE(NearlyEqual(Quaternion::Euler({30, 45, 60}).EulerAngles(), {30, 45, 60}, 1e-3f));
+}
+
+}  // namespace
+}  // namespace engine
