@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Collider;
+class Collider2D;
 class GameObject;
 class Transform;
 
@@ -36,6 +38,13 @@ class Component : public Object {
   virtual void LateUpdate() { lateUpdates_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Contacts of this object's colliders in which one side is a trigger; `other` is the other side.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
  protected:
   Component() = default;

@@ -49,6 +49,11 @@ class GameObject : public Object {
     return nullptr;
   }
   template <typename T>
+  T* GetOrAddComponent() {
+    if (T* existing = GetComponent<T>()) return existing;
+    return AddComponent<T>();
+  }
+  template <typename T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* own = GetComponent<T>()) return own;

@@ -1,0 +1,118 @@
+// gearfall: reads the command line, picks the backends, builds the scene around the root and runs the loop.
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Environment.h"
+#include "game/core/God.h"
+#include "game/core/RecordingHost.h"
+
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::optional<int> frames;
+  std::optional<double> seconds;
+  std::uint64_t seed = 1;
+  std::optional<std::string> dataDir;
+  std::optional<std::string> assets;
+  std::optional<std::string> lang;
+  std::optional<std::string> logFile;
+};
+
+std::atomic<bool> interrupted{false};
+
+void OnInterrupt(int) { interrupted = true; }
+
+void AddOptions(CLI::App& app, Options& o) {
+  app.add_flag("--headless", o.headless, "Run without a window or sound device");
+  app.add_option("--frames", o.frames, "Run this many frames as fast as possible, then exit")->check(CLI::PositiveNumber);
+  app.add_option("--seconds", o.seconds, "Run this many simulated seconds as fast as possible, then exit")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--seed", o.seed, "Seed of the game's random numbers (one seed replays a run)");
+  app.add_option("--data-dir", o.dataDir, "Folder of the save and settings (default: $XDG_DATA_HOME/gearfall)");
+  app.add_option("--assets", o.assets, "Asset folder (default: ./assets)");
+  app.add_option("--lang", o.lang, "Text language, overriding the system's")->check(CLI::IsMember({"en", "zh"}));
+  app.add_option("--log", o.logFile, "Also write the log to this file");
+}
+
+// Finds the shipped assets: the option, the working folder, or the source tree the build came from.
+std::filesystem::path AssetRoot(const Options& o) {
+  if (o.assets) return *o.assets;
+  if (std::filesystem::is_directory("assets")) return "assets";
+  return GEARFALL_SOURCE_ASSETS;
+}
+
+engine::EngineOptions MakeEngineOptions(const Options& o) {
+  engine::EngineOptions options;
+  options.seed = o.seed;
+  options.dataFolder = engine::ResolveDataFolder(o.dataDir ? std::optional<std::filesystem::path>(*o.dataDir)
+                                                           : std::nullopt);
+  options.language = o.lang ? *engine::ParseLanguageOption(*o.lang)
+                            : engine::DetectSystemLanguage(engine::SystemEnvironment());
+  return options;
+}
+
+// Without a frame or time limit the loop keeps real time until interrupted.
+void RunLoop(engine::Engine& engine, const Options& o) {
+  if (o.frames) {
+    engine.RunFrames(*o.frames);
+    return;
+  }
+  if (o.seconds) {
+    engine.RunSeconds(*o.seconds);
+    return;
+  }
+  const auto step = std::chrono::duration<double>(engine.FrameStep());
+  auto next = std::chrono::steady_clock::now();
+  while (!interrupted && !engine.QuitRequested()) {
+    engine.StepFrame();
+    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
+    std::this_thread::sleep_until(next);
+  }
+}
+
+int RunGame(const Options& o) {
+  if (o.logFile && !engine::Log::OpenFile(*o.logFile)) return 2;
+  engine::Resources::SetAssetRoot(AssetRoot(o));
+  if (!o.headless) engine::Log::Info("no window backend in this build yet: running headless");
+  game::RecordingHost host;
+  game::HostActivity::SetCurrent(&host);
+  int status = 0;
+  {
+    engine::Engine engine(MakeEngineOptions(o));
+    game::God* god = engine.GetScene().CreateObject("God").AddComponent<game::God>();
+    if (!god->StartupFailure().empty()) {
+      std::fprintf(stderr, "gearfall: cannot start: %s\n", god->StartupFailure().c_str());
+      status = 1;
+    } else {
+      RunLoop(engine, o);
+    }
+  }
+  game::HostActivity::SetCurrent(nullptr);
+  engine::Log::CloseFile();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Gearfall: drag the ship, grind the blocks."};
+  Options options;
+  AddOptions(app, options);
+  CLI11_PARSE(app, argc, argv);
+  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGTERM, OnInterrupt);
+  return RunGame(options);
+}

@@ -1,0 +1,152 @@
+// The root: start-up order, engine options, the vibration gate and the big-number display.
+#include "game/core/God.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "game/core/AudioManager.h"
+#include "game/core/EffectManager.h"
+#include "game/core/RecordingHost.h"
+#include "game/enemy/EnemyManager.h"
+#include "game/level/LevelManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PropManager.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+class GodTest : public ::testing::Test {
+ protected:
+  GodTest() { HostActivity::SetCurrent(&host); }
+  ~GodTest() override { HostActivity::SetCurrent(nullptr); }
+  God& MakeRoot() { return *engine.GetScene().CreateObject("God").AddComponent<God>(); }
+
+  RecordingHost host;
+  engine::Engine engine;
+};
+
+TEST_F(GodTest, StartupCallsSetSplashFirstAndSetsTheEngineOptions) {
+  God& god = MakeRoot();
+  ASSERT_FALSE(host.Calls().empty());
+  EXPECT_EQ(host.Calls().front().method, "SetSplash");
+  EXPECT_TRUE(host.Calls().front().args.empty());
+  EXPECT_EQ(God::Instance(), &god);
+  EXPECT_FALSE(engine::Input::MultiTouchEnabled());
+  EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+  EXPECT_TRUE(engine.RunInBackground());
+}
+
+TEST_F(GodTest, StartupAddsTheManagersToTheRootInOrder) {
+  God& god = MakeRoot();
+  const engine::GameObject& root = god.GetGameObject();
+  EXPECT_NE(AudioManager::Instance(), nullptr);
+  EXPECT_EQ(&AudioManager::Instance()->GetGameObject(), &root);
+  const std::vector<engine::Behaviour*> managers = root.GetComponents<engine::Behaviour>();
+  ASSERT_GE(managers.size(), 6u);
+  EXPECT_EQ(managers[1], AudioManager::Instance());
+  EXPECT_EQ(managers[2], EffectManager::Instance());
+  EXPECT_EQ(managers[3], PropManager::Instance());
+  EXPECT_EQ(managers[4], EnemyManager::Instance());
+  EXPECT_EQ(managers[5], PlayerManager::Instance());
+  EXPECT_EQ(managers.back(), LevelManager::Instance());
+}
+
+TEST_F(GodTest, ManagersUnregisterWhenTheRootGoes) {
+  God& god = MakeRoot();
+  engine.GetScene().Destroy(god.GetGameObject());
+  engine.StepFrame();
+  EXPECT_EQ(God::Instance(), nullptr);
+  EXPECT_EQ(LevelManager::Instance(), nullptr);
+  EXPECT_EQ(AudioManager::Instance(), nullptr);
+}
+
+TEST_F(GodTest, FailingHostNeverBreaksOffTheStartup) {
+  struct ThrowingHost : HostActivity {
+    HostCallResult Call(std::string_view, const std::vector<HostArg>&) override { throw std::runtime_error("no activity"); }
+  } throwing;
+  HostActivity::SetCurrent(&throwing);
+  engine::LogCapture capture;
+  MakeRoot();
+  EXPECT_TRUE(capture.Contains("host call SetSplash() failed: no activity"));
+  EXPECT_NE(LevelManager::Instance(), nullptr);
+}
+
+TEST_F(GodTest, UnknownHostMethodIsLoggedAndReportedAsFailure) {
+  God& god = MakeRoot();
+  engine::LogCapture capture;
+  EXPECT_FALSE(god.CallHostActivity("Vibrate", {int32_t{25}}));
+  EXPECT_TRUE(capture.Contains("host call Vibrate(25) failed"));
+  EXPECT_TRUE(god.CallHostActivity("Shake", {int32_t{50}}));
+  EXPECT_TRUE(capture.Contains("host: Shake(50)"));
+  EXPECT_EQ(host.CountOf("Shake"), 1);
+}
+
+TEST_F(GodTest, VibrationGateReopensATenthOfASecondAfterAnyWrite) {
+  God& god = MakeRoot();
+  god.Setshakeing(true);
+  EXPECT_TRUE(god.shakeing());
+  engine.RunFrames(5);
+  EXPECT_TRUE(god.shakeing());
+  engine.RunFrames(1);  // 0.1 s at 60 frames per second
+  EXPECT_FALSE(god.shakeing());
+  god.Setshakeing(false);
+  EXPECT_TRUE(god.IsInvoking("ShakeEnd"));
+  engine.RunFrames(6);
+  EXPECT_FALSE(god.shakeing());
+}
+
+TEST_F(GodTest, VibrationGateLetsOneShakeThroughPerTenthOfASecond) {
+  God& god = MakeRoot();
+  // What a destroyed block does: ask only while the gate is open, and close it in the same step.
+  auto blockDies = [&] {
+    if (god.shakeing()) return;
+    god.Setshakeing(true);
+    god.CallHostActivity("Shake", {int32_t{25}});
+  };
+  blockDies();
+  blockDies();
+  EXPECT_EQ(host.CountOf("Shake"), 1);
+  engine.RunFrames(6);
+  blockDies();
+  EXPECT_EQ(host.CountOf("Shake"), 2);
+}
+
+TEST_F(GodTest, BigNumbersShowThreeDigitsAndOneCutDecimal) {
+  const God& god = MakeRoot();
+  struct Case {
+    const char* value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"0", "0"},
+      {"999", "999"},
+      {"1000", "1.0K"},
+      {"1099", "1.0K"},
+      {"1999", "1.9K"},
+      {"123456", "123.4K"},
+      {"999999", "999.9K"},
+      {"1000000", "1.0M"},
+      {"1234567", "1.2M"},
+      {"999999999", "999.9M"},
+      {"1000000000", "1.0B"},
+      {"1000000000000", "1.0T"},
+      {"1000000000000000", "1.0P"},
+      {"18446744073709551616", "18.4E"},  // 2^64
+      {"999999999999999999999", "999.9E"},
+      {"1000000000000000000000", "1.0Z"},
+      {"1000000000000000000000000", "1.0Y"},
+      {"12300000000000000000000000000", "12300.0Y"},  // 123 x 10^26: no suffix beyond Y
+      {"1230000000000000000000000000", "1230.0Y"},
+      {"-1500", "-1.5K"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(god.BigIntToString(BigInteger(std::string_view(c.value))), c.shown) << c.value;
+}
+
+}  // namespace
+}  // namespace game
