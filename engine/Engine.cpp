@@ -56,12 +56,22 @@ void Engine::StepFrame(double unscaledDelta) {
   ++time_.frameCount;
 
   input_.BeginFrame();
+  StepPhysics();
   scene_.RunStarts();
   scene_.RunUpdates();
   routines_.ResumeDue(time_.gameTime, time_.realTime, time_.frameCount);
   delayedCalls_.RunDue(time_.gameTime, time_.frameCount);
   scene_.RunLateUpdates();
+  tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
   scene_.FlushDestroys();
+}
+
+void Engine::StepPhysics() {
+  constexpr double step = PhysicsWorld::kFixedStep;
+  while (physicsTime_ + step <= time_.gameTime + 1e-9) {
+    physicsTime_ += step;
+    physics_.Step(PhysicsWorld::kFixedStep);
+  }
 }
 
 int Engine::RunFrames(int frames) {

@@ -6,6 +6,8 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/platform/SystemLanguage.h"
 
 #include <cstdint>
@@ -41,6 +43,8 @@ class Engine {
   InputState& GetInputState() { return input_; }
   RoutineScheduler& GetRoutines() { return routines_; }
   DelayedCalls& GetDelayedCalls() { return delayedCalls_; }
+  PhysicsWorld& GetPhysics() { return physics_; }
+  TweenRunner& GetTweens() { return tweens_; }
   SettingsStore& GetSettings() { return *settings_; }
   const std::optional<std::filesystem::path>& DataFolder() const { return options_.dataFolder; }
   const std::string& DeviceId() const { return deviceId_; }
@@ -60,14 +64,19 @@ class Engine {
   void SetRunInBackground(bool run) { runInBackground_ = run; }
 
  private:
+  void StepPhysics();
+
   EngineOptions options_;
   TimeState time_;
   InputState input_;
   std::unique_ptr<SettingsStore> settings_;
   std::string deviceId_;
-  // Declared before the scene: the scene's teardown stops routines and delayed calls.
+  // Declared before the scene: the scene's teardown stops routines, delayed calls, tweens and contacts.
   RoutineScheduler routines_;
   DelayedCalls delayedCalls_;
+  PhysicsWorld physics_;
+  TweenRunner tweens_;
+  double physicsTime_ = 0.0;  // game time the physics steps have covered
   Scene scene_;
   bool quitRequested_ = false;
   bool runInBackground_ = false;

@@ -1,0 +1,8 @@
+// The contact world's step.
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+void PhysicsWorld::Step(float) {}
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+// The tween pass of the frame.
+#include "engine/tween/TweenRunner.h"
+
+namespace engine {
+
+void TweenRunner::Update(float, float) {}
+
+}  // namespace engine
