@@ -7,17 +7,18 @@
 
 namespace engine {
 
-enum class PointerEventKind { Press, Move, Release };
+enum class PointerEventKind { Press, Move, Release, Back };
 
 struct PointerEvent {
   PointerEventKind kind;
-  Vector2 position;  // screen pixels, origin at the bottom left
+  Vector2 position;  // screen pixels (see Screen), origin at the bottom left
 };
 
 struct InputState {
   bool down = false;  // pressed this frame
   bool held = false;
   bool up = false;    // released this frame
+  bool back = false;  // the back key (Escape on the desktop) went down this frame
   Vector2 position;
   bool multiTouchEnabled = true;
   std::vector<PointerEvent> queued;
@@ -32,6 +33,7 @@ class Input {
   static bool PointerHeld();
   static bool PointerUp();
   static Vector2 PointerPosition();
+  static bool BackPressed();
   static bool MultiTouchEnabled();
   static void SetMultiTouchEnabled(bool enabled);
 
@@ -39,6 +41,7 @@ class Input {
   static void Press(Vector2 position);
   static void Move(Vector2 position);
   static void Release(Vector2 position);
+  static void PressBack();
 };
 
 }  // namespace engine
