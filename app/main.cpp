@@ -3,6 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/backend/GlRenderer.h"
+#include "engine/backend/Screenshot.h"
+#include "engine/backend/Window.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Environment.h"
 #include "game/core/God.h"
@@ -12,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -29,6 +33,7 @@ struct Options {
   std::optional<std::string> assets;
   std::optional<std::string> lang;
   std::optional<std::string> logFile;
+  std::optional<std::string> screenshot;
 };
 
 std::atomic<bool> interrupted{false};
@@ -45,6 +50,7 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--assets", o.assets, "Asset folder (default: ./assets)");
   app.add_option("--lang", o.lang, "Text language, overriding the system's")->check(CLI::IsMember({"en", "zh"}));
   app.add_option("--log", o.logFile, "Also write the log to this file");
+  app.add_option("--screenshot", o.screenshot, "Save the last frame as PNG (window only; with --frames or --seconds)");
 }
 
 // Finds the shipped assets: the option, the working folder, or the source tree the build came from.
@@ -64,14 +70,17 @@ engine::EngineOptions MakeEngineOptions(const Options& o) {
   return options;
 }
 
-// Without a frame or time limit the loop keeps real time until interrupted.
-void RunLoop(engine::Engine& engine, const Options& o) {
-  if (o.frames) {
-    engine.RunFrames(*o.frames);
-    return;
-  }
-  if (o.seconds) {
-    engine.RunSeconds(*o.seconds);
+// Frames a limited run lasts; none without a limit.
+std::optional<int> FrameLimit(const Options& o, const engine::Engine& engine) {
+  if (o.frames) return *o.frames;
+  if (o.seconds) return static_cast<int>(std::ceil(*o.seconds / engine.FrameStep() - 1e-9));
+  return std::nullopt;
+}
+
+// Headless: a limited run goes as fast as the CPU allows; without a limit it keeps real time.
+void RunHeadless(engine::Engine& engine, const Options& o) {
+  if (const auto limit = FrameLimit(o, engine)) {
+    engine.RunFrames(*limit);
     return;
   }
   const auto step = std::chrono::duration<double>(engine.FrameStep());
@@ -83,10 +92,43 @@ void RunLoop(engine::Engine& engine, const Options& o) {
   }
 }
 
+// Windowed: a limited run steps at the fixed frame step (repeatable pictures); otherwise the frame
+// time is measured and vsync paces the loop.
+int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o) {
+  engine::GlRenderer renderer;
+  const std::optional<int> limit = FrameLimit(o, engine);
+  double last = window.Seconds();
+  for (int frame = 0; !interrupted && !engine.QuitRequested() && !window.CloseRequested(); ++frame) {
+    if (limit && frame >= *limit) break;
+    window.PollEvents();
+    const double now = window.Seconds();
+    if (limit) {
+      engine.StepFrame();
+    } else {
+      engine.StepFrame(now - last);
+    }
+    last = now;
+    renderer.Render(window.FramebufferWidth(), window.FramebufferHeight(), window.GameViewport());
+    if (o.screenshot && limit && frame + 1 == *limit && !engine::SaveScreenshot(window.GameViewport(), *o.screenshot)) {
+      return 1;
+    }
+    window.SwapBuffers();
+  }
+  return 0;
+}
+
 int RunGame(const Options& o) {
   if (o.logFile && !engine::Log::OpenFile(*o.logFile)) return 2;
   engine::Resources::SetAssetRoot(AssetRoot(o));
-  if (!o.headless) engine::Log::Info("no window backend in this build yet: running headless");
+  std::unique_ptr<engine::Window> window;
+  if (!o.headless) {
+    std::string error;
+    window = engine::Window::Open({}, &error);
+    if (!window) {
+      std::fprintf(stderr, "gearfall: cannot open a window: %s (try --headless)\n", error.c_str());
+      return 1;
+    }
+  }
   game::RecordingHost host;
   game::HostActivity::SetCurrent(&host);
   int status = 0;
@@ -96,8 +138,10 @@ int RunGame(const Options& o) {
     if (!god->StartupFailure().empty()) {
       std::fprintf(stderr, "gearfall: cannot start: %s\n", god->StartupFailure().c_str());
       status = 1;
+    } else if (window) {
+      status = RunWindowed(engine, *window, o);
     } else {
-      RunLoop(engine, o);
+      RunHeadless(engine, o);
     }
   }
   game::HostActivity::SetCurrent(nullptr);
@@ -112,6 +156,10 @@ int main(int argc, char** argv) {
   Options options;
   AddOptions(app, options);
   CLI11_PARSE(app, argc, argv);
+  if (options.screenshot && (options.headless || (!options.frames && !options.seconds))) {
+    std::fprintf(stderr, "gearfall: --screenshot needs the window and --frames or --seconds\n");
+    return 2;
+  }
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
   return RunGame(options);
