@@ -10,6 +10,7 @@
 #include "engine/platform/Environment.h"
 #include "game/core/God.h"
 #include "game/core/RecordingHost.h"
+#include "game/data/SaveTool.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -34,6 +36,7 @@ struct Options {
   std::optional<std::string> lang;
   std::optional<std::string> logFile;
   std::optional<std::string> screenshot;
+  std::string importFile;
 };
 
 std::atomic<bool> interrupted{false};
@@ -60,11 +63,14 @@ std::filesystem::path AssetRoot(const Options& o) {
   return GEARFALL_SOURCE_ASSETS;
 }
 
+std::filesystem::path DataFolder(const Options& o) {
+  return engine::ResolveDataFolder(o.dataDir ? std::optional<std::filesystem::path>(*o.dataDir) : std::nullopt);
+}
+
 engine::EngineOptions MakeEngineOptions(const Options& o) {
   engine::EngineOptions options;
   options.seed = o.seed;
-  options.dataFolder = engine::ResolveDataFolder(o.dataDir ? std::optional<std::filesystem::path>(*o.dataDir)
-                                                           : std::nullopt);
+  options.dataFolder = DataFolder(o);
   options.language = o.lang ? *engine::ParseLanguageOption(*o.lang)
                             : engine::DetectSystemLanguage(engine::SystemEnvironment());
   return options;
@@ -155,7 +161,15 @@ int main(int argc, char** argv) {
   CLI::App app{"Gearfall: drag the ship, grind the blocks."};
   Options options;
   AddOptions(app, options);
+  CLI::App* save = app.add_subcommand("save", "Inspect or repair the save file");
+  save->fallthrough();
+  save->require_subcommand(1);
+  CLI::App* show = save->add_subcommand("show", "Print the save record as XML");
+  CLI::App* import = save->add_subcommand("import", "Check an XML record and write it as the save");
+  import->add_option("FILE", options.importFile, "The XML record")->required();
   CLI11_PARSE(app, argc, argv);
+  if (show->parsed()) return game::SaveTool::SaveShow(DataFolder(options), std::cout, std::cerr);
+  if (import->parsed()) return game::SaveTool::SaveImport(options.importFile, DataFolder(options), std::cout, std::cerr);
   if (options.screenshot && (options.headless || (!options.frames && !options.seconds))) {
     std::fprintf(stderr, "gearfall: --screenshot needs the window and --frames or --seconds\n");
     return 2;

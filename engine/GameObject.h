@@ -78,6 +78,8 @@ class GameObject : public Object {
     return found;
   }
   int ComponentCount() const { return static_cast<int>(components_.size()); }
+  // Components in the order they were added (those being destroyed included).
+  Component* GetComponentAt(int index) const { return components_[static_cast<size_t>(index)].get(); }
 
  private:
   friend class Scene;

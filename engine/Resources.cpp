@@ -1,23 +1,61 @@
-// Text resources from the asset root.
+// Text resources from the asset root; templates, sprites and clips from their registries.
 #include "engine/Resources.h"
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/platform/FileIO.h"
+
+#include <map>
 
 namespace engine {
 namespace {
-std::filesystem::path& Root() {
-  static std::filesystem::path root = "assets";
-  return root;
+
+struct Registry {
+  std::filesystem::path root = "assets";
+  std::map<std::string, Resources::Builder, std::less<>> templates;
+  std::map<std::string, Sprite, std::less<>> sprites;
+  std::map<std::string, AudioClip, std::less<>> clips;
+  // An inactive holder that new copies are built under, so nothing in them wakes before the end.
+  Ref<GameObject> workbench;
+};
+
+Registry& Registered() {
+  static Registry registry;
+  return registry;
 }
+
+std::string_view LastPart(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+template <typename Map>
+const typename Map::mapped_type* Lookup(const Map& map, std::string_view path) {
+  const auto it = map.find(path);
+  return it != map.end() ? &it->second : nullptr;
+}
+
+GameObject& Workbench(Scene& scene) {
+  Ref<GameObject>& workbench = Registered().workbench;
+  if (!workbench || &workbench->GetScene() != &scene) {
+    GameObject& made = scene.CreateObject("Resources workbench");
+    made.SetActive(false);
+    workbench = &made;
+  }
+  return *workbench;
+}
+
 }  // namespace
 
-void Resources::SetAssetRoot(std::filesystem::path root) { Root() = std::move(root); }
+void Resources::SetAssetRoot(std::filesystem::path root) { Registered().root = std::move(root); }
 
-const std::filesystem::path& Resources::AssetRoot() { return Root(); }
+const std::filesystem::path& Resources::AssetRoot() { return Registered().root; }
 
 std::optional<std::filesystem::path> Resources::FindText(std::string_view path) {
   if (path.empty() || path.find("..") != std::string_view::npos) return std::nullopt;
-  const std::filesystem::path base = Root() / std::filesystem::path(path);
+  const std::filesystem::path base = AssetRoot() / std::filesystem::path(path);
   for (const char* extension : {".xml", ".txt", ""}) {
     std::filesystem::path candidate = base;
     candidate += extension;
@@ -30,6 +68,61 @@ std::optional<std::filesystem::path> Resources::FindText(std::string_view path) 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
   const auto file = FindText(path);
   return file ? ReadWholeFile(*file) : std::nullopt;
+}
+
+void Resources::RegisterTemplate(std::string path, Builder build) {
+  Registered().templates.insert_or_assign(std::move(path), std::move(build));
+}
+
+GameObject* Resources::Instantiate(std::string_view path, GameObject* parent) {
+  const Builder* build = Lookup(Registered().templates, path);
+  if (build == nullptr) {
+    Log::Error("no template '{}' to instantiate", path);
+    return nullptr;
+  }
+  Scene& scene = Engine::Current().GetScene();
+  GameObject& root = scene.CreateObject(std::string(LastPart(path)), &Workbench(scene));
+  // A copy of the builder: building may register templates and so change the map.
+  const Builder builder = *build;
+  builder(root);
+  // Leaving the workbench activates the tree, unless the builder deactivated the root itself.
+  root.GetTransform().SetParent(parent != nullptr ? &parent->GetTransform() : nullptr, false);
+  return &root;
+}
+
+const Sprite& Resources::RegisterSprite(std::string path, Sprite sprite) {
+  sprite.name = LastPart(path);
+  return Registered().sprites.insert_or_assign(std::move(path), std::move(sprite)).first->second;
+}
+
+const Sprite* Resources::FindSprite(std::string_view path) {
+  const Sprite* sprite = Lookup(Registered().sprites, path);
+  if (sprite == nullptr) Log::Warning("no sprite '{}'", path);
+  return sprite;
+}
+
+const AudioClip& Resources::RegisterClip(std::string path, AudioClip clip) {
+  clip.name = LastPart(path);
+  return Registered().clips.insert_or_assign(std::move(path), std::move(clip)).first->second;
+}
+
+const AudioClip* Resources::LoadClip(std::string_view path) {
+  const AudioClip* clip = Lookup(Registered().clips, path);
+  if (clip == nullptr) Log::Warning("no audio clip '{}'", path);
+  return clip;
+}
+
+bool Resources::Exists(std::string_view path) {
+  const Registry& registry = Registered();
+  return registry.templates.contains(path) || registry.sprites.contains(path) || registry.clips.contains(path) ||
+         FindText(path).has_value();
+}
+
+void Resources::ClearRegistrations() {
+  Registry& registry = Registered();
+  registry.templates.clear();
+  registry.sprites.clear();
+  registry.clips.clear();
 }
 
 }  // namespace engine

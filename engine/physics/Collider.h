@@ -1,33 +1,21 @@
-// Base of the colliders: the trigger flag every contact rule reads. Shapes derive from it.
+// The colliders of the field (x–z plane) and of the canvas (x–y plane); the shapes derive from them.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/physics/PlaneCollider.h"
 
 namespace engine {
 
-class Collider : public Component {
- public:
-  bool IsTrigger() const { return isTrigger_; }
-  void SetTrigger(bool trigger) { isTrigger_ = trigger; }
-
+// Field colliders: contacts through OnTriggerEnter / Stay / Exit, ray casts, solids for the mover.
+class Collider : public PlaneCollider {
  protected:
-  Collider() = default;
-
- private:
-  bool isTrigger_ = false;
+  explicit Collider(PlaneShape::Kind kind = PlaneShape::Kind::Circle) : PlaneCollider(ContactPlaneKind::Field, kind) {}
 };
 
-// Colliders of the 2D canvas world (flying coins and their counter).
-class Collider2D : public Component {
- public:
-  bool IsTrigger() const { return isTrigger_; }
-  void SetTrigger(bool trigger) { isTrigger_ = trigger; }
-
+// Colliders of the 2D canvas world (flying coins and their counter): OnTriggerEnter2D / Stay2D / Exit2D.
+class Collider2D : public PlaneCollider {
  protected:
-  Collider2D() = default;
-
- private:
-  bool isTrigger_ = false;
+  explicit Collider2D(PlaneShape::Kind kind = PlaneShape::Kind::Circle)
+      : PlaneCollider(ContactPlaneKind::Canvas, kind) {}
 };
 
 }  // namespace engine

@@ -1,10 +1,71 @@
-// EffectManager's registration.
+// The effect pools per name: reuse an idle effect, or build one from its template under the manager.
 #include "game/core/EffectManager.h"
+
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/EffectItem.h"
 
 namespace game {
 
 void EffectManager::Awake() { RegisterInstance(this); }
 
 void EffectManager::OnDestroy() { UnregisterInstance(this); }
+
+void EffectManager::Play(std::string_view p_fileName, engine::Vector3 p_pos, bool p_ranAngle) {
+  if (p_fileName.empty()) return;
+  if (EffectItem* idle = TakeIdle(p_fileName)) {
+    Place(idle->GetGameObject(), p_pos, p_ranAngle);
+    idle->GetGameObject().SetActive(true);
+    idle->Play();
+    return;
+  }
+  CreateEffect(p_fileName, p_pos, p_ranAngle);
+}
+
+EffectItem* EffectManager::TakeIdle(std::string_view p_fileName) {
+  const auto it = _effectPool.find(p_fileName);
+  if (it == _effectPool.end() || it->second.empty()) return nullptr;
+  EffectItem* const effect = it->second.front();
+  it->second.erase(it->second.begin());
+  return effect;
+}
+
+void EffectManager::CreateEffect(std::string_view p_fileName, engine::Vector3 p_pos, bool p_ranAngle) {
+  // A missing template is logged by the resource lookup.
+  engine::GameObject* made = engine::Resources::Instantiate(std::string(_effectPath) + std::string(p_fileName));
+  if (made == nullptr) return;
+  made->SetName(std::string(p_fileName));
+  Place(*made, p_pos, p_ranAngle);
+  made->GetTransform().SetParent(&GetTransform(), true);
+  EffectItem& effect = *made->AddComponent<EffectItem>();
+  if (auto* particle = made->GetComponent<engine::ParticleSystem>()) {
+    effect.Init(particle);
+  } else {
+    effect.Init(made->GetComponent<engine::Animator>());
+  }
+}
+
+// Without a random angle the orientation stays the template's, or the one it was last shown with.
+void EffectManager::Place(engine::GameObject& p_effect, engine::Vector3 p_pos, bool p_ranAngle) {
+  engine::Transform& transform = p_effect.GetTransform();
+  transform.SetPosition(p_pos);
+  if (!p_ranAngle) return;
+  const int angle = engine::Random::Range(0, 360);
+  transform.SetRotation(engine::Quaternion::Euler({90.0f, static_cast<float>(angle), 0.0f}));
+}
+
+void EffectManager::Recycle(EffectItem& p_effect) {
+  engine::GameObject& effect = p_effect.GetGameObject();
+  effect.SetActive(false);
+  _effectPool[effect.Name()].push_back(&p_effect);
+}
+
+const EffectManager::EffectList* EffectManager::PoolList(std::string_view p_fileName) const {
+  const auto it = _effectPool.find(p_fileName);
+  return it != _effectPool.end() ? &it->second : nullptr;
+}
 
 }  // namespace game

@@ -2,14 +2,44 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/math/Vector.h"
 #include "game/core/SingleInstance.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace game {
 
+class EffectItem;
+
 class EffectManager : public engine::Behaviour, public SingleInstance<EffectManager> {
  public:
+  using EffectList = std::vector<EffectItem*>;
+
+  static constexpr std::string_view _effectPath = "Effect/";
+
   void Awake() override;
   void OnDestroy() override;
+
+  // Shows the effect at `p_pos`; with `p_ranAngle` it lies flat, turned by a whole random angle about y.
+  // An empty name shows nothing; a name without a template is logged and shows nothing.
+  void Play(std::string_view p_fileName, engine::Vector3 p_pos, bool p_ranAngle);
+  // Hides the effect and puts it into the pool of its object's name (called by EffectItem).
+  void Recycle(EffectItem& p_effect);
+
+  // The idle effects of a name; null before the name's first recycle.
+  const EffectList* PoolList(std::string_view p_fileName) const;
+
+ private:
+  EffectItem* TakeIdle(std::string_view p_fileName);
+  void CreateEffect(std::string_view p_fileName, engine::Vector3 p_pos, bool p_ranAngle);
+  static void Place(engine::GameObject& p_effect, engine::Vector3 p_pos, bool p_ranAngle);
+
+  // Effects are children of the manager's object, so every entry lives as long as the manager.
+  std::map<std::string, EffectList, std::less<>> _effectPool;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 #include "game/core/God.h"
 
 #include "engine/Engine.h"
+#include "game/data/ConfigLoadManager.h"
+#include "game/data/GameDataManager.h"
 
 #include <algorithm>
 #include <array>
@@ -20,6 +22,22 @@ void God::OnDestroy() {
 void God::Setshakeing(bool value) {
   _shakeing = value;
   Invoke("ShakeEnd", 0.1f);
+}
+
+void God::CutActivite() {
+  GameDataManager* manager = GameDataManager::Instance();
+  if (manager == nullptr || manager->gameData.activiteType() != 0) return;
+  GameData& data = manager->gameData;
+  data.SetMONEY_COUNT(0.0f);
+  data.ACTIVITE_ENDTIME_MONEY = DateTime::Now().AddSeconds(3 * 24 * 60 * 60);
+  data.SetactiviteType(1);
+  manager->Save();
+}
+
+std::string God::GetString(int32_t p_id) const {
+  const StringConfig* row = ConfigLoadManager::stringConfig.GetData(p_id);
+  if (row == nullptr) return {};
+  return CurrentLanguage() == Language::chinese ? row->chinese_text : row->english_text;
 }
 
 Language God::CurrentLanguage() {

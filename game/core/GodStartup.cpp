@@ -7,6 +7,8 @@
 #include "game/core/AudioManager.h"
 #include "game/core/EffectManager.h"
 #include "game/core/God.h"
+#include "game/data/ConfigLoadManager.h"
+#include "game/data/GameDataManager.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerManager.h"
@@ -21,6 +23,15 @@ void God::Awake() {
   engine::Engine::Current().SetRunInBackground(true);
   _instance = this;
   AddManagers();
+  const ConfigLoadResult tables = ConfigLoadManager::LoadLocalConfig();
+  if (!tables.ok) {
+    // The game cannot run without its tables: stop here, and let the program end with the reason.
+    startupFailure_ = tables.Message();
+    engine::Log::Error("{}", startupFailure_);
+    engine::Engine::Current().RequestQuit();
+    return;
+  }
+  AudioManager::Instance()->PlayBG("bgmusic");
 }
 
 // Each manager registers itself inside the add; the save data therefore exists after the audio,
@@ -32,6 +43,7 @@ void God::AddManagers() {
   root.AddComponent<PropManager>();
   root.AddComponent<EnemyManager>();
   root.AddComponent<PlayerManager>();
+  root.AddComponent<GameDataManager>();
   root.AddComponent<LevelManager>();
 }
 

@@ -9,6 +9,9 @@
 #include "game/core/AudioManager.h"
 #include "game/core/EffectManager.h"
 #include "game/core/RecordingHost.h"
+#include "game/core/StringEnable.h"
+#include "game/data/GameDataManager.h"
+#include "engine/ui/Text.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerManager.h"
@@ -146,6 +149,59 @@ TEST_F(GodTest, BigNumbersShowThreeDigitsAndOneCutDecimal) {
       {"-1500", "-1.5K"},
   };
   for (const Case& c : cases) EXPECT_EQ(god.BigIntToString(BigInteger(std::string_view(c.value))), c.shown) << c.value;
+}
+
+TEST_F(GodTest, TextsFollowTheSystemLanguage) {
+  struct Case {
+    engine::SystemLanguage language;
+    const char* text;
+  };
+  const Case cases[] = {{engine::SystemLanguage::English, "Attack"},
+                        {engine::SystemLanguage::Other, "Attack"},
+                        {engine::SystemLanguage::Chinese, "攻击力"},
+                        {engine::SystemLanguage::ChineseSimplified, "攻击力"},
+                        {engine::SystemLanguage::ChineseTraditional, "攻击力"}};  // the traditional column is never shown
+  for (const Case& c : cases) {
+    engine::Engine local({.language = c.language});
+    const God& god = *local.GetScene().CreateObject("God").AddComponent<God>();
+    EXPECT_EQ(god.GetString(5), c.text);
+    EXPECT_EQ(god.GetString(-12345), "");
+  }
+}
+
+TEST_F(GodTest, StringEnableWritesOnlyOnceTheRootExists) {
+  engine::GameObject& label = engine.GetScene().CreateObject("label");
+  engine::Text* text = label.AddComponent<engine::Text>();
+  StringEnable* string = label.AddComponent<StringEnable>();
+  string->id = 5;
+  engine.StepFrame();
+  EXPECT_EQ(text->GetText(), "");
+  MakeRoot();
+  label.SetActive(false);
+  label.SetActive(true);
+  EXPECT_EQ(text->GetText(), "Attack");
+}
+
+TEST_F(GodTest, CashActivityPhaseChangesOnlyOnce) {
+  God& god = MakeRoot();
+  GameData& data = GameDataManager::Instance()->gameData;
+  data.SetMONEY_COUNT(5.0f);
+  int stateEvents = 0;
+  struct Counter {
+    int* count;
+    void Count() { ++*count; }
+  } counter{&stateEvents};
+  GameDataManager::Instance()->event_money_state.AddListener(Delegate<>(&counter, &Counter::Count), false);
+  god.CutActivite();
+  EXPECT_EQ(data.activiteType(), 1);
+  EXPECT_EQ(data.MONEY_COUNT(), 0.0f);
+  EXPECT_EQ(stateEvents, 1);
+  const DateTime end = data.ACTIVITE_ENDTIME_MONEY;
+  data.SetMONEY_COUNT(3.0f);
+  god.CutActivite();
+  EXPECT_EQ(data.MONEY_COUNT(), 3.0f);
+  EXPECT_EQ(stateEvents, 1);
+  EXPECT_TRUE(data.ACTIVITE_ENDTIME_MONEY == end);
 }
 
 }  // namespace

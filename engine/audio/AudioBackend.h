@@ -1,0 +1,31 @@
+// What plays sound: voices started from clips, stopped, and asked about, by voice id.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+struct AudioClip;
+
+using VoiceId = std::uint32_t;  // 0: no voice
+
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+
+  // Starts the clip from its beginning; 0 when it cannot be played.
+  virtual VoiceId Play(const AudioClip& clip, float volume, bool loop) = 0;
+  virtual void Stop(VoiceId voice) = 0;
+  virtual void SetVolume(VoiceId voice, float volume) = 0;
+  // False for a finished, stopped or unknown voice.
+  virtual bool IsPlaying(VoiceId voice) const = 0;
+  // Seconds into the clip (within the current loop when looping); 0 once the voice is gone.
+  virtual double PlayTime(VoiceId voice) const = 0;
+
+  // The engine's sound: a process-wide null backend unless the desktop build sets its own.
+  static AudioBackend& Current();
+  // Not owned; null goes back to the null backend.
+  static void SetCurrent(AudioBackend* backend);
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// Registration, the per-step read of transforms, and contact delivery that survives what callbacks do.
+#include "engine/physics/ContactPlane.h"
+
+#include "engine/GameObject.h"
+#include "engine/physics/PlaneCollider.h"
+
+#include <cassert>
+
+namespace engine {
+
+void ContactPlane::Register(PlaneCollider& collider, PhysicsWorld& world) {
+  assert(collider.world_ == nullptr);
+  ProxyState state;
+  // Without a finite footprint yet, it waits at the origin as a point until it has one.
+  collider.ReadState(&state);
+  collider.proxy_ = world_.CreateProxy(state);
+  const size_t slot = static_cast<size_t>(collider.proxy_.slot);
+  if (slot >= owners_.size()) owners_.resize(slot + 1, nullptr);
+  owners_[slot] = &collider;
+  collider.world_ = &world;
+}
+
+void ContactPlane::Unregister(PlaneCollider& collider) {
+  const int slot = collider.proxy_.slot;
+  world_.DestroyProxy(slot);
+  owners_[static_cast<size_t>(slot)] = nullptr;
+  collider.proxy_ = {};
+  collider.world_ = nullptr;
+}
+
+void ContactPlane::Sync() {
+  ProxyState state;
+  for (size_t slot = 0; slot < owners_.size(); ++slot) {
+    if (owners_[slot] != nullptr && owners_[slot]->ReadState(&state)) world_.UpdateProxy(static_cast<int>(slot), state);
+  }
+}
+
+void ContactPlane::Step() {
+  Sync();
+  const std::vector<ContactEvent>& events = world_.FindContacts();
+  // Callbacks may register and unregister colliders, but no callback finds contacts: the list holds.
+  for (size_t i = 0; i < events.size(); ++i) {
+    const ContactEvent event = events[i];
+    DeliverToObjectOf(event.phase, event.a, event.b);
+    DeliverToObjectOf(event.phase, event.b, event.a);
+  }
+}
+
+bool ContactPlane::IsLive(ProxyId id) const {
+  if (!world_.IsCurrent(id)) return false;
+  const PlaneCollider& collider = Owner(id.slot);
+  return !collider.IsDestroying() && !collider.GetGameObject().IsDestroying();
+}
+
+void ContactPlane::DeliverToObjectOf(ContactPhase phase, ProxyId self, ProxyId other) {
+  if (!IsLive(self) || !IsLive(other)) return;
+  const GameObject& receivers = Owner(self.slot).GetGameObject();
+  // Indexed: a callback may add components (destroyed ones stay listed until the frame ends).
+  for (int i = 0; i < receivers.ComponentCount(); ++i) {
+    // An earlier callback may have switched off or destroyed either side.
+    if (!IsLive(self) || !IsLive(other)) return;
+    Component* receiver = receivers.GetComponentAt(i);
+    if (!receiver->IsDestroying()) deliver_(*receiver, phase, Owner(other.slot));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// The colliders of one plane: their registration, reading their transforms, and delivering the
+// plane's contacts to the components of both objects.
+#pragma once
+
+#include "engine/physics/ContactWorld.h"
+
+#include <vector>
+
+namespace engine {
+
+class Component;
+class PhysicsWorld;
+class PlaneCollider;
+
+class ContactPlane {
+ public:
+  // Calls the receiver's callback for the phase (the field's or the canvas's set).
+  using Deliver = void (*)(Component& receiver, ContactPhase phase, PlaneCollider& other);
+
+  explicit ContactPlane(Deliver deliver) : deliver_(deliver) {}
+
+  void Register(PlaneCollider& collider, PhysicsWorld& world);
+  // Its contacts are dropped without end callbacks.
+  void Unregister(PlaneCollider& collider);
+  // Brings every proxy up to date with its collider's transform.
+  void Sync();
+  // One physics step: sync, find the contacts, deliver them in order.
+  void Step();
+
+  ContactWorld& World() { return world_; }
+  const ContactWorld& World() const { return world_; }
+  PlaneCollider& Owner(int slot) const { return *owners_[static_cast<size_t>(slot)]; }
+
+ private:
+  // Still registered as it was when the event was found, and not being destroyed.
+  bool IsLive(ProxyId id) const;
+  void DeliverToObjectOf(ContactPhase phase, ProxyId self, ProxyId other);
+
+  ContactWorld world_;
+  std::vector<PlaneCollider*> owners_;  // by slot; null in free slots
+  Deliver deliver_;
+};
+
+}  // namespace engine

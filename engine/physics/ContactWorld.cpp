@@ -1,0 +1,286 @@
+// The plane's proxies in Box2D's dynamic tree, the step's pair search and its begin / stay / end merge.
+#include "engine/physics/ContactWorld.h"
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <algorithm>
+#include <iterator>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+// Below this the ray runs along the plane's normal (a camera looking straight down).
+constexpr float kAlongNormal = 1e-6f;
+
+b2AABB ToAabb(const PlaneBounds& bounds) {
+  b2AABB aabb;
+  aabb.lowerBound.Set(bounds.min.x, bounds.min.y);
+  aabb.upperBound.Set(bounds.max.x, bounds.max.y);
+  return aabb;
+}
+
+PlaneBounds FromAabb(const b2AABB& aabb) {
+  return {{aabb.lowerBound.x, aabb.lowerBound.y}, {aabb.upperBound.x, aabb.upperBound.y}};
+}
+
+void* SlotAsUserData(int slot) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)); }
+
+int SlotOf(const b2DynamicTree& tree, int32 treeId) {
+  return static_cast<int>(reinterpret_cast<std::intptr_t>(tree.GetUserData(treeId)));
+}
+
+// Box2D's own margin is a tenth of a unit whatever the shape's size, which suits neither the field's
+// unit blocks nor the canvas's pixels: a margin in proportion to the shape keeps reinsertions rare.
+constexpr float kMarginPerExtent = 0.5f;
+
+PlaneBounds Fattened(const PlaneBounds& b) {
+  const float margin = kMarginPerExtent * 0.5f * std::max(b.max.x - b.min.x, b.max.y - b.min.y);
+  return {{b.min.x - margin, b.min.y - margin}, {b.max.x + margin, b.max.y + margin}};
+}
+
+bool Contains(const PlaneBounds& outer, const PlaneBounds& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+bool ValidLayer(int layer) { return layer >= 0 && layer < ContactWorld::kLayerCount; }
+
+}  // namespace
+
+struct PairFinder {
+  ContactWorld& world;
+  int slot;
+  bool QueryCallback(int32 treeId) {
+    world.ConsiderPair(slot, SlotOf(*world.tree_, treeId));
+    return true;
+  }
+};
+
+struct RayFinder {
+  const ContactWorld& world;
+  const PlaneRay& ray;
+  Vector2 direction;  // unit, on the plane
+  float planeReach;
+  float across;  // plane distance per unit of ray distance
+  PlaneRayHit best;
+
+  float RayCastCallback(const b2RayCastInput& input, int32 treeId) {
+    const int slot = SlotOf(*world.tree_, treeId);
+    const ProxyState& state = world.State(slot);
+    float planeDistance = 0.0f;
+    if ((ray.layerMask >> state.layer & 1u) == 0 ||
+        !state.shape.RayCast(ray.origin, direction, planeReach, &planeDistance)) {
+      return input.maxFraction;
+    }
+    const float distance = planeDistance / across;
+    if (world.Beats(slot, distance, best)) best = {slot, distance};
+    // Clip the search to the nearest hit; one at the origin must not end it, since ties go by registration.
+    return best.distance > 0.0f ? best.distance * across / planeReach : -1.0f;
+  }
+};
+
+ContactWorld::ContactWorld() : tree_(std::make_unique<b2DynamicTree>()) { layerMasks_.fill(~0u); }
+
+ContactWorld::~ContactWorld() = default;
+
+ProxyId ContactWorld::CreateProxy(const ProxyState& state) {
+  int slot = static_cast<int>(proxies_.size());
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    proxies_.emplace_back();
+  }
+  Proxy& proxy = proxies_[static_cast<size_t>(slot)];
+  proxy.state = state;
+  proxy.bounds = state.shape.Bounds();
+  proxy.serial = nextSerial_++;
+  proxy.treeId = tree_->CreateProxy(ToAabb(Fattened(proxy.bounds)), SlotAsUserData(slot));
+  proxy.fatBounds = FromAabb(tree_->GetFatAABB(proxy.treeId));
+  Queue(slot);
+  return {slot, proxy.serial};
+}
+
+void ContactWorld::DestroyProxy(int slot) {
+  Proxy& proxy = proxies_[static_cast<size_t>(slot)];
+  tree_->DestroyProxy(proxy.treeId);
+  proxy.serial = 0;
+  proxy.treeId = -1;
+  freeSlots_.push_back(slot);
+}
+
+void ContactWorld::UpdateProxy(int slot, const ProxyState& state) {
+  Proxy& proxy = proxies_[static_cast<size_t>(slot)];
+  const PlaneBounds bounds = state.shape.Bounds();
+  if (!Contains(proxy.fatBounds, bounds)) {
+    const Vector2 moved = state.shape.center - proxy.state.shape.center;
+    tree_->MoveProxy(proxy.treeId, ToAabb(Fattened(bounds)), b2Vec2(moved.x, moved.y));
+    proxy.fatBounds = FromAabb(tree_->GetFatAABB(proxy.treeId));
+    Queue(slot);
+  }
+  proxy.bounds = bounds;
+  // Only pairs with a trigger side are looked for: one that becomes a trigger must look again.
+  if (state.trigger && !proxy.state.trigger) Queue(slot);
+  proxy.state = state;
+}
+
+void ContactWorld::Queue(int slot) {
+  Proxy& proxy = proxies_[static_cast<size_t>(slot)];
+  if (proxy.queued) return;
+  proxy.queued = true;
+  queryQueue_.push_back(slot);
+}
+
+bool ContactWorld::IsCurrent(ProxyId id) const {
+  return id.slot >= 0 && static_cast<size_t>(id.slot) < proxies_.size() && id.serial != 0 &&
+         proxies_[static_cast<size_t>(id.slot)].serial == id.serial;
+}
+
+bool ContactWorld::SetLayersCollide(int a, int b, bool collide) {
+  if (!ValidLayer(a) || !ValidLayer(b)) return false;
+  const auto set = [collide](std::uint32_t& mask, int bit) {
+    mask = collide ? mask | (1u << bit) : mask & ~(1u << bit);
+  };
+  set(layerMasks_[static_cast<size_t>(a)], b);
+  set(layerMasks_[static_cast<size_t>(b)], a);
+  return true;
+}
+
+bool ContactWorld::LayersCollide(int a, int b) const {
+  return ValidLayer(a) && ValidLayer(b) && (layerMasks_[static_cast<size_t>(a)] >> b & 1u) != 0;
+}
+
+const std::vector<ContactEvent>& ContactWorld::FindContacts() {
+  FindNewCandidates();
+  TestCandidates();
+  CompareWithLastStep();
+  std::swap(current_, next_);
+  return events_;
+}
+
+void ContactWorld::FindNewCandidates() {
+  found_.clear();
+  // Slots freed (and maybe reused) since they were queued are still in the queue once.
+  for (const int slot : queryQueue_) {
+    Proxy& proxy = proxies_[static_cast<size_t>(slot)];
+    proxy.queued = false;
+    if (proxy.serial != 0) FindPairsOf(slot);
+  }
+  queryQueue_.clear();
+  if (found_.empty()) return;
+  std::sort(found_.begin(), found_.end());
+  // Two queued proxies find each other twice.
+  const auto same = [](const Pair& x, const Pair& y) { return !(x < y) && !(y < x); };
+  found_.erase(std::unique(found_.begin(), found_.end(), same), found_.end());
+  merged_.clear();
+  std::set_union(candidates_.begin(), candidates_.end(), found_.begin(), found_.end(), std::back_inserter(merged_));
+  std::swap(candidates_, merged_);
+}
+
+void ContactWorld::FindPairsOf(int slot) {
+  PairFinder finder{*this, slot};
+  tree_->Query(&finder, ToAabb(proxies_[static_cast<size_t>(slot)].fatBounds));
+}
+
+void ContactWorld::ConsiderPair(int self, int other) {
+  if (other == self) return;
+  const Proxy& a = proxies_[static_cast<size_t>(self)];
+  const Proxy& b = proxies_[static_cast<size_t>(other)];
+  if (!a.state.trigger && !b.state.trigger) return;
+  const ProxyId ia{self, a.serial};
+  const ProxyId ib{other, b.serial};
+  found_.push_back(a.serial < b.serial ? Pair{ia, ib} : Pair{ib, ia});
+}
+
+void ContactWorld::TestCandidates() {
+  next_.clear();
+  size_t kept = 0;
+  for (const Pair& pair : candidates_) {
+    const Proxy& a = proxies_[static_cast<size_t>(pair.a.slot)];
+    const Proxy& b = proxies_[static_cast<size_t>(pair.b.slot)];
+    // A side that went away (its slot free or reused) ends the candidate.
+    if (a.serial != pair.a.serial || b.serial != pair.b.serial || !a.fatBounds.Overlaps(b.fatBounds)) continue;
+    candidates_[kept++] = pair;
+    if (Touching(a, b)) next_.push_back(pair);
+  }
+  candidates_.resize(kept);
+}
+
+bool ContactWorld::Touching(const Proxy& a, const Proxy& b) const {
+  if (!a.state.trigger && !b.state.trigger) return false;
+  if ((layerMasks_[static_cast<size_t>(a.state.layer)] >> b.state.layer & 1u) == 0) return false;
+  return a.bounds.Overlaps(b.bounds) && a.state.shape.Overlaps(b.state.shape);
+}
+
+void ContactWorld::CompareWithLastStep() {
+  events_.clear();
+  size_t last = 0;
+  size_t now = 0;
+  while (last < current_.size() || now < next_.size()) {
+    const bool ended = now == next_.size() || (last < current_.size() && current_[last] < next_[now]);
+    if (ended) {
+      const Pair& pair = current_[last++];
+      if (IsCurrent(pair.a) && IsCurrent(pair.b)) events_.push_back({ContactPhase::End, pair.a, pair.b});
+      continue;
+    }
+    const bool began = last == current_.size() || next_[now] < current_[last];
+    events_.push_back({began ? ContactPhase::Begin : ContactPhase::Stay, next_[now].a, next_[now].b});
+    ++now;
+    if (!began) ++last;
+  }
+}
+
+void ContactWorld::Query(const PlaneBounds& bounds, std::vector<int>* slots) const {
+  struct Collector {
+    const b2DynamicTree& tree;
+    std::vector<int>* slots;
+    bool QueryCallback(int32 treeId) {
+      slots->push_back(SlotOf(tree, treeId));
+      return true;
+    }
+  } collector{*tree_, slots};
+  tree_->Query(&collector, ToAabb(bounds));
+}
+
+bool ContactWorld::RayCast(const PlaneRay& ray, PlaneRayHit* hit) const {
+  if (!(ray.maxDistance > 0.0f)) return false;
+  const float across = ray.direction.Length();
+  if (across < kAlongNormal) return CastAlongNormal(ray, hit);
+  const Vector2 direction = ray.direction * (1.0f / across);
+  RayFinder finder{*this, ray, direction, ray.maxDistance * across, across, {}};
+  b2RayCastInput input;
+  input.p1.Set(ray.origin.x, ray.origin.y);
+  input.p2.Set(ray.origin.x + direction.x * finder.planeReach, ray.origin.y + direction.y * finder.planeReach);
+  input.maxFraction = 1.0f;
+  tree_->RayCast(&finder, input);
+  if (finder.best.slot < 0) return false;
+  *hit = finder.best;
+  return true;
+}
+
+bool ContactWorld::CastAlongNormal(const PlaneRay& ray, PlaneRayHit* hit) const {
+  queryScratch_.clear();
+  Query({ray.origin, ray.origin}, &queryScratch_);
+  PlaneRayHit best;
+  for (const int slot : queryScratch_) {
+    const ProxyState& state = State(slot);
+    const float ahead = (state.depth - ray.originDepth) * (ray.directionDepth < 0.0f ? -1.0f : 1.0f);
+    if ((ray.layerMask >> state.layer & 1u) == 0 || ahead < 0.0f || ahead > ray.maxDistance ||
+        !state.shape.Contains(ray.origin)) {
+      continue;
+    }
+    if (Beats(slot, ahead, best)) best = {slot, ahead};
+  }
+  if (best.slot < 0) return false;
+  *hit = best;
+  return true;
+}
+
+bool ContactWorld::Beats(int slot, float distance, const PlaneRayHit& best) const {
+  if (best.slot < 0 || distance < best.distance) return true;
+  return distance == best.distance &&
+         proxies_[static_cast<size_t>(slot)].serial < proxies_[static_cast<size_t>(best.slot)].serial;
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+// Contacts on one plane: Box2D's dynamic tree as broad phase, Box2D's overlap test as narrow phase,
+// and the begin / stay / end bookkeeping that compares each step's overlaps with the last step's.
+#pragma once
+
+#include "engine/physics/PlaneShape.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class b2DynamicTree;
+
+namespace engine {
+
+// One registration of a collider: its slot is reused later, its serial never is.
+struct ProxyId {
+  int slot = -1;
+  std::uint64_t serial = 0;
+};
+
+// What a proxy is in this step, read from its collider.
+struct ProxyState {
+  PlaneShape shape;
+  float depth = 0.0f;  // position along the plane's normal (height on the field)
+  int layer = 0;       // 0–31
+  bool trigger = false;
+};
+
+enum class ContactPhase : std::uint8_t { Begin, Stay, End };
+
+// `a` registered before `b`.
+struct ContactEvent {
+  ContactPhase phase;
+  ProxyId a;
+  ProxyId b;
+};
+
+// A ray on the plane: a unit 3D direction split into its part along the plane and along the normal.
+struct PlaneRay {
+  Vector2 origin;
+  float originDepth = 0.0f;
+  Vector2 direction;
+  float directionDepth = 0.0f;
+  float maxDistance = 0.0f;
+  std::uint32_t layerMask = ~0u;
+};
+
+struct PlaneRayHit {
+  int slot = -1;
+  float distance = 0.0f;  // along the unprojected ray
+};
+
+class ContactWorld {
+ public:
+  static constexpr int kLayerCount = 32;
+
+  ContactWorld();
+  ~ContactWorld();
+  ContactWorld(const ContactWorld&) = delete;
+  ContactWorld& operator=(const ContactWorld&) = delete;
+
+  ProxyId CreateProxy(const ProxyState& state);
+  // Its contacts go without end events.
+  void DestroyProxy(int slot);
+  // Moves the proxy in the tree only when it left its fattened bounds.
+  void UpdateProxy(int slot, const ProxyState& state);
+  bool IsCurrent(ProxyId id) const;
+  const ProxyState& State(int slot) const { return proxies_[static_cast<size_t>(slot)].state; }
+
+  // Every layer touches every layer until told otherwise; layers outside 0–31 are refused.
+  bool SetLayersCollide(int a, int b, bool collide);
+  bool LayersCollide(int a, int b) const;
+
+  // The overlaps of this step (pairs with a trigger side) against the last step's, in (a, b) order.
+  // Pairs whose proxy went away meanwhile are dropped without an end. As in Box2D's own broad phase,
+  // only proxies that left their fattened bounds query the tree; pairs whose fattened bounds meet
+  // are kept from step to step and tested again each step.
+  const std::vector<ContactEvent>& FindContacts();
+  // Slots whose tree bounds meet `bounds`, appended to `slots`.
+  void Query(const PlaneBounds& bounds, std::vector<int>* slots) const;
+  // The nearest shape on the ray (the earlier registration on a tie); a ray along the normal hits the
+  // shapes under its origin whose depth lies ahead within reach.
+  bool RayCast(const PlaneRay& ray, PlaneRayHit* hit) const;
+
+ private:
+  struct Proxy {
+    ProxyState state;
+    PlaneBounds bounds;
+    PlaneBounds fatBounds;     // as in the tree
+    std::uint64_t serial = 0;  // 0 while the slot is free
+    int treeId = -1;
+    bool queued = false;  // in the query queue
+  };
+  struct Pair {
+    ProxyId a;
+    ProxyId b;
+    bool operator<(const Pair& o) const {
+      return a.serial != o.a.serial ? a.serial < o.a.serial : b.serial < o.b.serial;
+    }
+  };
+  friend struct PairFinder;
+  friend struct RayFinder;
+
+  void Queue(int slot);
+  void FindNewCandidates();
+  void FindPairsOf(int slot);
+  void ConsiderPair(int self, int other);
+  // Drops candidates gone stale and collects the ones touching now into next_, in order.
+  void TestCandidates();
+  bool Touching(const Proxy& a, const Proxy& b) const;
+  void CompareWithLastStep();
+  bool CastAlongNormal(const PlaneRay& ray, PlaneRayHit* hit) const;
+  // Nearer than `best`, or as near and registered earlier.
+  bool Beats(int slot, float distance, const PlaneRayHit& best) const;
+
+  std::unique_ptr<b2DynamicTree> tree_;
+  std::vector<Proxy> proxies_;
+  std::vector<int> freeSlots_;
+  std::uint64_t nextSerial_ = 1;
+  std::array<std::uint32_t, kLayerCount> layerMasks_;
+  std::vector<int> queryQueue_;
+  std::vector<Pair> found_;       // by this step's queries
+  std::vector<Pair> candidates_;  // fattened bounds meet; sorted
+  std::vector<Pair> merged_;
+  std::vector<Pair> current_;  // touching in the last step; sorted
+  std::vector<Pair> next_;
+  std::vector<ContactEvent> events_;
+  mutable std::vector<int> queryScratch_;
+};
+
+}  // namespace engine

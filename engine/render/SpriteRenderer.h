@@ -1,0 +1,33 @@
+// What the renderer needs to draw a sprite: the picture, its tint, its drawing order and mirroring.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+
+#include <optional>
+
+namespace engine {
+
+class SpriteRenderer : public Component {
+ public:
+  // Null when it shows nothing.
+  const Sprite* GetSprite() const { return sprite_ ? &*sprite_ : nullptr; }
+  // Keeps its own copy; null clears it.
+  void SetSprite(const Sprite* sprite) { sprite_ = sprite != nullptr ? std::optional<Sprite>(*sprite) : std::nullopt; }
+  Color GetColor() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  // Higher orders are drawn over lower ones.
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  bool FlipX() const { return flipX_; }
+  void SetFlipX(bool flip) { flipX_ = flip; }
+
+ private:
+  std::optional<Sprite> sprite_;
+  Color color_;
+  int sortingOrder_ = 0;
+  bool flipX_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+// Reading the configuration tables with pugixml: rows by element name, columns by attribute name.
+#include "game/data/ConfigLoadManager.h"
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "game/data/GameDataManager.h"
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+namespace game {
+namespace {
+
+template <typename T>
+std::optional<T> ReadRow(const pugi::xml_node& element, int number, std::string& error) {
+  T row{};
+  for (const ConfigColumn<T>& column : T::Columns()) {
+    const pugi::xml_attribute attribute = element.attribute(column.Name().c_str());
+    if (!attribute) {
+      error = fmt::format("{} row {}: attribute \"{}\" is missing", T::kTableName, number, column.Name());
+      return std::nullopt;
+    }
+    if (const char* problem = column.Parse(row, attribute.value())) {
+      error = fmt::format("{} row {}: attribute \"{}\" = \"{}\" {}", T::kTableName, number, column.Name(),
+                          attribute.value(), problem);
+      return std::nullopt;
+    }
+  }
+  return row;
+}
+
+template <typename Row>
+void LoadTable(ConfigManager<Row>& manager, ConfigLoadResult& result) {
+  std::string reason;
+  if (manager.LoadData(&reason) && !manager.dict().empty()) return;
+  if (!result.ok) return;  // the first failure is the one reported
+  result.ok = false;
+  result.table = Row::kTableName;
+  result.file = ConfigLoadManager::TableFile(Row::kTableName);
+  result.reason = reason.empty() ? "it holds no usable row" : reason;
+}
+
+}  // namespace
+
+std::string ConfigLoadResult::Message() const {
+  if (ok) return "all configuration tables loaded";
+  return fmt::format("the configuration table {} ({}) cannot be loaded: {}; the game cannot run without it", table,
+                     file.string(), reason);
+}
+
+std::filesystem::path ConfigLoadManager::TableFile(std::string_view tableName) {
+  const std::string resource = fmt::format("Config/{}", tableName);
+  return engine::Resources::FindText(resource).value_or(engine::Resources::AssetRoot() / "Config" /
+                                                        fmt::format("{}.xml", tableName));
+}
+
+ConfigLoadResult ConfigLoadManager::LoadLocalConfig() {
+  ConfigLoadResult result;
+  LoadTable(playerConfig, result);
+  LoadTable(levelConfig, result);
+  LoadTable(goldConfig, result);
+  LoadTable(armsConfigM, result);
+  LoadTable(limitConfigM, result);
+  LoadTable(stringConfig, result);
+  loaded_ = result.ok;
+  // The save data is loaded before the tables at start-up; its checks against them run now.
+  if (loaded_ && GameDataManager::Instance() != nullptr) GameDataManager::Instance()->RepairAgainstTables();
+  return result;
+}
+
+template <typename T>
+std::optional<std::vector<T>> ConfigLoadManager::Load(std::string* reason) {
+  const std::string name(T::kTableName);
+  const std::optional<std::string> text = engine::Resources::LoadText("Config/" + name);
+  pugi::xml_document document;
+  std::string failure = text ? "" : "the file is missing or cannot be read";
+  if (text) {
+    const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
+    if (!parsed) failure = fmt::format("not well-formed XML at byte {}: {}", parsed.offset, parsed.description());
+  }
+  if (!failure.empty()) {
+    engine::Log::Error("------读取{}配置文件错误------>", name);
+    if (reason != nullptr) *reason = failure;
+    return std::nullopt;
+  }
+  std::vector<T> rows;
+  int number = 0;
+  for (const pugi::xml_node& element : document.document_element().children(name.c_str())) {
+    std::string error;
+    std::optional<T> row = ReadRow<T>(element, ++number, error);
+    if (!row) {
+      engine::Log::Error("--------------->{} error<---------------", name);
+      engine::Log::Error("{}", error);
+      continue;
+    }
+    rows.push_back(std::move(*row));
+  }
+  return rows;
+}
+
+template std::optional<std::vector<PlayerConfig>> ConfigLoadManager::Load<PlayerConfig>(std::string*);
+template std::optional<std::vector<LevelConfig>> ConfigLoadManager::Load<LevelConfig>(std::string*);
+template std::optional<std::vector<GoldConfig>> ConfigLoadManager::Load<GoldConfig>(std::string*);
+template std::optional<std::vector<armsConfig>> ConfigLoadManager::Load<armsConfig>(std::string*);
+template std::optional<std::vector<limitConfig>> ConfigLoadManager::Load<limitConfig>(std::string*);
+template std::optional<std::vector<StringConfig>> ConfigLoadManager::Load<StringConfig>(std::string*);
+
+}  // namespace game

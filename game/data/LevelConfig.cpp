@@ -1,0 +1,22 @@
+// The columns of the level table.
+#include "game/data/LevelConfig.h"
+
+namespace game {
+
+const ConfigColumns<LevelConfig>& LevelConfig::Columns() {
+  static const ConfigColumns<LevelConfig> columns = {
+      {"id", &LevelConfig::id},
+      {"type", &LevelConfig::type},
+      {"map_id", &LevelConfig::map_id},
+      {"blood_low", &LevelConfig::blood_low, true},
+      {"blood_high", &LevelConfig::blood_high, true},
+      {"foeid", &LevelConfig::foeid},
+      {"bossid", &LevelConfig::bossid},
+      {"blood_total", &LevelConfig::blood_total, true},
+      {"Number", &LevelConfig::Number},
+      {"Probability", &LevelConfig::Probability},
+  };
+  return columns;
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+// The columns of the ship's upgrade table.
+#include "game/data/PlayerConfig.h"
+
+namespace game {
+
+const ConfigColumns<PlayerConfig>& PlayerConfig::Columns() {
+  static const ConfigColumns<PlayerConfig> columns = {
+      {"id", &PlayerConfig::id},
+      {"shotSpeed", &PlayerConfig::shotSpeed},
+      {"bulletCount", &PlayerConfig::bulletCount},
+      {"shotPrice", &PlayerConfig::shotPrice, true},
+      {"atk", &PlayerConfig::atk, true},
+      {"atkPrice", &PlayerConfig::atkPrice, true},
+  };
+  return columns;
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+// The growth rules every table is generated from; tools/README.md explains the model behind them.
+#pragma once
+
+#include "game/core/BigInteger.h"
+
+#include <cstdint>
+
+namespace tools {
+
+class Balance {
+ public:
+  static constexpr int kShipLevels = 600;     // PlayerConfig rows
+  static constexpr int kLevels = 400;         // LevelConfig rows
+  static constexpr int kGoldLevels = 250;     // GoldConfig rows
+  static constexpr int kWeaponLevels = 300;   // armsConfig rows = the highest firepower level
+  static constexpr int kStrengthLevels = 40;  // the strength brackets end at 32
+
+  // base × growth^(level − 1): the one curve shape of the tables.
+  static double Curve(double base, double growth, int level);
+  // Three significant digits (whole numbers below 1000), at least 1.
+  static game::BigInteger Round3(double value);
+
+  // The ship (PlayerConfig).
+  static double ShipAttack(int level) { return Curve(10.0, 1.12, level); }
+  static double AttackPrice(int level) { return Curve(30.0, 1.075, level); }
+  static double ShotSpeed(int level) { return 2.0 + 0.02 * (level - 1); }
+  static double ShotPrice(int level) { return Curve(40.0, 1.09, level); }
+
+  // The modelled player: the attack level a player who buys upgrades with what the levels pay
+  // has when entering game level `level`. Block hit points follow its attack.
+  static int ExpectedAttackLevel(int level);
+
+  // Gold (GoldConfig); both ints stay within the 32-bit sums the screens make of them.
+  static double GoldValue(int level) { return Curve(5.0, 1.08, level); }
+  static double GoldValuePrice(int level) { return Curve(60.0, 1.085, level); }
+  static double IdleIncome(int level) { return Curve(20.0, 1.04, level); }
+  static double IdleIncomePrice(int level) { return Curve(100.0, 1.085, level); }
+
+  // Weapons (armsConfig): firepower is a share of the ship's attack at the same level.
+  static double WeaponStrength(int level) { return 5.0 * (level + 1); }
+  static double StrengthPrice(int level) { return Curve(200.0, 1.2, level); }
+  static double FirepowerPrice(int level) { return Curve(50.0, 1.075, level); }
+};
+
+// Round3 values forced strictly upwards, so that a price or a value never repeats the one before.
+class Rising {
+ public:
+  game::BigInteger Next(double value);
+
+ private:
+  game::BigInteger last_;
+};
+
+}  // namespace tools

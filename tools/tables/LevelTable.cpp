@@ -1,0 +1,177 @@
+// Levels come in tens: normal levels, one special, one small boss, one gold level, and a boss
+// closing the ten. Hit points follow the modelled player's attack; enemy types arrive one by one.
+#include "tools/tables/LevelTable.h"
+
+#include "tools/tables/Balance.h"
+
+#include <algorithm>
+#include <array>
+#include <fmt/core.h>
+#include <fmt/format.h>
+
+namespace tools {
+namespace {
+
+enum Kind { kNormal = 0, kGold = 1, kSpecial = 2, kSmallBoss = 3, kBoss = 4 };
+
+Kind KindOf(int level) {
+  switch (level % 10) {
+    case 0:
+      return kBoss;
+    case 4:
+      return kSpecial;
+    case 5:
+      return kSmallBoss;
+    case 7:
+      return kGold;
+    default:
+      return kNormal;
+  }
+}
+
+// The level at which each enemy type first appears (type 13 is the gold block of gold levels).
+struct Arrival {
+  int type;
+  int level;
+};
+constexpr std::array<Arrival, 12> kArrivals = {{
+    {1, 1},
+    {4, 3},
+    {3, 6},
+    {6, 8},
+    {2, 11},
+    {10, 14},
+    {5, 18},
+    {12, 22},
+    {7, 26},
+    {8, 31},
+    {11, 36},
+    {9, 41},
+}};
+constexpr int kGoldBlock = 13;
+// Types that make a level harder to read: special levels lean on them.
+constexpr std::array<int, 8> kTricky = {2, 5, 7, 8, 9, 10, 11, 12};
+// Closing boss blocks: types whose size-5 block neither copies itself nor multiplies its splits,
+// met in ordinary levels at least four levels before.
+constexpr std::array<int, 8> kBossBlocks = {1, 4, 3, 6, 2, 10, 5, 8};
+
+std::vector<int> Available(int level) {
+  std::vector<int> types;
+  for (const Arrival& arrival : kArrivals) {
+    if (arrival.level <= level) types.push_back(arrival.type);
+  }
+  return types;
+}
+
+// The newest type is featured for five levels; the rest of the mix rotates through the others.
+std::vector<int> Mix(int level, Kind kind) {
+  const std::vector<int> available = Available(level);
+  std::vector<int> pool = available;
+  if (kind == kSpecial) {
+    std::erase_if(pool, [](int type) { return std::find(kTricky.begin(), kTricky.end(), type) == kTricky.end(); });
+    if (pool.empty()) pool = available;
+  }
+  const size_t size = std::min<size_t>(pool.size(), std::min(2 + level / 20, 5));
+  std::vector<int> mix;
+  const Arrival& newest = kArrivals[available.size() - 1];
+  if (level - newest.level < 5) mix.push_back(newest.type);
+  for (size_t step = 0; mix.size() < size; ++step) {
+    const int type = pool[(static_cast<size_t>(level) * 7 + step) % pool.size()];
+    if (std::find(mix.begin(), mix.end(), type) == mix.end()) mix.push_back(type);
+  }
+  std::sort(mix.begin(), mix.end());
+  return mix;
+}
+
+int BossBlock(int level) {
+  std::vector<int> candidates;
+  for (const int type : kBossBlocks) {
+    for (const Arrival& arrival : kArrivals) {
+      if (arrival.type == type && arrival.level + 4 <= level) candidates.push_back(type);
+    }
+  }
+  return candidates[static_cast<size_t>(level / 5) % candidates.size()];
+}
+
+std::string SceneOf(int level, Kind kind) {
+  const int decade = (level - 1) / 10;
+  switch (kind) {
+    case kGold:
+      return fmt::format("map_gold_0{}", 1 + decade % 2);
+    case kSpecial:
+      return fmt::format("map_special_0{}", 1 + decade % 2);
+    case kSmallBoss:
+      return fmt::format("map_smallboss_0{}", 1 + decade % 2);
+    case kBoss:
+      return std::array{"map_boss_01", "map_boss_02", "map_boss_05"}[decade % 3];
+    case kNormal:
+      break;
+  }
+  return fmt::format("map_normal_0{}", 1 + (level - 1) % 4);
+}
+
+struct Shape {
+  double low, high;  // block hit points in ticks of the modelled player's saw
+  int blocks;        // blocks the total is planned for
+  int waves;
+  int probability;
+};
+
+Shape ShapeOf(int level, Kind kind) {
+  if (level == 1) return {2.0, 4.0, 5, 1, 30};  // a first, short taste
+  Shape shape{2.0 + level / 50.0, 4.0 + level / 20.0, std::min(6 + level / 6, 50), std::min(2 + level / 60, 6), 12};
+  switch (kind) {
+    case kGold:
+      return {1.0, 2.0, std::min(40 + level / 4, 120), 3, 5};
+    case kSpecial:
+      shape.low *= 1.2;
+      shape.high *= 1.3;
+      shape.blocks += shape.blocks / 5;
+      shape.waves += 1;
+      shape.probability = 20;
+      return shape;
+    case kSmallBoss:
+      shape.blocks = shape.blocks * 4 / 5;
+      shape.probability = 15;
+      return shape;
+    case kBoss:  // the scene's boss takes three times the total on top
+      shape.blocks = std::max(3, shape.blocks * 3 / 5);
+      shape.probability = 15;
+      return shape;
+    case kNormal:
+      break;
+  }
+  return shape;
+}
+
+}  // namespace
+
+TableWriter LevelTable::Build() {
+  TableWriter table("LevelConfig");
+  for (int level = 1; level <= Balance::kLevels; ++level) {
+    const Kind kind = KindOf(level);
+    const Shape shape = ShapeOf(level, kind);
+    const double attack = Balance::ShipAttack(Balance::ExpectedAttackLevel(level));
+    const game::BigInteger low = Balance::Round3(attack * shape.low);
+    const game::BigInteger high = std::max(low, Balance::Round3(attack * shape.high));
+    const game::BigInteger total = Balance::Round3(attack * (shape.low + shape.high) / 2.0 * shape.blocks);
+    // Never more waves than the fewest blocks the plan can hold, or a wave would stay empty.
+    const game::BigInteger fewestBlocks = total / high;
+    const int waves = static_cast<int>(std::max<int64_t>(1, std::min<int64_t>(shape.waves, *fewestBlocks.ToInt64())));
+    const bool closingBoss = kind == kSmallBoss || kind == kBoss;
+    const std::vector<int> mix = kind == kGold ? std::vector<int>{kGoldBlock} : Mix(level, kind);
+    table.Add({{"id", fmt::format("{}", level)},
+               {"type", fmt::format("{}", static_cast<int>(kind))},
+               {"map_id", SceneOf(level, kind)},
+               {"blood_low", low.ToString()},
+               {"blood_high", high.ToString()},
+               {"foeid", fmt::format("{}", fmt::join(mix, ","))},
+               {"bossid", fmt::format("{}", closingBoss ? BossBlock(level) : 0)},
+               {"blood_total", total.ToString()},
+               {"Number", fmt::format("{}", waves)},
+               {"Probability", fmt::format("{}", shape.probability)}});
+  }
+  return table;
+}
+
+}  // namespace tools
