@@ -11,6 +11,7 @@
 #include "tests/data/TableFolder.h"
 #include "tests/engine/platform/TempFolder.h"
 
+#include "tests/data/RecordXml.h"
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -22,13 +23,6 @@
 namespace game {
 namespace {
 
-std::string Record(std::string_view members) {
-  return fmt::format(
-      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><GameData "
-      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">{}"
-      "</GameData>",
-      members);
-}
 
 std::string Weapon(int type, std::string_view more = "") {
   return fmt::format("<FuWuQiProperty><PROPERTY_TYPE>{}</PROPERTY_TYPE>{}</FuWuQiProperty>", type, more);
@@ -39,7 +33,7 @@ class GameDataManagerTest : public testing::Test {
   static void SetUpTestSuite() { ASSERT_TRUE(ConfigLoadManager::LoadLocalConfig().ok); }
 
   std::filesystem::path SaveFile() const { return folder_ / "PlaneData8.dat"; }
-  void WriteSave(std::string_view members) const { ASSERT_TRUE(XmlSaver().CreateXML(SaveFile(), Record(members))); }
+  void WriteSave(std::string_view members) const { ASSERT_TRUE(XmlSaver().CreateXML(SaveFile(), RecordXml(members))); }
   std::string SavedXml() const { return XmlSaver().LoadXML(SaveFile()).value_or("<no save>"); }
 
   GameDataManager& Start() {
@@ -115,7 +109,7 @@ TEST_F(GameDataManagerTest, SaveThatCannotBeUsedIsKeptAsideAndTheGameStartsFromT
       {"empty file", [] { return std::string(); }},
       {"not Base64", [] { return std::string("this is no save file\n"); }},
       {"another key",
-       [] { return XmlSaver("abcdefghijklmnopqrstuvwxyz012345").Encrypt(Record("<GOLD_COUNT>9</GOLD_COUNT>")); }},
+       [] { return XmlSaver("abcdefghijklmnopqrstuvwxyz012345").Encrypt(RecordXml("<GOLD_COUNT>9</GOLD_COUNT>")); }},
       {"not XML", [] { return XmlSaver().Encrypt("<GameData><GOLD_COUNT>9</GOLD"); }},
       {"no record", [] { return XmlSaver().Encrypt("<?xml version=\"1.0\"?><Settings />"); }},
   };
@@ -151,7 +145,7 @@ TEST_F(GameDataManagerTest, DamagedSaveNeverReplacesAnEarlierDamagedCopy) {
 TEST_F(GameDataManagerTest, SaveWithACustomKeySettingLoads) {
   const std::string key = "zyxwvutsrqponmlkjihgfedcba987654";
   ASSERT_TRUE(engine::WriteFileAtomically(folder_ / "save_key.txt", key + "\n"));
-  ASSERT_TRUE(XmlSaver(key).CreateXML(SaveFile(), Record("<GOLD_COUNT>4242</GOLD_COUNT>")));
+  ASSERT_TRUE(XmlSaver(key).CreateXML(SaveFile(), RecordXml("<GOLD_COUNT>4242</GOLD_COUNT>")));
 
   GameDataManager& manager = Start();
 
@@ -264,7 +258,7 @@ TEST_F(GameDataManagerTest, ValuesThatWouldBreakPlayAreRepairedAtLoadWithALogLin
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const engine::TempFolder folder;
-    ASSERT_TRUE(XmlSaver().CreateXML(folder / "PlaneData8.dat", Record(c.members)));
+    ASSERT_TRUE(XmlSaver().CreateXML(folder / "PlaneData8.dat", RecordXml(c.members)));
     const engine::LogCapture log;
     engine::Engine engine(engine::EngineOptions{.dataFolder = folder.Path()});
 
@@ -273,7 +267,7 @@ TEST_F(GameDataManagerTest, ValuesThatWouldBreakPlayAreRepairedAtLoadWithALogLin
     c.check(manager.gameData);
     EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "no log line" : log.Lines().back().text);
     // Nothing is written at load: the repair reaches the file with the next save.
-    EXPECT_EQ(XmlSaver().LoadXML(folder / "PlaneData8.dat"), Record(c.members));
+    EXPECT_EQ(XmlSaver().LoadXML(folder / "PlaneData8.dat"), RecordXml(c.members));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "tests/data/FixedClock.h"
 #include "tests/engine/platform/TempFolder.h"
 
+#include "tests/data/RecordXml.h"
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -23,16 +24,9 @@ constexpr std::string_view kKeyHex = "363035313933363431383530373239343633313538
 const char* const kFixtureXml = "tests/data/fixtures/PlaneData8.xml";
 const char* const kFixtureSave = "tests/data/fixtures/PlaneData8.dat";
 
-std::string Record(std::string_view members) {
-  return fmt::format(
-      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><GameData "
-      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">{}"
-      "</GameData>",
-      members);
-}
 
 GameData Read(std::string_view members) {
-  XmlSaver::Parsed parsed = XmlSaver().DeserializeObject(Record(members));
+  XmlSaver::Parsed parsed = XmlSaver().DeserializeObject(RecordXml(members));
   EXPECT_TRUE(parsed.record) << parsed.error;
   EXPECT_TRUE(parsed.problems.empty()) << parsed.problems.front();
   return parsed.record ? std::move(*parsed.record) : GameData();
@@ -43,7 +37,7 @@ TEST(XmlSaver, FirstRunRecordIsWrittenExactlyInTheSavedOrder) {
   GameData data;
   data.key = "0123456789abcdef0123456789abcdef";
 
-  const std::string expected = Record(
+  const std::string expected = RecordXml(
       "<key>0123456789abcdef0123456789abcdef</key>"
       "<TIME_GET_GOLD_LAST>2019-10-09T14:03:07.5+08:00</TIME_GET_GOLD_LAST>"
       "<FUWUQI_ID>0</FUWUQI_ID>"
@@ -273,7 +267,7 @@ TEST(XmlSaver, ValueThatDoesNotReadKeepsItsDefaultAndIsReported) {
        [](const GameData& d) { return d.FUWUQI_POOL.size() == 1 && d.FUWUQI_POOL[0].PROPERTY_SELL_PRICE == 500; }},
   };
   for (const Case& c : cases) {
-    const XmlSaver::Parsed parsed = XmlSaver().DeserializeObject(Record(c.element));
+    const XmlSaver::Parsed parsed = XmlSaver().DeserializeObject(RecordXml(c.element));
     ASSERT_TRUE(parsed.record) << c.element;
     EXPECT_TRUE(c.isDefault(*parsed.record)) << c.element;
     EXPECT_EQ(parsed.problems.size(), 1u) << c.element;

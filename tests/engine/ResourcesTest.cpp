@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/engine/TempAssetRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -105,21 +105,11 @@ TEST_F(TemplateTest, RootDeactivatedByItsBuilderStaysAsleep) {
 
 class ResourcesTest : public ::testing::Test {
  protected:
-  ResourcesTest() : previousRoot(Resources::AssetRoot()) {
-    Resources::ClearRegistrations();
-    Resources::SetAssetRoot(assets.Path());
-  }
-  ~ResourcesTest() override {
-    Resources::SetAssetRoot(previousRoot);
-    Resources::ClearRegistrations();
-  }
-  void WriteAsset(const std::string& relative, const std::string& text) {
-    std::filesystem::create_directories((assets / relative).parent_path());
-    std::ofstream(assets / relative) << text;
-  }
+  ResourcesTest() { Resources::ClearRegistrations(); }
+  ~ResourcesTest() override { Resources::ClearRegistrations(); }
+  void WriteAsset(const std::string& relative, const std::string& text) { assets.Write(relative, text); }
 
-  TempFolder assets;
-  std::filesystem::path previousRoot;
+  TempAssetRoot assets;
 };
 
 TEST_F(ResourcesTest, TextResolvesXmlThenTxtThenTheExactName) {

@@ -3,8 +3,7 @@
 
 #include "engine/Resources.h"
 #include "engine/math/Vector.h"
-#include "engine/platform/FileIO.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/engine/TempAssetRoot.h"
 
 #include <fmt/format.h>
 
@@ -16,20 +15,14 @@ namespace game {
 
 class SceneFolder {
  public:
-  SceneFolder() : previous_(engine::Resources::AssetRoot()) {
-    std::filesystem::create_directories(folder_ / "LevelData");
-    engine::Resources::SetAssetRoot(folder_.Path());
-  }
-  ~SceneFolder() {
-    engine::Resources::SetAssetRoot(previous_);
-    engine::Resources::ClearRegistrations();
-  }
+  SceneFolder() { std::filesystem::create_directories(root_ / "LevelData"); }
+  ~SceneFolder() { engine::Resources::ClearRegistrations(); }
   SceneFolder(const SceneFolder&) = delete;
   SceneFolder& operator=(const SceneFolder&) = delete;
 
   // Writes LevelData/<name>.xml as given.
   void Write(std::string_view name, std::string_view text) const {
-    engine::WriteFileAtomically(folder_ / "LevelData" / (std::string(name) + ".xml"), text);
+    root_.Write(std::filesystem::path("LevelData") / (std::string(name) + ".xml"), text);
   }
   // A scene element with its three attributes around `objects`.
   void WriteScene(std::string_view name, float length, int height, std::string_view objects = {}) const {
@@ -38,8 +31,7 @@ class SceneFolder {
   }
 
  private:
-  engine::TempFolder folder_;
-  std::filesystem::path previous_;
+  engine::TempAssetRoot root_;
 };
 
 // A vector element: <position x=".." y=".." z=".."/>.
