@@ -12,18 +12,6 @@
 namespace game {
 namespace {
 
-const AudioManager::SoundList* Lookup(const std::map<std::string, AudioManager::SoundList, std::less<>>& lists,
-                                      std::string_view name) {
-  const auto it = lists.find(name);
-  return it != lists.end() ? &it->second : nullptr;
-}
-
-AudioManager::SoundList& ListOf(std::map<std::string, AudioManager::SoundList, std::less<>>& lists,
-                                std::string_view name) {
-  const auto it = lists.find(name);
-  return it != lists.end() ? it->second : lists.emplace(std::string(name), AudioManager::SoundList{}).first->second;
-}
-
 engine::SettingsStore& Settings() { return engine::Engine::Current().GetSettings(); }
 
 const engine::AudioClip* LoadClip(std::string_view p_fileName) {
@@ -91,11 +79,11 @@ void AudioManager::Play(std::string_view p_fileName, engine::Transform* p_emitte
 void AudioManager::Play(std::string_view p_fileName, float p_volume) { Play(p_fileName, nullptr, p_volume); }
 
 void AudioManager::Play(std::string_view p_fileName, engine::Transform* /*p_emitter*/, float p_volume) {
-  SoundList& playing = ListOf(_audioCount, p_fileName);
+  SoundList& playing = _audioCount.Of(p_fileName);
   if (AudioSwitch() != 0) return;
   // The oldest one goes back to the pool without stopping its clip; the request below restarts it.
   if (playing.size() >= kMaxPlaying) playing.front()->Recycle();
-  Sound* sound = TakeIdle(p_fileName);
+  Sound* sound = _audioPool.TakeFirst(p_fileName);
   if (sound != nullptr) {
     sound->Play();
   } else {
@@ -103,14 +91,6 @@ void AudioManager::Play(std::string_view p_fileName, engine::Transform* /*p_emit
     if (sound == nullptr) return;
   }
   playing.push_back(sound);
-}
-
-Sound* AudioManager::TakeIdle(std::string_view p_fileName) {
-  const auto it = _audioPool.find(p_fileName);
-  if (it == _audioPool.end() || it->second.empty()) return nullptr;
-  Sound* const sound = it->second.front();
-  it->second.erase(it->second.begin());
-  return sound;
 }
 
 // Named after the requested name (the clip's name), so the pool and the playing list share one key.
@@ -133,16 +113,16 @@ Sound* AudioManager::CreateSound(std::string_view p_fileName, float p_volume) {
 
 void AudioManager::Recycle(Sound& p_source) {
   const std::string& name = p_source.GetGameObject().Name();
-  if (const auto it = _audioCount.find(name); it != _audioCount.end()) std::erase(it->second, &p_source);
-  _audioPool[name].push_back(&p_source);
+  std::erase(_audioCount.Of(name), &p_source);
+  _audioPool.Of(name).push_back(&p_source);
 }
 
 const AudioManager::SoundList* AudioManager::PlayingList(std::string_view p_fileName) const {
-  return Lookup(_audioCount, p_fileName);
+  return _audioCount.Find(p_fileName);
 }
 
 const AudioManager::SoundList* AudioManager::PoolList(std::string_view p_fileName) const {
-  return Lookup(_audioPool, p_fileName);
+  return _audioPool.Find(p_fileName);
 }
 
 }  // namespace game

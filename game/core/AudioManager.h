@@ -3,10 +3,10 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "game/core/PoolByName.h"
 #include "game/core/SingleInstance.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +22,7 @@ class Sound;
 
 class AudioManager : public engine::Behaviour, public SingleInstance<AudioManager> {
  public:
-  using SoundList = std::vector<Sound*>;
+  using SoundList = PoolByName<Sound>::List;
 
   static constexpr std::string_view _audioPath = "Audio/";
   static constexpr std::string_view _audioSwitchKey = "audioSwitch";
@@ -64,13 +64,12 @@ class AudioManager : public engine::Behaviour, public SingleInstance<AudioManage
   static constexpr float kMaxDistance = 20.0f;
   static constexpr float kMusicVolume = 0.8f;
 
-  Sound* TakeIdle(std::string_view p_fileName);
   Sound* CreateSound(std::string_view p_fileName, float p_volume);
 
   engine::Ref<engine::AudioSource> _mSource;
   // Players are children of the manager's object, so every entry lives as long as the manager.
-  std::map<std::string, SoundList, std::less<>> _audioCount;
-  std::map<std::string, SoundList, std::less<>> _audioPool;
+  PoolByName<Sound> _audioCount;
+  PoolByName<Sound> _audioPool;
 };
 
 }  // namespace game

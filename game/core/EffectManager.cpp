@@ -16,21 +16,13 @@ void EffectManager::OnDestroy() { UnregisterInstance(this); }
 
 void EffectManager::Play(std::string_view p_fileName, engine::Vector3 p_pos, bool p_ranAngle) {
   if (p_fileName.empty()) return;
-  if (EffectItem* idle = TakeIdle(p_fileName)) {
+  if (EffectItem* idle = _effectPool.TakeFirst(p_fileName)) {
     Place(idle->GetGameObject(), p_pos, p_ranAngle);
     idle->GetGameObject().SetActive(true);
     idle->Play();
     return;
   }
   CreateEffect(p_fileName, p_pos, p_ranAngle);
-}
-
-EffectItem* EffectManager::TakeIdle(std::string_view p_fileName) {
-  const auto it = _effectPool.find(p_fileName);
-  if (it == _effectPool.end() || it->second.empty()) return nullptr;
-  EffectItem* const effect = it->second.front();
-  it->second.erase(it->second.begin());
-  return effect;
 }
 
 void EffectManager::CreateEffect(std::string_view p_fileName, engine::Vector3 p_pos, bool p_ranAngle) {
@@ -60,12 +52,11 @@ void EffectManager::Place(engine::GameObject& p_effect, engine::Vector3 p_pos, b
 void EffectManager::Recycle(EffectItem& p_effect) {
   engine::GameObject& effect = p_effect.GetGameObject();
   effect.SetActive(false);
-  _effectPool[effect.Name()].push_back(&p_effect);
+  _effectPool.Of(effect.Name()).push_back(&p_effect);
 }
 
 const EffectManager::EffectList* EffectManager::PoolList(std::string_view p_fileName) const {
-  const auto it = _effectPool.find(p_fileName);
-  return it != _effectPool.end() ? &it->second : nullptr;
+  return _effectPool.Find(p_fileName);
 }
 
 }  // namespace game

@@ -3,10 +3,10 @@
 
 #include "engine/Behaviour.h"
 #include "engine/math/Vector.h"
+#include "game/core/PoolByName.h"
 #include "game/core/SingleInstance.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +17,7 @@ class EffectItem;
 
 class EffectManager : public engine::Behaviour, public SingleInstance<EffectManager> {
  public:
-  using EffectList = std::vector<EffectItem*>;
+  using EffectList = PoolByName<EffectItem>::List;
 
   static constexpr std::string_view _effectPath = "Effect/";
 
@@ -34,12 +34,11 @@ class EffectManager : public engine::Behaviour, public SingleInstance<EffectMana
   const EffectList* PoolList(std::string_view p_fileName) const;
 
  private:
-  EffectItem* TakeIdle(std::string_view p_fileName);
   void CreateEffect(std::string_view p_fileName, engine::Vector3 p_pos, bool p_ranAngle);
   static void Place(engine::GameObject& p_effect, engine::Vector3 p_pos, bool p_ranAngle);
 
   // Effects are children of the manager's object, so every entry lives as long as the manager.
-  std::map<std::string, EffectList, std::less<>> _effectPool;
+  PoolByName<EffectItem> _effectPool;
 };
 
 }  // namespace game
