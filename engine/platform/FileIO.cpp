@@ -1,6 +1,8 @@
 // Whole-file reads and writes over POSIX calls: temp file, fsync, rename, fsync the folder.
 #include "engine/platform/FileIO.h"
 
+#include "engine/platform/Clock.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -96,6 +98,20 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   const std::filesystem::path folder = path.parent_path();
   SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
   return true;
+}
+
+std::filesystem::path StampedSiblingName(const std::filesystem::path& file, std::string_view why) {
+  const LocalDateTime now = Clock::Now();
+  std::filesystem::path base = file;
+  base += fmt::format(".{}-{:04}{:02}{:02}-{:02}{:02}{:02}", why, now.year, now.month, now.day, now.hour, now.minute,
+                      now.second);
+  // Never replace an earlier copy from the same second.
+  std::filesystem::path name = base;
+  std::error_code ignored;
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ignored)); ++n) {
+    name = base.string() + fmt::format("-{}", n);
+  }
+  return name;
 }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "engine/Log.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/FileIO.h"
 
 namespace engine {
@@ -26,18 +25,6 @@ std::string Serialize(const std::map<std::string, int32_t, std::less<>>& values)
   std::string text;
   for (const auto& [key, value] : values) text += fmt::format("{}={}\n", key, value);
   return text;
-}
-
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-  const LocalDateTime now = Clock::Now();
-  std::filesystem::path base = file;
-  base += fmt::format(".damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day, now.hour,
-                      now.minute, now.second);
-  // Never replace an earlier damaged copy from the same second.
-  std::filesystem::path aside = base;
-  std::error_code ignored;
-  for (int n = 2; std::filesystem::exists(aside, ignored); ++n) aside = base.string() + fmt::format("-{}", n);
-  return aside;
 }
 
 }  // namespace
@@ -122,7 +109,7 @@ bool SettingsStore::Save() {
 }
 
 bool SettingsStore::MoveOldFileAside() {
-  const std::filesystem::path aside = AsideName(file_);
+  const std::filesystem::path aside = StampedSiblingName(file_, "damaged");
   std::error_code code;
   std::filesystem::rename(file_, aside, code);
   if (code == std::errc::no_such_file_or_directory) {

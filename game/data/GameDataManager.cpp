@@ -3,31 +3,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/platform/Clock.h"
+#include "engine/platform/FileIO.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataRepair.h"
 
-#include <fmt/format.h>
-
 namespace game {
-namespace {
-
-// "PlaneData8.dat.damaged-20240131-235959", with "-2", "-3", ... when that name is taken.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-  const engine::LocalDateTime now = engine::Clock::Now();
-  std::filesystem::path base = file;
-  base += fmt::format(".damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day, now.hour, now.minute,
-                      now.second);
-  std::filesystem::path aside = base;
-  std::error_code ignored;
-  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ignored)); ++n) {
-    aside = base.string() + fmt::format("-{}", n);
-  }
-  return aside;
-}
-
-}  // namespace
-
 void GameDataManager::Awake() {
   RegisterInstance(this);
   xs = XmlSaver(SaveKey::Load(GetDataPath()));
@@ -88,7 +68,7 @@ void GameDataManager::RepairAgainstTables() { GameDataRepair::AgainstTables(game
 
 // The player's data may still be in there: it is never overwritten, only renamed.
 void GameDataManager::KeepAside(const std::filesystem::path& file, std::string_view reason) {
-  const std::filesystem::path aside = AsideName(file);
+  const std::filesystem::path aside = engine::StampedSiblingName(file, "damaged");
   std::error_code code;
   std::filesystem::rename(file, aside, code);
   if (code) {

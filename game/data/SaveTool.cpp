@@ -1,7 +1,6 @@
 // Showing and importing the save file with the game's own cipher and format.
 #include "game/data/SaveTool.h"
 
-#include "engine/platform/Clock.h"
 #include "engine/platform/FileIO.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/SaveKey.h"
@@ -21,20 +20,12 @@ std::filesystem::path SaveFile(const std::filesystem::path& dataFolder) {
   return dataFolder / GameDataManager::dataFileName;
 }
 
-std::filesystem::path BackupName(const std::filesystem::path& file) {
-  const engine::LocalDateTime now = engine::Clock::Now();
-  std::filesystem::path backup = file;
-  backup += fmt::format(".before-import-{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day, now.hour,
-                        now.minute, now.second);
-  return backup;
-}
-
 // Copies the current save (if any) next to it; false with a message when that fails.
 bool BackUp(const std::filesystem::path& file, std::filesystem::path& backup, std::ostream& err) {
   if (!XmlSaver::hasFile(file)) return true;
   const std::optional<std::string> bytes = engine::ReadWholeFile(file);
   std::string error = "it cannot be read";
-  backup = BackupName(file);
+  backup = engine::StampedSiblingName(file, "before-import");
   if (bytes && engine::WriteFileAtomically(backup, *bytes, &error)) return true;
   fmt::print(err, "cannot keep a copy of the current save {}: {}; nothing imported\n", file.string(), error);
   return false;
