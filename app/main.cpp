@@ -3,7 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/backend/GlRenderer.h"
+#include "engine/backend/OpenAlBackend.h"
+#include "engine/render/Camera.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/Window.h"
 #include "engine/platform/DataFolder.h"
@@ -14,6 +17,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -36,6 +40,7 @@ struct Options {
   std::optional<std::string> lang;
   std::optional<std::string> logFile;
   std::optional<std::string> screenshot;
+  bool stats = false;
   std::string importFile;
 };
 
@@ -53,6 +58,7 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--assets", o.assets, "Asset folder (default: ./assets)");
   app.add_option("--lang", o.lang, "Text language, overriding the system's")->check(CLI::IsMember({"en", "zh"}));
   app.add_option("--log", o.logFile, "Also write the log to this file");
+  app.add_flag("--stats", o.stats, "Print draw calls, sprites and frame time once a second (window only)");
   app.add_option("--screenshot", o.screenshot, "Save the last frame as PNG (window only; with --frames or --seconds)");
 }
 
@@ -98,10 +104,44 @@ void RunHeadless(engine::Engine& engine, const Options& o) {
   }
 }
 
+// The world as the game camera sees it; the default view until a level sets up its camera.
+engine::WorldView CurrentView() {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) return {};
+  const engine::Vector3 position = camera->GetTransform().Position();
+  return {{position.x, position.z}, camera->OrthographicSize()};
+}
+
+void BuildFrame(engine::GlRenderer& renderer, const engine::Scene& scene, const engine::Viewport& picture) {
+  engine::FrameBuilder& frame = renderer.Frame();
+  frame.Begin(CurrentView(), static_cast<float>(picture.width) / static_cast<float>(std::max(picture.height, 1)));
+  scene.ForEachObject([&](const engine::GameObject& object) { frame.Add(object); });
+  frame.Finish();
+}
+
+// Once a second: draw calls and sprites of the last frame, and the mean frame time.
+class StatsPrinter {
+ public:
+  void Frame(double now, const engine::RenderStats& stats) {
+    ++frames_;
+    if (now - since_ < 1.0) return;
+    std::printf("stats: %d draw calls, %d sprites, %.2f ms per frame\n", stats.drawCalls, stats.sprites,
+                1000.0 * (now - since_) / frames_);
+    std::fflush(stdout);
+    since_ = now;
+    frames_ = 0;
+  }
+
+ private:
+  double since_ = 0.0;
+  int frames_ = 0;
+};
+
 // Windowed: a limited run steps at the fixed frame step (repeatable pictures); otherwise the frame
 // time is measured and vsync paces the loop.
 int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o) {
   engine::GlRenderer renderer;
+  StatsPrinter stats;
   const std::optional<int> limit = FrameLimit(o, engine);
   double last = window.Seconds();
   for (int frame = 0; !interrupted && !engine.QuitRequested() && !window.CloseRequested(); ++frame) {
@@ -114,7 +154,9 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
       engine.StepFrame(now - last);
     }
     last = now;
+    BuildFrame(renderer, engine.GetScene(), window.GameViewport());
     renderer.Render(window.FramebufferWidth(), window.FramebufferHeight(), window.GameViewport());
+    if (o.stats) stats.Frame(now, renderer.Stats());
     if (o.screenshot && limit && frame + 1 == *limit && !engine::SaveScreenshot(window.GameViewport(), *o.screenshot)) {
       return 1;
     }
@@ -135,6 +177,12 @@ int RunGame(const Options& o) {
       return 1;
     }
   }
+  // Sound plays through the device with the window; headless runs keep the silent, exactly timed backend.
+  std::unique_ptr<engine::OpenAlBackend> sound;
+  if (window) {
+    sound = std::make_unique<engine::OpenAlBackend>();
+    engine::AudioBackend::SetCurrent(sound.get());
+  }
   game::RecordingHost host;
   game::HostActivity::SetCurrent(&host);
   int status = 0;
@@ -151,6 +199,7 @@ int RunGame(const Options& o) {
     }
   }
   game::HostActivity::SetCurrent(nullptr);
+  engine::AudioBackend::SetCurrent(nullptr);
   engine::Log::CloseFile();
   return status;
 }

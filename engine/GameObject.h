@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,7 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
   size_t sceneIndex_ = 0;
+  std::uint64_t creationSerial_ = 0;  // order of creation in the scene
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

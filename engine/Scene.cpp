@@ -15,6 +15,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& created = *object;
   created.sceneIndex_ = objects_.size();
+  created.creationSerial_ = nextCreationSerial_++;
   objects_.push_back(std::move(object));
   if (parent != nullptr) created.GetTransform().SetParent(&parent->GetTransform(), false);
   return created;
@@ -42,6 +43,13 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
     if (Transform* found = object->GetTransform().Find(nameOrPath.substr(slash + 1))) {
       if (found->GetGameObject().activeInHierarchy_) return &found->GetGameObject();
     }
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  for (const auto& object : objects_) {
+    if (object->activeInHierarchy_ && !object->destroying_ && object->tag_ == tag) return object.get();
   }
   return nullptr;
 }
@@ -167,10 +175,15 @@ void Scene::CompactLists() {
   listsNeedCompaction_ = false;
 }
 
+// Newest roots first: what was built later may still rely on the managers built before it.
 void Scene::Clear() {
+  std::vector<GameObject*> roots;
   for (const auto& object : objects_) {
-    if (object->GetTransform().Parent() == nullptr) Destroy(*object);
+    if (object->GetTransform().Parent() == nullptr) roots.push_back(object.get());
   }
+  std::sort(roots.begin(), roots.end(),
+            [](const GameObject* a, const GameObject* b) { return a->creationSerial_ > b->creationSerial_; });
+  for (GameObject* root : roots) Destroy(*root);
   FlushDestroys();
 }
 

@@ -1,6 +1,7 @@
 // The one scene: owns every game object and drives the component lifecycle each frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +25,14 @@ class Scene {
   void Destroy(Component& component);
   // The first active object with this name (or a path of names from a root, "Canvas/View_main").
   GameObject* Find(std::string_view nameOrPath) const;
+  // The first active object with this tag, or null.
+  GameObject* FindWithTag(std::string_view tag) const;
   int ObjectCount() const { return static_cast<int>(objects_.size()); }
+  // Visits every object (active or not) in no particular order; the visit must not create or destroy.
+  template <typename Visit>
+  void ForEachObject(const Visit& visit) const {
+    for (const auto& object : objects_) visit(static_cast<const GameObject&>(*object));
+  }
 
   // Frame steps, called by the engine in its order.
   void RunStarts();
@@ -54,6 +62,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   bool listsNeedCompaction_ = false;
+  std::uint64_t nextCreationSerial_ = 0;
 };
 
 }  // namespace engine

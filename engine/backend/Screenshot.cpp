@@ -6,7 +6,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -14,18 +16,27 @@
 
 namespace engine {
 
+Image ReadPixels(const Viewport& area) {
+  Image picture(std::max(area.width, 0), std::max(area.height, 0));
+  if (picture.rgba.empty()) return picture;
+  std::vector<std::uint8_t> rows(picture.rgba.size());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  // GL rows run bottom up.
+  const size_t rowBytes = static_cast<size_t>(area.width) * 4;
+  for (int y = 0; y < area.height; ++y) {
+    std::memcpy(picture.Pixel(0, y), &rows[static_cast<size_t>(area.height - 1 - y) * rowBytes], rowBytes);
+  }
+  return picture;
+}
+
 bool SaveScreenshot(const Viewport& area, const std::string& path) {
   if (area.width <= 0 || area.height <= 0) {
     Log::Error("screenshot {}: nothing drawn", path);
     return false;
   }
-  const size_t rowBytes = static_cast<size_t>(area.width) * 4;
-  std::vector<std::uint8_t> pixels(rowBytes * static_cast<size_t>(area.height));
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  // GL rows run bottom up, PNG rows top down.
-  stbi_flip_vertically_on_write(1);
-  if (stbi_write_png(path.c_str(), area.width, area.height, 4, pixels.data(), static_cast<int>(rowBytes)) == 0) {
+  const Image picture = ReadPixels(area);
+  if (stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.rgba.data(), picture.width * 4) == 0) {
     Log::Error("screenshot {}: cannot write the file", path);
     return false;
   }

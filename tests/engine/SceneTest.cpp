@@ -171,6 +171,34 @@ TEST_F(SceneTest, ComponentAddedDuringUpdateStartsNextFrame) {
   EXPECT_EQ(events, (Events{"late.Awake", "late.OnEnable", "late.Start", "late.Update"}));
 }
 
+TEST_F(SceneTest, FindWithTagSkipsInactiveObjects) {
+  GameObject& hidden = scene().CreateObject("hidden");
+  hidden.SetTag("Player");
+  hidden.SetActive(false);
+  GameObject& ship = scene().CreateObject("ship");
+  ship.SetTag("Player");
+  EXPECT_EQ(scene().FindWithTag("Player"), &ship);
+  EXPECT_EQ(scene().FindWithTag("Enemy"), nullptr);
+}
+
+TEST(Scene, EndOfRunTearsDownNewestRootsFirst) {
+  std::vector<std::string> events;
+  journal = &events;
+  {
+    Engine engine;
+    engine.GetScene().CreateObject("root").AddComponent<Recorder>("root");
+    engine.GetScene().CreateObject("early").AddComponent<Recorder>("early");
+    engine.GetScene().Destroy(*engine.GetScene().Find("early"));
+    engine.StepFrame();  // reorders the scene's own list
+    engine.GetScene().CreateObject("screen").AddComponent<Recorder>("screen");
+    engine.GetScene().CreateObject("launcher").AddComponent<Recorder>("launcher");
+    events.clear();
+  }
+  journal = nullptr;
+  std::erase_if(events, [](const std::string& e) { return !e.ends_with("OnDestroy"); });
+  EXPECT_EQ(events, (Events{"launcher.OnDestroy", "screen.OnDestroy", "root.OnDestroy"}));
+}
+
 TEST(Transform, WorldValuesComposeThroughParents) {
   Engine engine;
   GameObject& parent = engine.GetScene().CreateObject("parent");

@@ -1,0 +1,46 @@
+// Screens from layout files: "UI/<screen>.xml" (nested <widget> elements) built into objects, and
+// the lookup that binds a screen's fields to its widgets by name.
+//
+//   <screen name="View_main">
+//     <widget name="btn_start" type="Button" anchorMin="0.5,0" anchorMax="0.5,0" pivot="0.5,0"
+//             pos="0,200" size="600,180" sprite="Image/btn_green">
+//       <widget name="label" type="Text" anchorMin="0,0" anchorMax="1,1" size="0,0" text="Start"
+//               fontSize="64" align="center" color="#ffffff"/>
+//     </widget>
+//   </screen>
+//
+// Types: Empty, Image, Text, Button, Toggle, ToggleGroup, ScrollList (whose <item> element is the
+// pattern each pooled item is built from).
+#pragma once
+
+#include "engine/GameObject.h"
+
+#include <string_view>
+#include <typeinfo>
+
+namespace engine {
+
+class UiLayout {
+ public:
+  // A root object named after the screen, stretched over `parent`, with the file's widgets inside.
+  // Null (and a log line) when the file is missing or not well formed; bad attributes are logged
+  // with the file and line and left at their defaults.
+  static GameObject* Build(std::string_view screenName, GameObject& parent);
+
+  // A widget anywhere under `screen` by name, or by a path of names from it ("btn_start/label"),
+  // hidden ones included. Missing: an error naming the screen and the widget, and null.
+  static GameObject* FindObject(const GameObject& screen, std::string_view path);
+  template <typename T>
+  static T* Find(const GameObject& screen, std::string_view path) {
+    GameObject* object = FindObject(screen, path);
+    if (object == nullptr) return nullptr;
+    T* component = object->GetComponent<T>();
+    if (component == nullptr) LogMissingComponent(screen, path, typeid(T));
+    return component;
+  }
+
+ private:
+  static void LogMissingComponent(const GameObject& screen, std::string_view path, const std::type_info& type);
+};
+
+}  // namespace engine
