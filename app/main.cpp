@@ -7,6 +7,8 @@
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/OpenAlBackend.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/Window.h"
 #include "engine/platform/DataFolder.h"
@@ -112,10 +114,19 @@ engine::WorldView CurrentView() {
   return {{position.x, position.z}, camera->OrthographicSize()};
 }
 
-void BuildFrame(engine::GlRenderer& renderer, const engine::Scene& scene, const engine::Viewport& picture) {
+// The world, then the screens' canvas on top.
+void BuildFrame(engine::GlRenderer& renderer, const engine::Scene& scene, const engine::Viewport& picture,
+                engine::DrawList& canvasQuads) {
   engine::FrameBuilder& frame = renderer.Frame();
   frame.Begin(CurrentView(), static_cast<float>(picture.width) / static_cast<float>(std::max(picture.height, 1)));
-  scene.ForEachObject([&](const engine::GameObject& object) { frame.Add(object); });
+  engine::Canvas* canvas = nullptr;
+  scene.ForEachObject([&](const engine::GameObject& object) {
+    frame.Add(object);
+    if (canvas == nullptr && object.ActiveInHierarchy()) canvas = object.GetComponent<engine::Canvas>();
+  });
+  canvasQuads.Clear();
+  if (canvas != nullptr) canvas->Build(canvasQuads);
+  frame.AddCanvas(canvasQuads);
   frame.Finish();
 }
 
@@ -141,6 +152,7 @@ class StatsPrinter {
 // time is measured and vsync paces the loop.
 int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o) {
   engine::GlRenderer renderer;
+  engine::DrawList canvasQuads;
   StatsPrinter stats;
   const std::optional<int> limit = FrameLimit(o, engine);
   double last = window.Seconds();
@@ -154,7 +166,7 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
       engine.StepFrame(now - last);
     }
     last = now;
-    BuildFrame(renderer, engine.GetScene(), window.GameViewport());
+    BuildFrame(renderer, engine.GetScene(), window.GameViewport(), canvasQuads);
     renderer.Render(window.FramebufferWidth(), window.FramebufferHeight(), window.GameViewport());
     if (o.stats) stats.Frame(now, renderer.Stats());
     if (o.screenshot && limit && frame + 1 == *limit && !engine::SaveScreenshot(window.GameViewport(), *o.screenshot)) {

@@ -162,7 +162,9 @@ TEST_F(GodTest, TextsFollowTheSystemLanguage) {
                         {engine::SystemLanguage::ChineseSimplified, "攻击力"},
                         {engine::SystemLanguage::ChineseTraditional, "攻击力"}};  // the traditional column is never shown
   for (const Case& c : cases) {
-    engine::Engine local({.language = c.language});
+    engine::EngineOptions options;
+    options.language = c.language;
+    engine::Engine local(options);
     const God& god = *local.GetScene().CreateObject("God").AddComponent<God>();
     EXPECT_EQ(god.GetString(5), c.text);
     EXPECT_EQ(god.GetString(-12345), "");
