@@ -1,6 +1,7 @@
 // What plays sound: voices started from clips, stopped, and asked about, by voice id.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -8,6 +9,17 @@ namespace engine {
 struct AudioClip;
 
 using VoiceId = std::uint32_t;  // 0: no voice
+
+// A voice id holds the voice's slot (plus one, so that 0 stays "none") and the slot's generation,
+// so the id of a finished voice never reaches the voice that took its slot.
+struct VoiceIds {
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+  static constexpr VoiceId Make(std::size_t slot, std::uint16_t generation) {
+    return static_cast<VoiceId>(generation) << 16 | static_cast<VoiceId>(slot + 1);
+  }
+  static constexpr std::size_t SlotOf(VoiceId id) { return (id & 0xffff) == 0 ? kNoSlot : (id & 0xffff) - 1; }
+  static constexpr std::uint16_t GenerationOf(VoiceId id) { return static_cast<std::uint16_t>(id >> 16); }
+};
 
 class AudioBackend {
  public:

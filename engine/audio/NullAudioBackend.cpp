@@ -14,11 +14,6 @@ namespace {
 
 constexpr double kTimeSlack = 1e-6;
 
-// A voice id holds the voice's slot (plus one, so that 0 stays "none") and the slot's generation.
-VoiceId MakeId(size_t slot, std::uint16_t generation) {
-  return static_cast<VoiceId>(generation) << 16 | static_cast<VoiceId>(slot + 1);
-}
-
 double EngineRealTime() { return Engine::HasCurrent() ? Time::RealTime() : 0.0; }
 
 }  // namespace
@@ -35,14 +30,14 @@ VoiceId NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
   }
   const std::uint16_t generation = static_cast<std::uint16_t>(slot->generation + 1);
   *slot = {clock_(), clip.length, volume, generation, loop, false};
-  return MakeId(static_cast<size_t>(slot - voices_.begin()), generation);
+  return VoiceIds::Make(static_cast<size_t>(slot - voices_.begin()), generation);
 }
 
 const NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) const {
-  const size_t slot = (voice & 0xffff) - 1;
-  if ((voice & 0xffff) == 0 || slot >= voices_.size()) return nullptr;
+  const size_t slot = VoiceIds::SlotOf(voice);
+  if (slot >= voices_.size()) return nullptr;
   const Voice& found = voices_[slot];
-  return found.generation == voice >> 16 && Playing(found) ? &found : nullptr;
+  return found.generation == VoiceIds::GenerationOf(voice) && Playing(found) ? &found : nullptr;
 }
 
 NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) {

@@ -18,11 +18,6 @@ constexpr ALsizei kSilenceRate = 1000;
 constexpr std::uint8_t kSilentSample = 128;
 constexpr float kLongestSilence = 600.0f;  // seconds
 
-// A voice id holds the voice's slot (plus one, so that 0 stays "none") and the slot's generation.
-VoiceId MakeId(size_t slot, std::uint16_t generation) {
-  return static_cast<VoiceId>(generation) << 16 | static_cast<VoiceId>(slot + 1);
-}
-
 bool SourcePlaying(ALuint source) {
   ALint state = AL_STOPPED;
   alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -82,7 +77,7 @@ VoiceId OpenAlBackend::Play(const AudioClip& clip, float volume, bool loop) {
   alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
   alSourcePlay(source);
   ++voice->generation;
-  return MakeId(static_cast<size_t>(voice - voices_.data()), voice->generation);
+  return VoiceIds::Make(static_cast<size_t>(voice - voices_.data()), voice->generation);
 }
 
 OpenAlBackend::Voice* OpenAlBackend::FreeVoice() {
@@ -125,8 +120,8 @@ unsigned int OpenAlBackend::BufferFor(const AudioClip& clip) {
 }
 
 unsigned int OpenAlBackend::Source(VoiceId voice) const {
-  const size_t slot = (voice & 0xffff) - 1;
-  if ((voice & 0xffff) == 0 || slot >= voices_.size() || voices_[slot].generation != voice >> 16) return 0;
+  const size_t slot = VoiceIds::SlotOf(voice);
+  if (slot >= voices_.size() || voices_[slot].generation != VoiceIds::GenerationOf(voice)) return 0;
   return voices_[slot].source;
 }
 
