@@ -13,6 +13,8 @@
 #include "engine/backend/Window.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Environment.h"
+#include "game/core/GameEffects.h"
+#include "game/core/GameSounds.h"
 #include "game/core/God.h"
 #include "game/core/RecordingHost.h"
 #include "game/data/SaveTool.h"
@@ -180,6 +182,9 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
 int RunGame(const Options& o) {
   if (o.logFile && !engine::Log::OpenFile(*o.logFile)) return 2;
   engine::Resources::SetAssetRoot(AssetRoot(o));
+  // The game's sounds and effects are made by the program; they exist before the root starts the music.
+  game::GameSounds::RegisterAll();
+  game::GameEffects::RegisterAll();
   std::unique_ptr<engine::Window> window;
   if (!o.headless) {
     std::string error;
