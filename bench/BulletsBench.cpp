@@ -10,11 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "bench/FrameBudget.h"
+
 
 namespace {
 
-constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kBullet = "Bullet/EnemyBullet";
 
@@ -51,14 +51,10 @@ void BM_BulletUpdaterFrame(benchmark::State& state) {
   }
   const game::BulletUpdater::FrameStep step{kFrame, 1.0f, kFrame};
 
-  const auto begin = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  const double perFrame = bench::MeasureAgainstFrameBudget(state, [&] {
     updater.StepBullets(step);
     benchmark::ClobberMemory();
-  }
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
-  const double perFrame = elapsed.count() / static_cast<double>(state.iterations());
-  state.counters["budget_%"] = 100.0 * perFrame / kFrameBudgetSeconds;
+  });
   state.counters["ns_per_bullet"] = 1e9 * perFrame / static_cast<double>(count);
   state.counters["in_flight"] = updater.BulletCount();
   engine::Visibility::Reset();

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameBudget.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -19,7 +21,6 @@ namespace {
 
 using engine::Vector3;
 
-constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 constexpr float kAreaPerCollider = 4.0f;  // square units of field per collider, the same at every count
 
 // Counts the contacts delivered to its object, as the game's listeners would receive them.
@@ -132,7 +133,7 @@ void MeasureSteps(benchmark::State& state, MovingField& field, StepFunction step
     total += elapsed.count();
   }
   state.counters["pairs"] = static_cast<double>(pairs);
-  state.counters["budget_%"] = 100.0 * total / static_cast<double>(state.iterations()) / kFrameBudgetSeconds;
+  bench::ReportFrameBudgetShare(state, total / static_cast<double>(state.iterations()));
 }
 
 void BM_ContactStep(benchmark::State& state) {

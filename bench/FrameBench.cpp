@@ -6,11 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "bench/FrameBudget.h"
+
 
 namespace {
 
-constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
 // Has a per-frame step that does nothing: the loop still has to visit it.
 class IdleComponent : public engine::Component {
@@ -40,11 +40,7 @@ engine::Routine TickEveryTenthOfASecond(Ticker& ticker) {
 // Runs frames and reports the mean frame time against the budget.
 void RunFrames(benchmark::State& state, engine::Engine& engine) {
   engine.RunFrames(3);  // past every Start
-  const auto begin = std::chrono::steady_clock::now();
-  for (auto _ : state) engine.StepFrame();
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
-  const double perFrame = elapsed.count() / static_cast<double>(state.iterations());
-  state.counters["budget_%"] = 100.0 * perFrame / kFrameBudgetSeconds;
+  bench::MeasureAgainstFrameBudget(state, [&] { engine.StepFrame(); });
 }
 
 void BM_EmptyFrame(benchmark::State& state) {

@@ -11,13 +11,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "bench/FrameBudget.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace {
 
-constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 constexpr float kAspect = 9.0f / 16.0f;
 
 // Seeded, so every run measures the same scene.
@@ -111,18 +111,10 @@ class HeavyScene {
   engine::DrawList canvas_;
 };
 
-template <typename Step>
-void Measure(benchmark::State& state, Step step) {
-  const auto begin = std::chrono::steady_clock::now();
-  for (auto _ : state) step();
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
-  state.counters["budget_%"] = 100.0 * elapsed.count() / static_cast<double>(state.iterations()) / kFrameBudgetSeconds;
-}
-
 void BM_BuildHeavyFrame(benchmark::State& state) {
   const HeavyScene scene;
   engine::FrameBuilder frame;
-  Measure(state, [&] {
+  bench::MeasureAgainstFrameBudget(state, [&] {
     scene.Build(frame);
     benchmark::DoNotOptimize(frame.Vertices().data());
   });
@@ -139,7 +131,7 @@ void BM_WriteSameVerticesBaseline(benchmark::State& state) {
   scene.Build(frame);
   const std::vector<engine::Vertex> source = frame.Vertices();
   std::vector<engine::Vertex> target;
-  Measure(state, [&] {
+  bench::MeasureAgainstFrameBudget(state, [&] {
     target.clear();
     for (const engine::Vertex& v : source) target.push_back(v);
     benchmark::DoNotOptimize(target.data());

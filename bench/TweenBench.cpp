@@ -7,12 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "bench/FrameBudget.h"
+
 #include <vector>
 
 namespace {
 
-constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 constexpr float kFrame = 1.0f / 60.0f;
 
 std::vector<engine::Transform*> MakeObjects(engine::Engine& engine, int count) {
@@ -21,22 +21,11 @@ std::vector<engine::Transform*> MakeObjects(engine::Engine& engine, int count) {
   return transforms;
 }
 
-// Times `step` per iteration and reports it against the budget.
-template <typename Step>
-double Measure(benchmark::State& state, Step step) {
-  const auto begin = std::chrono::steady_clock::now();
-  for (auto _ : state) step();
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
-  const double perFrame = elapsed.count() / static_cast<double>(state.iterations());
-  state.counters["budget_%"] = 100.0 * perFrame / kFrameBudgetSeconds;
-  return perFrame;
-}
-
 void BM_HandSetPositions(benchmark::State& state) {
   engine::Engine engine;
   const std::vector<engine::Transform*> transforms = MakeObjects(engine, static_cast<int>(state.range(0)));
   float t = 0.0f;
-  Measure(state, [&] {
+  bench::MeasureAgainstFrameBudget(state, [&] {
     t += kFrame;
     for (engine::Transform* transform : transforms) transform->SetPosition(engine::Vector3{4, 0, 2} * (t - static_cast<int>(t)));
     benchmark::ClobberMemory();
@@ -50,7 +39,7 @@ void BM_TweenPassMoves(benchmark::State& state) {
     engine::Tween::Move(*transform, {4, 0, 2}, 1.0f).SetLoops(-1, engine::LoopType::PingPong);
   }
   engine::TweenRunner& tweens = engine.GetTweens();
-  Measure(state, [&] { tweens.Update(kFrame, kFrame); });
+  bench::MeasureAgainstFrameBudget(state, [&] { tweens.Update(kFrame, kFrame); });
 }
 BENCHMARK(BM_TweenPassMoves)->Arg(10000);
 
@@ -62,7 +51,7 @@ void BM_TweenPassPaths(benchmark::State& state) {
     engine::Tween::Path(*transform, points, 2.0f).SetSpeedBased().SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::PingPong);
   }
   engine::TweenRunner& tweens = engine.GetTweens();
-  Measure(state, [&] { tweens.Update(kFrame, kFrame); });
+  bench::MeasureAgainstFrameBudget(state, [&] { tweens.Update(kFrame, kFrame); });
 }
 BENCHMARK(BM_TweenPassPaths)->Arg(1000);
 
@@ -72,7 +61,7 @@ void BM_TweenChurn(benchmark::State& state) {
   const std::vector<engine::Transform*> transforms = MakeObjects(engine, static_cast<int>(state.range(0)));
   engine::TweenRunner& tweens = engine.GetTweens();
   int completions = 0;
-  Measure(state, [&] {
+  bench::MeasureAgainstFrameBudget(state, [&] {
     for (engine::Transform* transform : transforms) {
       engine::Tween::Scale(*transform, {1.5f, 1.5f, 1.5f}, 0.01f).OnComplete([&completions] { ++completions; });
     }

@@ -13,22 +13,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "bench/FrameBudget.h"
+
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 constexpr int kButtons = 100;
-
-template <typename Step>
-void Measure(benchmark::State& state, Step step) {
-  const auto begin = std::chrono::steady_clock::now();
-  for (auto _ : state) step();
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
-  state.counters["budget_%"] = 100.0 * elapsed.count() / static_cast<double>(state.iterations()) / kFrameBudgetSeconds;
-}
 
 struct Screen {
   engine::Engine engine;
@@ -63,7 +55,7 @@ void BM_HandWrittenQuads(benchmark::State& state) {
   engine::DrawList reference;
   screen.canvas.Build(reference);
   engine::DrawList list;
-  Measure(state, [&] {
+  bench::MeasureAgainstFrameBudget(state, [&] {
     list.Clear();
     for (const engine::Quad& quad : reference.Quads()) list.Add(quad);
     benchmark::ClobberMemory();
@@ -75,7 +67,7 @@ BENCHMARK(BM_HandWrittenQuads);
 void BM_CanvasBuildUnchanged(benchmark::State& state) {
   Screen screen;
   engine::DrawList list;
-  Measure(state, [&] {
+  bench::MeasureAgainstFrameBudget(state, [&] {
     screen.canvas.Build(list);
     benchmark::ClobberMemory();
   });
@@ -90,7 +82,7 @@ void BM_CanvasBuildAllTextsChanging(benchmark::State& state) {
   int frame = 0;
   std::vector<std::string> texts;
   for (int i = 0; i < 10; ++i) texts.push_back("Gold " + std::to_string(1000 + i * 37));
-  Measure(state, [&] {
+  bench::MeasureAgainstFrameBudget(state, [&] {
     ++frame;
     for (engine::Text* label : screen.labels) label->SetText(texts[static_cast<size_t>(frame % 10)]);
     screen.canvas.Build(list);
@@ -102,7 +94,7 @@ BENCHMARK(BM_CanvasBuildAllTextsChanging);
 void BM_PointerHitTest(benchmark::State& state) {
   Screen screen;
   float y = 0.0f;
-  Measure(state, [&] {
+  bench::MeasureAgainstFrameBudget(state, [&] {
     y = y > 1900.0f ? 0.0f : y + 7.0f;
     benchmark::DoNotOptimize(screen.canvas.Raycast({540.0f, y}));
   });
