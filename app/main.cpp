@@ -8,14 +8,21 @@
 #include "engine/backend/OpenAlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/Window.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Environment.h"
-#include "game/core/GameEffects.h"
-#include "game/core/GameSounds.h"
+#include "AutoPilot.h"
+#include "Autoplay.h"
+#include "game/core/GameArt.h"
+#include "game/core/GameScene.h"
 #include "game/core/God.h"
+#include "game/level/LevelManager.h"
+#include "game/ui/UIMananger.h"
+#include "game/ui/View_game.h"
+#include "game/ui/ViewPanel.h"
 #include "game/core/RecordingHost.h"
 #include "game/data/SaveTool.h"
 
@@ -46,6 +53,9 @@ struct Options {
   std::optional<std::string> screenshot;
   bool stats = false;
   std::string importFile;
+  std::optional<int> level;
+  std::optional<std::string> levels;
+  bool autoplay = false;
 };
 
 std::atomic<bool> interrupted{false};
@@ -64,6 +74,20 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--log", o.logFile, "Also write the log to this file");
   app.add_flag("--stats", o.stats, "Print draw calls, sprites and frame time once a second (window only)");
   app.add_option("--screenshot", o.screenshot, "Save the last frame as PNG (window only; with --frames or --seconds)");
+  app.add_option("--level", o.level, "Enter this level at once")->check(CLI::PositiveNumber);
+  app.add_option("--levels", o.levels, "Play the levels A-B in turn on one save (with --autoplay)");
+  app.add_flag("--autoplay", o.autoplay, "Let the built-in autopilot play (headless, with --level or --levels)");
+}
+
+// "A-B" with 1 <= A <= B, or a single level "A".
+std::optional<app::LevelRange> ParseLevelRange(const std::string& text) {
+  app::LevelRange range;
+  char dash = 0;
+  char rest = 0;
+  const int read = std::sscanf(text.c_str(), "%d%c%d%c", &range.first, &dash, &range.last, &rest);
+  if (read == 1) range.last = range.first;
+  if (!((read == 1) || (read == 3 && dash == '-')) || range.first < 1 || range.last < range.first) return std::nullopt;
+  return range;
 }
 
 // Finds the shipped assets: the option, the working folder, or the source tree the build came from.
@@ -156,11 +180,14 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
   engine::GlRenderer renderer;
   engine::DrawList canvasQuads;
   StatsPrinter stats;
+  std::optional<app::AutoPilot> pilot;
+  if (o.autoplay) pilot.emplace();
   const std::optional<int> limit = FrameLimit(o, engine);
   double last = window.Seconds();
   for (int frame = 0; !interrupted && !engine.QuitRequested() && !window.CloseRequested(); ++frame) {
     if (limit && frame >= *limit) break;
     window.PollEvents();
+    if (pilot) pilot->Drive();
     const double now = window.Seconds();
     if (limit) {
       engine.StepFrame();
@@ -179,12 +206,25 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
   return 0;
 }
 
+std::optional<app::LevelRange> Range(const Options& o) {
+  if (o.levels) return ParseLevelRange(*o.levels);
+  if (o.level) return app::LevelRange{*o.level, *o.level};
+  return std::nullopt;
+}
+
+// --level without the autopilot: straight into the level, as the main screen's start area does it.
+void EnterRequestedLevel(const Options& o) {
+  if (!o.level) return;
+  game::UIMananger* const ui = game::UIMananger::Instance();
+  if (ui != nullptr && ui->view_game) ui->view_game->Show();
+  game::LevelManager::Instance()->EnterLevel(*o.level);
+}
+
 int RunGame(const Options& o) {
   if (o.logFile && !engine::Log::OpenFile(*o.logFile)) return 2;
   engine::Resources::SetAssetRoot(AssetRoot(o));
-  // The game's sounds and effects are made by the program; they exist before the root starts the music.
-  game::GameSounds::RegisterAll();
-  game::GameEffects::RegisterAll();
+  // The game's sounds, pictures and templates are made by the program; they exist before the root starts.
+  game::GameScene::RegisterResources();
   std::unique_ptr<engine::Window> window;
   if (!o.headless) {
     std::string error;
@@ -193,6 +233,9 @@ int RunGame(const Options& o) {
       std::fprintf(stderr, "gearfall: cannot open a window: %s (try --headless)\n", error.c_str());
       return 1;
     }
+    // Drawn and packed before anything copies a sprite; the pages stay with the texture registry.
+    engine::TextureAtlas atlas(game::GameArt::kPageSize);
+    game::GameArt::PackAll(atlas);
   }
   // Sound plays through the device with the window; headless runs keep the silent, exactly timed backend.
   std::unique_ptr<engine::OpenAlBackend> sound;
@@ -205,13 +248,17 @@ int RunGame(const Options& o) {
   int status = 0;
   {
     engine::Engine engine(MakeEngineOptions(o));
-    game::God* god = engine.GetScene().CreateObject("God").AddComponent<game::God>();
-    if (!god->StartupFailure().empty()) {
-      std::fprintf(stderr, "gearfall: cannot start: %s\n", god->StartupFailure().c_str());
+    const game::God& god = game::GameScene::Build();
+    if (!god.StartupFailure().empty()) {
+      std::fprintf(stderr, "gearfall: cannot start: %s\n", god.StartupFailure().c_str());
       status = 1;
+    } else if (o.autoplay && !window) {
+      status = app::RunAutoplay(engine, *Range(o), o.levels.has_value(), stdout);
     } else if (window) {
+      EnterRequestedLevel(o);
       status = RunWindowed(engine, *window, o);
     } else {
+      EnterRequestedLevel(o);
       RunHeadless(engine, o);
     }
   }
@@ -238,6 +285,14 @@ int main(int argc, char** argv) {
   if (import->parsed()) return game::SaveTool::SaveImport(options.importFile, DataFolder(options), std::cout, std::cerr);
   if (options.screenshot && (options.headless || (!options.frames && !options.seconds))) {
     std::fprintf(stderr, "gearfall: --screenshot needs the window and --frames or --seconds\n");
+    return 2;
+  }
+  if (options.autoplay && !(options.level || (options.levels && options.headless))) {
+    std::fprintf(stderr, "gearfall: --autoplay needs --level N, or --headless with --levels A-B\n");
+    return 2;
+  }
+  if (options.levels && !ParseLevelRange(*options.levels)) {
+    std::fprintf(stderr, "gearfall: --levels takes A-B with 1 <= A <= B\n");
     return 2;
   }
   std::signal(SIGINT, OnInterrupt);

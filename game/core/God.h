@@ -66,6 +66,7 @@ class God : public BehaviourBase {
 
  private:
   void AddManagers();
+  void BuildShip();
 
   static inline God* _instance = nullptr;
   bool _shakeing = false;

@@ -11,7 +11,9 @@
 #include "game/data/GameDataManager.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/level/LevelManager.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/PlayerUIAnimation.h"
 #include "game/player/PropManager.h"
 
 namespace game {
@@ -32,6 +34,20 @@ void God::Awake() {
     return;
   }
   AudioManager::Instance()->PlayBG("bgmusic");
+  BuildShip();
+}
+
+// The player's ship stands on the main screen with its equipped weapon from the start.
+void God::BuildShip() {
+  PlayerManager& players = *PlayerManager::Instance();
+  Player* const ship = players.Create(PlayerType::Player1, PlayerUIAnimation::POSITION_PLAYER_Normal);
+  if (ship == nullptr) {
+    engine::Log::Error("the ship template \"{}{}\" is missing", PlayerManager::_playerPath,
+                       PlayerManager::TemplateName(PlayerType::Player1));
+    return;
+  }
+  players.RefreshWuQi();
+  if (ship->uiAnimation) ship->uiAnimation->SetAnimation(PlayerUIAnimationType::normal);
 }
 
 // Each manager registers itself inside the add; the save data therefore exists after the audio,

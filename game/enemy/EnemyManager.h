@@ -1,15 +1,70 @@
-// Puts enemy blocks into play and takes them back, with the hit-point and buff links.
+// The single owner of the enemy blocks: builds them from templates, keeps those in play, pools those
+// that leave, counts every departure and reports the empty field; and the two kinds of link lines.
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/math/Vector.h"
+#include "game/core/BigInteger.h"
+#include "game/core/PoolByName.h"
 #include "game/core/SingleInstance.h"
+#include "game/enemy/EnemyType.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace game {
 
+class Enemy;
+class EnemyBuffLine;
+class EnemyHpLine;
+
 class EnemyManager : public engine::Behaviour, public SingleInstance<EnemyManager> {
  public:
+  static constexpr std::string_view _enemyPath = "Enemy/";
+
+  std::vector<engine::Ref<Enemy>> _enemysCache;
+  int32_t _orderInLayer = 150;
+
   void Awake() override;
   void OnDestroy() override;
+
+  Enemy* Create(EnemyType p_type, engine::Vector3 p_pos, int32_t p_bigLv, const BigInteger& p_hp,
+                engine::Vector3 p_direction, const std::vector<engine::Vector3>* p_path = nullptr);
+  // Counts the departure, moves the camera on at its count and checks the field when it empties.
+  // A block already in the pool is left alone.
+  void Recycle(Enemy* p_enemy);
+  // Takes every block out of play without counting it, moving the camera or checking the field.
+  void ClearAllEnemy();
+  int32_t activeEnemyCount() const { return static_cast<int32_t>(_enemysCache.size()); }
+  // A block not built here (a boss that wakes); one already listed is ignored.
+  void AddEnemy(Enemy* p_enemy);
+  static engine::Vector3 GetRandomDirection(bool p_down);
+  EnemyHpLine* CreateHpLine(engine::Transform& p_pointA, engine::Transform& p_pointB, float p_distance);
+  EnemyBuffLine* CreateBuffLine(engine::Transform& p_pointA, engine::Transform& p_pointB, float p_distance);
+  void RecycleHpLine(EnemyHpLine* p_hpLine);
+  void RecycleBuffLine(EnemyBuffLine* p_buffLine);
+  const PoolByName<Enemy>::List* PoolList(std::string_view p_name) const { return _enemyPool.Find(p_name); }
+
+  static std::string_view TemplateName(EnemyType p_type);
+
+ private:
+  // Hides the block and files it under its name; the ships forget it.
+  void Pool(Enemy& p_enemy);
+  bool IsPooled(const Enemy& p_enemy) const;
+  void CountDeparture();
+  Enemy* Build(std::string_view p_name, engine::Vector3 p_pos);
+  static void Teleport(engine::GameObject& p_object, engine::Vector3 p_pos);
+
+  PoolByName<Enemy> _enemyPool;
+  std::vector<EnemyHpLine*> _hpLinePool;
+  std::vector<EnemyBuffLine*> _buffLinePool;
 };
 
 }  // namespace game

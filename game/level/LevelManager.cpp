@@ -1,15 +1,420 @@
-// LevelManager's registration and counters.
+// The level flow: entering, the end check, hits, revives, death, win, leaving and clearing, and the
+// counters of what the level collected. The wave plan and its routine live in LevelWaves.cpp.
 #include "game/level/LevelManager.h"
 
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/platform/Random.h"
+#include "engine/tween/Tween.h"
+#include "game/core/AudioManager.h"
+#include "game/core/EffectManager.h"
+#include "game/core/God.h"
+#include "game/data/ConfigLoadManager.h"
+#include "game/data/GameDataManager.h"
+#include "game/enemy/EnemyManager.h"
+#include "game/level/CameraCtrl.h"
+#include "game/level/Level.h"
+#include "game/level/LevelLight.h"
+#include "game/level/XmlToScene.h"
+#include "game/player/HeXin.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerUIAnimation.h"
+#include "game/player/PropManager.h"
+#include "game/ui/UIMananger.h"
+#include "game/ui/View_game.h"
+#include "game/ui/View_gameblack.h"
+#include "game/ui/View_revive.h"
+#include "game/ui/View_teach.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace game {
+
+namespace {
+
+Player* Ship() {
+  PlayerManager* const players = PlayerManager::Instance();
+  return players != nullptr ? players->player.Get() : nullptr;
+}
+
+UIMananger* Screens() { return UIMananger::Instance(); }
+
+void HideSlowMotion() {
+  if (UIMananger* ui = Screens(); ui != nullptr && ui->view_gameBlack) ui->view_gameBlack->Hide();
+}
+
+void SetShipShot(bool p_active) {
+  if (Player* ship = Ship()) ship->SetShot(p_active);
+}
+
+void SetShipHitAnimation(bool p_play) {
+  if (Player* ship = Ship()) ship->SetHitAnimation(p_play);
+}
+
+void StopShipMover() {
+  Player* const ship = Ship();
+  if (ship != nullptr && ship->mAgent) ship->mAgent->SetEnabled(false);
+}
+
+void PutShipAtStart() {
+  Player* const ship = Ship();
+  if (ship != nullptr && ship->uiAnimation) ship->uiAnimation->SetInitPosition();
+}
+
+template <typename Panel>
+void ShowPanel(const engine::Ref<Panel>& panel) {
+  if (panel) panel->Show();
+}
+
+template <typename Panel>
+void HidePanel(const engine::Ref<Panel>& panel) {
+  if (panel) panel->Hide();
+}
+
+constexpr engine::Operation kOperations[] = {
+    {"ReviveView", &engine::CallOperation<&LevelManager::ReviveView>},
+};
+
+}  // namespace
+
+LevelManager::EnemyCreateInfo::EnemyCreateInfo(EnemyType p_type, BigInteger p_hp, int32_t p_bigLv,
+                                               engine::Vector3 /*p_pos*/)
+    : type(p_type), hp(std::move(p_hp)), bigLv(p_bigLv) {}
 
 void LevelManager::Awake() { RegisterInstance(this); }
 
 void LevelManager::OnDestroy() { UnregisterInstance(this); }
 
+std::span<const engine::Operation> LevelManager::Operations() const { return kOperations; }
+
+BigInteger LevelManager::player_atk() const {
+  const PropManager* const props = PropManager::Instance();
+  if (props != nullptr && props->ContainProp(PropType::HuoLi_QiangHua)) return _player_atk * BigInteger(2);
+  return _player_atk;
+}
+
+void LevelManager::SetlevelProgress(int32_t /*value*/) { RecomputeProgress(); }
+
+void LevelManager::Setenemy_count_death(int32_t value) {
+  _enemy_count_death = value;
+  RecomputeProgress();
+}
+
+void LevelManager::Set_get_money_count(float value) {
+  _get_money_count_value = value;
+  event_money_count.SendEvent();
+}
+
+// The largest n ≤ 100 with D ≥ ⌈T / 100 × n⌉, in 32-bit floats as the counters were always shown.
+void LevelManager::RecomputeProgress() {
+  const int32_t total = level_enemy_count_total;
+  _levelProgress = 0;
+  if (total == 0) {
+    _levelProgress = 100;
+  } else {
+    const float share = static_cast<float>(total) / 100.0f;
+    for (int32_t n = 100; n >= 1; --n) {
+      const float needed = std::ceil(share * static_cast<float>(n));
+      if (static_cast<float>(_enemy_count_death) >= needed) {
+        _levelProgress = n;
+        break;
+      }
+    }
+  }
+  event_level_progress.SendEvent();
+}
+
+// At most two levels in a row without money; the draw is made only when the counter leaves it open.
+void LevelManager::DecideMoneyLevel() {
+  God* const god = God::Instance();
+  if (god == nullptr) return;
+  if (god->noMoneylevel > 1 || engine::Random::Range(0, 100) < 50) {
+    god->isMoneyLevel = true;
+    god->noMoneylevel = 0;
+  } else {
+    god->isMoneyLevel = false;
+    god->noMoneylevel += 1;
+  }
+}
+
+void LevelManager::FillPropTypePool() {
+  propTypePool.clear();
+  propTypePool.push_back(PropType::HuoLi_QiangHua);
+  propTypePool.push_back(PropType::ShotSpeed_FanBei);
+  propTypePool.push_back(PropType::DianShiChengJin);
+  propTypePool.push_back(PropType::ZhaoHuanDuiYou);
+  const GameDataManager* const data = GameDataManager::Instance();
+  if (data != nullptr && data->gameData.UNLOCK_LEVEL_COUNT > 15) {
+    propTypePool.push_back(PropType::DiRenJiaSu);
+    propTypePool.push_back(PropType::EnemyBodyx2);
+  }
+}
+
+namespace {
+
+// Past the last table level the last row is played again; the saved counter stays as it is.
+const LevelConfig* LevelRow(int32_t p_lv) {
+  const LevelConfigManager& levels = ConfigLoadManager::levelConfig;
+  if (const LevelConfig* row = levels.GetData(p_lv)) return row;
+  if (levels.dict().empty()) return nullptr;
+  const LevelConfig& last = levels.dict().rbegin()->second;
+  if (p_lv > last.id) return &last;
+  return &levels.dict().begin()->second;
+}
+
+}  // namespace
+
+void LevelManager::EnterLevel(int32_t p_lv) {
+  engine::Tween::KillAll();
+  bigLv_goldLevel = -3;
+  leveling = true;
+  hitState_ = false;
+  endCheck_ = StartCoroutine(EndCheckRoutine());
+  DecideMoneyLevel();
+  levelSettle = SettleType::Null;
+  _createEnemying = false;
+  GameDataManager* const data = GameDataManager::Instance();
+  ShowTutorial(p_lv, data);
+  ClearEnemyInfo();
+  FillPropTypePool();
+  reviveTimes = 0;
+  const LevelConfig* const row = LevelRow(p_lv);
+  if (row == nullptr) {
+    engine::Log::Error("level {}: there is no level table to play it from", p_lv);
+    ExitLevel(false, true);
+    return;
+  }
+  _levelConfig = *row;
+  Level* const scene = XmlToScene::LoadScene(_levelConfig.map_id);
+  if (scene == nullptr) {
+    engine::Log::Error("level {}: its scene \"{}\" cannot be built; back to the main screen", _levelConfig.id,
+                       _levelConfig.map_id);
+    ExitLevel(false, true);
+    return;
+  }
+  levelCache = scene;
+  AttachShipToRig();
+  ReadShipValues(data);
+  _enemyTypePool = SplitEnemyTypes(_levelConfig.foeid);
+  InitEnemyInfo();
+  _enemy_count_death = 0;
+  _get_gold_count = BigInteger(0);
+  _get_box_count = 0;
+  _get_money_count_value = 0.0f;
+  money_create = false;
+  CreateEnemy();
+  RecomputeProgress();
+  if (PlayerManager* players = PlayerManager::Instance()) players->SetShot(true);
+}
+
+void LevelManager::ShowTutorial(int32_t p_lv, GameDataManager* data) {
+  if (data == nullptr || p_lv < 1 || p_lv > 3) return;
+  std::vector<int32_t>& teach = data->gameData.teach;
+  if (static_cast<size_t>(p_lv) >= teach.size() || teach[static_cast<size_t>(p_lv)] != 0) return;
+  teach[static_cast<size_t>(p_lv)] = 1;
+  if (UIMananger* ui = Screens(); ui != nullptr && ui->view_teach) ui->view_teach->SetTeach(p_lv, false);
+}
+
+void LevelManager::AttachShipToRig() {
+  Player* const ship = Ship();
+  CameraCtrl* const rig = CameraCtrl::Instance();
+  if (ship != nullptr && rig != nullptr) ship->GetTransform().SetParent(&rig->GetTransform(), true);
+}
+
+// The gold per block comes from the equipped weapon's gold level, the attack from the ship's level.
+void LevelManager::ReadShipValues(const GameDataManager* data) {
+  _cache_goldConfig = GoldConfig{};
+  _player_atk = BigInteger(0);
+  if (data == nullptr) return;
+  const GameData& game = data->gameData;
+  const size_t equipped = static_cast<size_t>(game.FUWUQI_ID);
+  if (game.FUWUQI_ID >= 0 && equipped < game.FUWUQI_POOL.size()) {
+    const int32_t goldLevel = game.FUWUQI_POOL[equipped].PROPERTY_COST_LV;
+    if (const GoldConfig* gold = ConfigLoadManager::goldConfig.GetData(goldLevel)) _cache_goldConfig = *gold;
+  }
+  if (const PlayerConfig* ship = ConfigLoadManager::playerConfig.GetData(game.PLAYER_ATK_LV)) {
+    _player_atk = BigInteger(std::string_view(ship->atk));
+  }
+}
+
+engine::Routine LevelManager::EndCheckRoutine() {
+  while (true) {
+    co_await engine::Wait(1.0f);
+    CheckAllEnemyDeath();
+  }
+}
+
+void LevelManager::CheckAllEnemyDeath() {
+  if (!levelCache) return;
+  const EnemyManager* const enemies = EnemyManager::Instance();
+  if ((enemies != nullptr && enemies->activeEnemyCount() > 0) || _createEnemying) return;
+  if (_enemyCreateTargetIndex == static_cast<int32_t>(_enemy_init_pool.size())) {
+    _levelProgress = 100;
+    if (LevelLight* door = LevelLight::Instance()) door->OpenDoor();
+    return;
+  }
+  ResetEnemyCreateTarget();
+  CreateEnemy();
+}
+
+void LevelManager::HitPlayer() {
+  // A hit counts only in play: never twice, never once the exit door has taken the ship.
+  const LevelLight* const door = LevelLight::Instance();
+  if (!leveling || (door != nullptr && door->opening)) return;
+  leveling = false;
+  HideSlowMotion();
+  if (reviveTimes >= HeXinMgr::ReviveAdd() + 1) {
+    Death();
+    return;
+  }
+  hitState_ = true;
+  SetShipShot(false);
+  SetShipHitAnimation(true);
+  CancelInvoke("ReviveView");
+  Invoke("ReviveView", 1.0f);
+}
+
+void LevelManager::ReviveView() {
+  if (!hitState_) return;
+  SetShipHitAnimation(false);
+  UIMananger* const ui = Screens();
+  if (ui == nullptr) return;
+  if (_levelConfig.id > 3) {
+    ShowPanel(ui->view_revive);
+  } else if (ui->view_teach) {
+    ui->view_teach->SetTeach(2, true);
+  }
+}
+
+void LevelManager::Revive() {
+  if (!hitState_) return;  // only the hit state of a running level can be revived
+  hitState_ = false;
+  engine::Time::SetTimeScale(1.0f);
+  reviveTimes += 1;
+  leveling = true;
+  SetShipShot(true);
+  if (Player* ship = Ship()) ship->Revive();
+}
+
+void LevelManager::Death() {
+  if (!levelCache || ending_ != 0) return;
+  hitState_ = false;
+  leveling = false;
+  CancelInvoke("ReviveView");
+  SetShipHitAnimation(false);
+  ending_ = StartCoroutine(DeathRoutine());
+}
+
+engine::Routine LevelManager::DeathRoutine() {
+  if (Player* ship = Ship()) {
+    if (EffectManager* effects = EffectManager::Instance()) {
+      effects->Play("SoulExplosionOrange", ship->GetTransform().Position(), false);
+    }
+  }
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_death");
+  SetShipShot(false);
+  co_await engine::Wait(0.2f);
+  StopShipMover();
+  PutShipAtStart();
+  co_await engine::Wait(2.0f);
+  ExitLevel(false, false);
+}
+
+void LevelManager::Win() {
+  if (!leveling) return;
+  leveling = false;
+  ending_ = StartCoroutine(WinRoutine());
+}
+
+engine::Routine LevelManager::WinRoutine() {
+  HideSlowMotion();
+  SetShipShot(false);
+  levelSettle = SettleType::Win;
+  co_await engine::NextFrame();
+  ExitLevel(true, false);
+}
+
+void LevelManager::ExitLevel(bool p_win, bool jump) {
+  engine::Tween::KillAll();
+  DetachShipFromRig();
+  levelSettle = p_win ? SettleType::Win : SettleType::Fail;
+  ReportOutcome(p_win, jump);
+  HideSlowMotion();
+  leveling = false;
+  hitState_ = false;
+  StopLevelRoutines();
+  ClearLevel();
+  UIMananger* const ui = Screens();
+  if (ui != nullptr) HidePanel(ui->view_game);
+  if (jump) {
+    if (ui != nullptr) ShowPanel(ui->view_main);
+    PutShipAtStart();
+    return;
+  }
+  GameDataManager* const data = GameDataManager::Instance();
+  if (p_win) {
+    if (data != nullptr) data->gameData.UNLOCK_LEVEL_COUNT += 1;
+  } else {
+    PutShipAtStart();
+  }
+  if (data != nullptr) data->gameData.SetBOX_COUNT(data->gameData.BOX_COUNT() + _get_box_count);
+  if (ui != nullptr) ShowPanel(ui->view_over);
+  if (data != nullptr) data->Save();
+}
+
+void LevelManager::DetachShipFromRig() {
+  if (Player* ship = Ship()) ship->GetTransform().SetParent(nullptr, true);
+  StopShipMover();
+  if (CameraCtrl* rig = CameraCtrl::Instance()) rig->ResetPosition();
+}
+
+void LevelManager::ReportOutcome(bool p_win, bool jump) {
+  if (p_win) {
+    engine::Log::Info("level {} finished", _levelConfig.id);
+  } else if (!jump) {
+    engine::Log::Info("level {} failed", _levelConfig.id);
+  }
+}
+
+void LevelManager::StopLevelRoutines() {
+  StopAllCoroutines();
+  CancelInvoke("ReviveView");
+  endCheck_ = 0;
+  wave_ = 0;
+  ending_ = 0;
+  _createEnemying = false;
+}
+
+void LevelManager::ClearLevel() {
+  if (EnemyManager* enemies = EnemyManager::Instance()) enemies->ClearAllEnemy();
+  if (PropManager* props = PropManager::Instance()) props->ClearAllProp();
+  Player* const ship = Ship();
+  if (ship != nullptr) {
+    ship->EndReviveEffect();
+    ship->CancelPendingEffects();
+    ship->ClearWarningEnemys();
+  }
+  if (PlayerManager* players = PlayerManager::Instance()) players->SetShot(false);
+  if (ship != nullptr && ship->wuAnimation) ship->wuAnimation->SetActive(false);
+  if (Level* scene = levelCache.Get()) engine::Engine::Current().GetScene().Destroy(scene->GetGameObject());
+  levelCache = nullptr;
+}
+
 void LevelManager::AddGold(const BigInteger& p_count) {
   _get_gold_count += p_count;
   event_get_gold_count.SendEvent();
+}
+
+void LevelManager::AddBox() {
+  _get_box_count += 1;
+  event_get_box_count.SendEvent();
 }
 
 }  // namespace game

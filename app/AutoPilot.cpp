@@ -1,0 +1,235 @@
+// The autopilot's one idea: keep the nearest block at the rim of the saw, on the side where the
+// other blocks are farthest away, and keep the finger down so the clock never slows.
+#include "AutoPilot.h"
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/NavAgent.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyManager.h"
+#include "game/level/LevelLight.h"
+#include "game/level/LevelManager.h"
+#include "game/level/Path_Camera.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/ui/UIMananger.h"
+#include "game/ui/View_revive.h"
+#include "game/ui/View_teach.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace app {
+
+namespace {
+
+constexpr float kShipBodyRadius = 0.35f;
+constexpr float kSawRadius = 1.3f;
+// How far inside the saw's rim the target is held, and how close to a block the ship may come.
+constexpr float kRimInset = 0.4f;
+constexpr float kSafety = 0.15f;
+constexpr int kSpotsAround = 24;
+constexpr float kBoundsMargin = 0.8f;
+constexpr float kLookAhead = 0.25f;  // seconds
+// Room beyond this does not matter; grinding is worth this much room.
+constexpr float kEnoughRoom = 1.0f;
+constexpr float kGrindBonus = 1.0f;
+constexpr float kTargetSafety = 0.1f;
+
+game::Player* Ship() {
+  game::PlayerManager* const players = game::PlayerManager::Instance();
+  return players != nullptr ? players->player.Get() : nullptr;
+}
+
+float BodyRadius(const game::Enemy& enemy) {
+  const engine::GameObject* const body = enemy.bodyCollider();
+  const engine::SphereCollider* const sphere = body != nullptr ? body->GetComponent<engine::SphereCollider>() : nullptr;
+  const float radius = sphere != nullptr ? sphere->Radius() : 0.6f;
+  const engine::Vector3 scale =
+      body != nullptr ? body->GetTransform().LossyScale() : enemy.GetTransform().LossyScale();
+  return radius * std::max(scale.x, scale.z);
+}
+
+float SawReach(const game::Player& ship) {
+  const float reach = ship.obj_atk ? ship.obj_atk->GetTransform().LossyScale().x : 1.0f;
+  return kSawRadius * reach;
+}
+
+float FlatDistance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// Where the block is heading: walking to the ship after its first seconds, else its own direction.
+engine::Vector3 Velocity(const game::Enemy& enemy, float stepFactor) {
+  if (enemy.OnPath()) return {};
+  if (enemy.mAgent && enemy.mAgent->HasPath()) return enemy.mAgent->Velocity();
+  return enemy.direction() * (enemy.moveSpeed() * enemy.speedLimit_hurt * stepFactor);
+}
+
+}  // namespace
+
+void AutoPilot::Drive() {
+  if (TapOpenPages()) return;
+  const game::LevelManager* const level = game::LevelManager::Instance();
+  game::Player* const ship = Ship();
+  const game::LevelLight* const door = game::LevelLight::Instance();
+  if (level == nullptr || ship == nullptr || !level->leveling || (door != nullptr && door->opening)) return;
+  const engine::Vector3 at = ship->GetTransform().Position();
+  CollectThreats();
+  const bool harmless = level->levelConfig().id == 1 || level->IsGoldLevel();
+  const Threat* const target = PickTarget(at);
+  PointAt(target != nullptr ? ChooseSpot(at, *target, harmless) : RestingSpot());
+}
+
+void AutoPilot::Lift() {
+  if (!pressed_) return;
+  engine::Input::Release(engine::Input::PointerPosition());
+  pressed_ = false;
+  target_ = -1;
+}
+
+// A tutorial page is closed and a revive video watched, as a player would tap them.
+bool AutoPilot::TapOpenPages() const {
+  game::UIMananger* const ui = game::UIMananger::Instance();
+  if (ui == nullptr) return false;
+  if (ui->view_teach && ui->view_teach->IsShown()) {
+    ui->view_teach->Close();
+    return true;
+  }
+  if (ui->view_revive && ui->view_revive->IsShown()) {
+    ui->view_revive->RewardVideoFinish();
+    return true;
+  }
+  return false;
+}
+
+void AutoPilot::CollectThreats() {
+  threats_.clear();
+  const game::EnemyManager* const enemies = game::EnemyManager::Instance();
+  const game::LevelManager* const level = game::LevelManager::Instance();
+  if (enemies == nullptr || level == nullptr) return;
+  const float stepFactor = level->IsGoldLevel() ? 1.0f : 2.0f;  // blocks step twice as far in normal levels
+  for (const engine::Ref<game::Enemy>& ref : enemies->_enemysCache) {
+    const game::Enemy* const enemy = ref.Get();
+    if (enemy == nullptr || !enemy->GetGameObject().ActiveInHierarchy() || enemy->hp() <= game::BigInteger(0)) continue;
+    threats_.push_back({enemy->GetTransform().Position(), Velocity(*enemy, stepFactor), BodyRadius(*enemy)});
+  }
+}
+
+// The nearest block, kept while it lives unless another one comes much closer.
+const AutoPilot::Threat* AutoPilot::PickTarget(engine::Vector3 ship) {
+  if (threats_.empty()) {
+    target_ = -1;
+    return nullptr;
+  }
+  int nearest = 0;
+  int kept = -1;
+  float best = std::numeric_limits<float>::max();
+  float keptDistance = std::numeric_limits<float>::max();
+  for (int i = 0; i < static_cast<int>(threats_.size()); ++i) {
+    const float d = FlatDistance(threats_[static_cast<size_t>(i)].center, ship);
+    if (d < best) {
+      best = d;
+      nearest = i;
+    }
+    const float fromLast = FlatDistance(threats_[static_cast<size_t>(i)].center, lastTargetCenter_);
+    if (target_ >= 0 && fromLast < 0.5f && fromLast < keptDistance) {
+      keptDistance = fromLast;
+      kept = i;
+    }
+  }
+  if (kept >= 0 && FlatDistance(threats_[static_cast<size_t>(kept)].center, ship) < best + 2.0f) nearest = kept;
+  target_ = nearest;
+  lastTargetCenter_ = threats_[static_cast<size_t>(nearest)].center;
+  return &threats_[static_cast<size_t>(nearest)];
+}
+
+engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) const {
+  if (contactIsHarmless) return target.center;
+  const game::Player* const player = Ship();
+  const float hold = target.radius + (player != nullptr ? SawReach(*player) : kSawRadius) - kRimInset;
+  engine::Vector3 best = ship;
+  float bestScore = -std::numeric_limits<float>::max();
+  const auto consider = [&](engine::Vector3 spot, const Threat* grinding) {
+    spot = InsideView(spot);
+    if (grinding != nullptr && Room(spot, *grinding, kTargetSafety) < 0.0f) return;
+    const float bonus = grinding != nullptr ? kGrindBonus : 0.0f;
+    const float score = std::min(Clearance(spot, grinding), kEnoughRoom) + bonus - 0.05f * FlatDistance(spot, ship);
+    if (score > bestScore) {
+      bestScore = score;
+      best = spot;
+    }
+  };
+  for (int k = 0; k < kSpotsAround; ++k) {
+    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / kSpotsAround;
+    const engine::Vector3 around{std::cos(angle), 0.0f, std::sin(angle)};
+    consider(target.center + around * hold + engine::Vector3{0.0f, ship.y, 0.0f}, &target);
+    // Ways out, when the blocks crowd in too closely to grind.
+    consider(ship + around * 2.5f, nullptr);
+    consider(ship + around * 5.0f, nullptr);
+  }
+  return best;
+}
+
+engine::Vector3 AutoPilot::InsideView(engine::Vector3 spot) {
+  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
+  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  spot.x = std::clamp(spot.x, min.x + kBoundsMargin, max.x - kBoundsMargin);
+  spot.z = std::clamp(spot.z, min.z + kBoundsMargin, max.z - kBoundsMargin);
+  return spot;
+}
+
+// Room between the ship's body at `spot` and a block, now and a moment ahead.
+float AutoPilot::Room(engine::Vector3 spot, const Threat& threat, float safety) {
+  float room = std::numeric_limits<float>::max();
+  for (const float ahead : {0.0f, kLookAhead}) {
+    const engine::Vector3 at = threat.center + threat.velocity * ahead;
+    room = std::min(room, FlatDistance(spot, at) - threat.radius - kShipBodyRadius - safety);
+  }
+  return room;
+}
+
+// Room to the nearest block other than the one being ground.
+float AutoPilot::Clearance(engine::Vector3 spot, const Threat* grinding) const {
+  float room = std::numeric_limits<float>::max();
+  for (const Threat& threat : threats_) {
+    if (&threat != grinding) room = std::min(room, Room(spot, threat, kSafety));
+  }
+  return room;
+}
+
+// With the field clear the ship waits low in the middle of the view.
+engine::Vector3 AutoPilot::RestingSpot() {
+  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
+  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  return {(min.x + max.x) * 0.5f, 0.0f, min.z + (max.z - min.z) * 0.25f};
+}
+
+// Presses on the ship itself (so the ship sits under the finger), then drags to `world`.
+void AutoPilot::PointAt(engine::Vector3 world) {
+  const engine::Camera* const camera = engine::Camera::Main();
+  game::Player* const ship = Ship();
+  if (camera == nullptr || ship == nullptr) return;
+  const auto toScreen = [camera](engine::Vector3 point) {
+    const engine::Vector3 viewport = camera->WorldToViewportPoint(point);
+    return engine::Vector2{viewport.x * static_cast<float>(engine::Screen::Width()),
+                           viewport.y * static_cast<float>(engine::Screen::Height())};
+  };
+  if (!pressed_) {
+    engine::Input::Press(toScreen(ship->GetTransform().Position()));
+    pressed_ = true;
+    return;
+  }
+  // The level's start put the ship in place and stopped its mover: lift and press again.
+  if (ship->mAgent && !ship->mAgent->Enabled()) {
+    Lift();
+    return;
+  }
+  engine::Input::Move(toScreen(world));
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+// What blocks drop and screens pay out: power-up badges, the treasure box, money and gold coins.
+#pragma once
+
+namespace game {
+
+class ArtCanvas;
+
+class PropArt {
+ public:
+  // Power-up badge of template "Prop00N", N = 1 … 8 (no 4).
+  static void Badge(ArtCanvas& canvas, int number);
+  // The dropped box: the chest in a warm glow.
+  static void DroppedBox(ArtCanvas& canvas);
+  // The dropped money: a bill.
+  static void DroppedMoney(ArtCanvas& canvas);
+  static void Chest(ArtCanvas& canvas);
+  static void Coin(ArtCanvas& canvas);
+  // A small stack of bills.
+  static void Cash(ArtCanvas& canvas);
+};
+
+}  // namespace game

@@ -1,0 +1,171 @@
+// One enemy block: hit points and their colour, movement on the field, contact damage, death with its
+// rewards and splits, and the return to the pool.
+#pragma once
+
+#include "engine/Ref.h"
+#include "engine/math/Vector.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/core/BehaviourBase.h"
+#include "game/core/BigInteger.h"
+#include "game/enemy/EnemyType.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Animator;
+class Collider;
+class GameObject;
+class NavAgent;
+class SphereCollider;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class Player;
+
+class Enemy : public BehaviourBase {
+ public:
+  static constexpr std::string_view NAME_PLAYER_BULLET = "PlayerBullet";
+  static constexpr std::string_view NAME_BODY = "body";
+  static constexpr std::string_view NAME_ORNAMENT = "ornament";
+  static constexpr std::string_view NAME_TEXT = "text";
+  static constexpr std::string_view NAME_WARNING = "warning";
+  static constexpr int kColorLevels = 5;
+
+  engine::Ref<engine::NavAgent> mAgent;
+  float speedLimit_hurt = 1.0f;
+  engine::Ref<engine::GameObject> followTarget;
+  engine::Ref<engine::GameObject> blackHole;
+  bool _starEnable = false;
+  std::vector<engine::Ref<Enemy>> _enemys_connect;
+  std::vector<engine::Ref<Enemy>> _warningEnemy;
+  engine::Ref<Player> _player;
+  float _tempSpeed = 0.0f;
+  float _tempRotSpeed = 0.0f;
+
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+
+  // Wires the parts once per instance; later calls do nothing.
+  void Init(int32_t p_layer);
+  // (Re)starts the block; a path, when given, is copied.
+  void Set(EnemyType p_type, int32_t p_bigLv, const BigInteger& p_hp, engine::Vector3 p_direction, int32_t p_layer,
+           const std::vector<engine::Vector3>* p_path);
+  void Hurt(const BigInteger& p_hurt, bool p_ignore);
+  void SetHp(const BigInteger& p_hp);
+  void HPRecycle(int32_t p_ratio);
+  int32_t CheckColorLv(const BigInteger& p_hp) const;
+  void SetColor(const BigInteger& p_hp);
+  virtual void Death() {}
+  void CheckProp_big();
+  void WarningTriggerEnter(engine::Collider& other);
+  void WarningTriggerExit(engine::Collider& other);
+  void BodyOnTriggerEnter2D(engine::Collider& other);
+  void DisAnimator();
+  void ResetMoveStop();
+  void ResetMoveTemptation();
+  void ResetIgnore1S();
+  // Lets go of every captured block still held here, where it stands.
+  void ReleaseCaptured();
+
+  EnemyType type() const { return _type; }
+  const BigInteger& hp() const { return _hp; }
+  const BigInteger& maxHp() const { return _maxHp; }
+  bool ignore1s() const { return _ignore1s; }
+  int32_t bigLv() const { return _bigLv; }
+  int32_t colorLv() const { return _colorLv; }
+  float moveSpeed() const { return _moveSpeed; }
+  engine::Vector3 direction() const { return _direction; }
+  void SetDirection(engine::Vector3 value) { _direction = value; }
+  // Held by a star block. Only the capture flag counts: bosses and blocks built under a container
+  // have parents too and move by themselves.
+  bool IsCaptured() const { return captured_; }
+  void SetCaptured(bool value) { captured_ = value; }
+  bool OnPath() const { return !_path_move.empty(); }
+  engine::GameObject* bodyCollider() const { return _bodyCollider.Get(); }
+
+ protected:
+  std::span<const engine::Operation> Operations() const override;
+
+  EnemyType _type = EnemyType::Null;
+  BigInteger _hp;
+  BigInteger _maxHp;
+  int32_t _bigLv = 1;
+  int32_t _colorLv = 0;
+  float _moveSpeed = 3.0f;
+  float _moveSpeedRecord = 3.0f;
+  float _rotSpeedA = 100.0f;
+  engine::Vector3 _direction;
+  engine::Ref<engine::Animator> _animator_skill;
+  engine::Ref<engine::Text> _text;
+  engine::Ref<engine::GameObject> _bodyP;
+  std::vector<engine::Ref<engine::GameObject>> _bodys;
+  engine::Ref<engine::GameObject> _ornament;
+  engine::Ref<engine::GameObject> _warning;
+  float _warningDistance = 0.0f;
+  engine::Ref<engine::GameObject> _bodyCollider;
+  engine::Ref<engine::GameObject> _objP;
+  engine::Ref<engine::GameObject> _bomb_self;
+  engine::Ref<engine::GameObject> _startPoint01;
+  engine::Ref<engine::GameObject> _startPoint02;
+  engine::Ref<engine::GameObject> _startPoint03;
+  engine::Ref<engine::GameObject> _startPoint04;
+  engine::Ref<engine::GameObject> _startPoint05;
+  float _time_created = 0.0f;
+  bool _ignore1s = false;
+  float _bigRecord = 1.0f;
+  std::vector<engine::Vector3> _path_move;
+  bool _moveStop = false;
+  bool _moveTemptation = false;
+  engine::Vector3 _direction_moveTemptation;
+  engine::Ref<engine::SphereCollider> t_followCache;
+  bool captured_ = false;
+  float bodyRadius_ = 0.5f;  // of the template's body sphere, restored on every Set
+
+ private:
+  // Set's steps.
+  void ResetLife();
+  void FindParts();
+  void Subscribe();
+  void SetDrawingOrder(int32_t p_layer);
+  void ApplySize(int32_t p_bigLv);
+  void StartTypeBehaviour();
+  void StartMoving();
+  // The per-frame steps.
+  void FollowCaptor();
+  bool BounceOnView(bool gold);
+  void Move(float dt, bool gold);
+  void SpinOrnament(float dt);
+  void Steer();
+  // Contacts.
+  void HitByBullet(engine::Collider& bullet, std::string_view name);
+  bool HitByWeaponBullet(engine::Collider& bullet, std::string_view name, bool* release);
+  void HitByShipBullet(const engine::Collider& bullet);
+  void PushAwayFromShip();
+  void HitSlowDown();
+  void HitBySaw();
+  void BounceOnBorder(std::string_view name);
+  // Hurt's death sequence.
+  void Die();
+  void DropBox(engine::Vector3 at) const;
+  void DropMoney(engine::Vector3 at) const;
+  void Vibrate();
+  void SplitOrPay(engine::Vector3 at);
+  void PlayDeathEffects(engine::Vector3 at) const;
+  void EndTypeBehaviour();
+  void DropProp(engine::Vector3 at) const;
+  bool LeavesPlayAtDeath() const;
+  void LeavePlay();
+  void Shake();
+
+  engine::TweenHandle shake_;
+  bool inited_ = false;
+};
+
+}  // namespace game

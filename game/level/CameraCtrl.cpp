@@ -1,0 +1,49 @@
+// The rig's registration, its rest position, and how the game's scene builds it.
+#include "game/level/CameraCtrl.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ContactWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "game/player/Player.h"
+
+namespace game {
+namespace {
+
+// Under the whole visible field, on the layer the ship's touch ray is cast against. Only its x–z
+// footprint counts; the layer touches no other, so it never holds anything back nor reports contacts.
+void AddGround(engine::GameObject& rig) {
+  engine::GameObject& ground = rig.GetScene().CreateObject("Ground", &rig);
+  ground.SetLayer(Player::kGroundLayer);
+  engine::BoxCollider& box = *ground.AddComponent<engine::BoxCollider>();
+  box.SetSize({CameraCtrl::kViewWidth, 1.0f, CameraCtrl::kViewHeight});
+  engine::PhysicsWorld& physics = engine::Engine::Current().GetPhysics();
+  for (int layer = 0; layer < engine::ContactWorld::kLayerCount; ++layer) {
+    physics.SetLayersCollide(Player::kGroundLayer, layer, false);
+  }
+}
+
+}  // namespace
+
+void CameraCtrl::Awake() { RegisterInstance(this); }
+
+void CameraCtrl::OnDestroy() { UnregisterInstance(this); }
+
+void CameraCtrl::ResetPosition() {
+  engine::Tween::Kill(GetTransform());
+  GetTransform().SetPosition(kRestPosition);
+}
+
+CameraCtrl& CameraCtrl::CreateRig(engine::GameObject* parent) {
+  engine::GameObject& rig = engine::Engine::Current().GetScene().CreateObject("CameraCtrl", parent);
+  rig.GetTransform().SetPosition(kRestPosition);
+  engine::GameObject& eye = rig.GetScene().CreateObject("Main Camera", &rig);
+  eye.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  eye.AddComponent<engine::Camera>()->SetOrthographicSize(kOrthographicSize);
+  AddGround(rig);
+  return *rig.AddComponent<CameraCtrl>();
+}
+
+}  // namespace game

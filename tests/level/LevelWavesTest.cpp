@@ -1,0 +1,142 @@
+// The level's plan of blocks, its waves, progress, and the single spawns.
+#include "game/level/Path_Camera.h"
+#include "game/ui/View_game.h"
+#include "tests/level/LevelWorld.h"
+
+namespace game::level_test {
+namespace {
+
+using Waves = LevelWorld;
+
+LevelConfig Row(int32_t type, const char* foeid, int32_t bossid, const char* total, int32_t waves) {
+  LevelConfig row;
+  row.id = 9;
+  row.type = type;
+  row.map_id = "map_normal_01";
+  row.blood_low = "10";
+  row.blood_high = "20";
+  row.foeid = foeid;
+  row.bossid = bossid;
+  row.blood_total = total;
+  row.Number = waves;
+  row.Probability = 10;
+  return row;
+}
+
+void Plan(LevelManager& level, const LevelConfig& row) {
+  level.SetlevelConfig(row);
+  level._enemyTypePool = {"1", "4"};
+  level.ClearEnemyInfo();
+  level.InitEnemyInfo();
+}
+
+TEST_F(Waves, APlanReachesTheTotalWithHitPointsBetweenLowAndHigh) {
+  Plan(*level, Row(0, "1,4", 0, "300", 3));
+  BigInteger sum(0);
+  int32_t weights = 0;
+  for (const LevelManager::EnemyCreateInfo& info : level->_enemy_init_pool) {
+    EXPECT_GE(info.hp, BigInteger(10));
+    EXPECT_LE(info.hp, BigInteger(20));
+    EXPECT_GE(info.bigLv, 1);
+    EXPECT_LE(info.bigLv, 4);
+    EXPECT_TRUE(info.type == EnemyType::Enemy01 || info.type == EnemyType::Enemy04);
+    sum += info.hp;
+    weights += LevelManager::RemovalWeight(info.bigLv);
+  }
+  EXPECT_GE(sum, BigInteger(300));
+  EXPECT_EQ(level->level_enemy_count_total, weights);
+}
+
+TEST_F(Waves, GoldLevelsPlanOnlySmallGoldBlocks) {
+  Plan(*level, Row(1, "1,4", 0, "300", 3));
+  for (const LevelManager::EnemyCreateInfo& info : level->_enemy_init_pool) {
+    EXPECT_EQ(info.type, EnemyType::Enemy13);
+    EXPECT_EQ(info.bigLv, 1);
+  }
+}
+
+TEST_F(Waves, ABossLevelWithNothingElseIsOneWaveOfTheBossBlock) {
+  Plan(*level, Row(4, "1", 3, "0", 1));
+  ASSERT_EQ(level->_enemy_init_pool.size(), 1u);
+  const LevelManager::EnemyCreateInfo& boss = level->_enemy_init_pool.front();
+  EXPECT_EQ(boss.type, EnemyType::Enemy03);
+  EXPECT_EQ(boss.bigLv, 5);
+  const BigInteger atk(std::string_view(ConfigLoadManager::playerConfig.GetData(Data().PLAYER_ATK_LV)->atk));
+  EXPECT_EQ(boss.hp, atk * BigInteger(100));
+  EXPECT_EQ(level->_enemyCreateTargetIndex, 1);
+  EXPECT_EQ(level->level_enemy_count_total, 31);
+  EXPECT_TRUE(View_game::Instance() == nullptr || View_game::Instance()->lastPromptBoss());
+}
+
+TEST_F(Waves, TenBlocksInThreeWavesComeAsThreeThreeAndFour) {
+  level->SetlevelConfig(Row(0, "1", 0, "0", 3));
+  level->ClearEnemyInfo();
+  for (int i = 0; i < 10; ++i) level->AddEnemyInfo(0, {EnemyType::Enemy01, BigInteger(5), 1, {}});
+  std::vector<int32_t> ends;
+  for (int wave = 0; wave < 3; ++wave) {
+    level->ResetEnemyCreateTarget();
+    ends.push_back(level->_enemyCreateTargetIndex);
+  }
+  EXPECT_EQ(ends, (std::vector<int32_t>{3, 6, 10}));
+}
+
+TEST_F(Waves, AWaveCountOutsideTheBlockCountStillGivesBlocksInEveryWave) {
+  struct Case {
+    int32_t number;
+    int32_t firstWaveEnd;
+  };
+  for (const Case c : {Case{0, 4}, Case{-2, 4}, Case{9, 1}}) {
+    level->SetlevelConfig(Row(0, "1", 0, "0", c.number));
+    level->ClearEnemyInfo();
+    for (int i = 0; i < 4; ++i) level->AddEnemyInfo(0, {EnemyType::Enemy01, BigInteger(5), 1, {}});
+    level->ResetEnemyCreateTarget();
+    EXPECT_EQ(level->_enemyCreateTargetIndex, c.firstWaveEnd) << "Number " << c.number;
+  }
+}
+
+TEST_F(Waves, AnEmptyPlanCountsAsItsLastWaveSpawned) {
+  Plan(*level, Row(0, "1", 0, "0", 2));
+  EXPECT_TRUE(level->_enemy_init_pool.empty());
+  EXPECT_EQ(level->_enemyCreateTargetIndex, 0);
+  EXPECT_EQ(level->level_enemy_count_total, 0);
+}
+
+TEST_F(Waves, ProgressIsTheLargestShareWhoseCeilingTheDeathsReach) {
+  struct Case {
+    int32_t total;
+    int32_t deaths;
+    int32_t progress;
+  };
+  for (const Case c : {Case{7, 6, 85}, Case{7, 7, 100}, Case{40, 10, 25}, Case{40, 0, 0}, Case{3, 1, 33},
+                       Case{0, 0, 100}}) {
+    level->level_enemy_count_total = c.total;
+    level->Setenemy_count_death(c.deaths);
+    EXPECT_EQ(level->levelProgress(), c.progress) << c.deaths << " of " << c.total;
+  }
+}
+
+TEST_F(Waves, TheExpectedRemovalsGrowOnlyForSizeLevelsOneToFive) {
+  level->level_enemy_count_total = 10;
+  for (const int32_t lv : {0, 6, -1}) level->AddEnemyTotalCount(lv);
+  EXPECT_EQ(level->level_enemy_count_total, 10);
+  level->AddEnemyTotalCount(2);
+  EXPECT_EQ(level->level_enemy_count_total, 13);
+}
+
+TEST_F(Waves, EnemyTypesAreTrimmedAndBadEntriesLeftOut) {
+  EXPECT_EQ(level->SplitEnemyTypes(" 3 , x,4,,99"), (std::vector<std::string>{"3", "4"}));
+  EXPECT_EQ(level->SplitEnemyTypes("x"), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(level->SplitEnemyTypes("13"), (std::vector<std::string>{"13"}));
+}
+
+TEST_F(Waves, ThePlannedBlockKeepsTheSpawnPointItGotFirst) {
+  Enter(6);
+  Step(0.3);
+  LevelManager::EnemyCreateInfo info(EnemyType::Enemy01, BigInteger(5), 1, {});
+  const engine::Vector3 first = info.pos();
+  EXPECT_NE(first, engine::Vector3{});
+  EXPECT_EQ(info.pos(), first);
+}
+
+}  // namespace
+}  // namespace game::level_test

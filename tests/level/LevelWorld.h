@@ -1,0 +1,98 @@
+// The whole game's scene in a headless world: shipped tables, templates and scene files, a save in a
+// fresh data folder, and helpers to play a level as a story.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "game/core/GameScene.h"
+#include "game/core/God.h"
+#include "game/data/ConfigLoadManager.h"
+#include "game/data/GameDataManager.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyManager.h"
+#include "game/level/Level.h"
+#include "game/level/LevelManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/ui/UIMananger.h"
+#include "game/ui/View_game.h"
+#include "game/ui/View_gameblack.h"
+#include "game/ui/View_revive.h"
+#include "game/ui/View_teach.h"
+#include "tests/engine/platform/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace game::level_test {
+
+class LevelWorld : public ::testing::Test {
+ public:
+  LevelWorld() : engine_(engine::EngineOptions{.dataFolder = data_.Path()}) {
+    GameScene::RegisterResources();
+    god = &GameScene::Build();
+    level = LevelManager::Instance();
+    enemies = EnemyManager::Instance();
+    ui = UIMananger::Instance();
+    // The tutorial pages stop the clock; the stories that want one ask for it.
+    std::fill(Data().teach.begin(), Data().teach.end(), 1);
+    engine_.StepFrame();
+  }
+  ~LevelWorld() override { engine::Resources::ClearRegistrations(); }
+
+  GameData& Data() { return GameDataManager::Instance()->gameData; }
+  std::filesystem::path SaveFile() const { return data_.Path() / GameDataManager::dataFileName; }
+
+  // As the main screen's start area does it.
+  void Enter(int32_t p_lv) {
+    ui->view_game->Show();
+    level->EnterLevel(p_lv);
+  }
+  void Step(double seconds) { engine_.RunSeconds(seconds); }
+  // Steps until `done` holds or `seconds` of game time have gone; true when it held.
+  bool RunUntil(const std::function<bool()>& done, double seconds) {
+    const double end = engine::Time::RealTime() + seconds;
+    while (!done()) {
+      if (engine::Time::RealTime() > end) return false;
+      engine_.StepFrame();
+    }
+    return true;
+  }
+  std::vector<Enemy*> Blocks() const {
+    std::vector<Enemy*> blocks;
+    for (const engine::Ref<Enemy>& e : enemies->_enemysCache) {
+      if (e) blocks.push_back(e.Get());
+    }
+    return blocks;
+  }
+  // Grinds every block in play down at once, splits included, until the field is clear.
+  void KillEverything() {
+    for (int round = 0; round < 64 && enemies->activeEnemyCount() > 0; ++round) {
+      for (Enemy* block : Blocks()) {
+        if (block->hp() > BigInteger(0)) block->Hurt(block->hp(), false);
+      }
+    }
+  }
+  // Plays the level by destroying each block as it appears, until the level is left.
+  bool WinByGrinding(double seconds) {
+    return RunUntil(
+        [this] {
+          KillEverything();
+          return !level->levelCache;
+        },
+        seconds);
+  }
+
+  engine::TempFolder data_;
+  engine::Engine engine_;
+  God* god = nullptr;
+  LevelManager* level = nullptr;
+  EnemyManager* enemies = nullptr;
+  UIMananger* ui = nullptr;
+};
+
+}  // namespace game::level_test
