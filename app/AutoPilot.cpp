@@ -30,36 +30,37 @@ namespace app {
 namespace {
 
 constexpr float kShipBodyRadius = 0.35f;
+constexpr float kBlockRadius = 0.6f;
 constexpr float kSawRadius = 1.3f;
 // How far inside the saw's rim the target is held, and how close to a block the ship may come.
 constexpr float kRimInset = 0.4f;
 constexpr float kSafety = 0.15f;
 constexpr int kSpotsAround = 24;
 constexpr float kBoundsMargin = 0.8f;
-constexpr float kLookAhead = 0.25f;  // seconds
+constexpr float kLookAhead = 0.1f;  // seconds
 // Room beyond this does not matter; grinding is worth this much room.
 constexpr float kEnoughRoom = 1.0f;
 constexpr float kGrindBonus = 1.0f;
 constexpr float kTargetSafety = 0.1f;
+constexpr float kEdgeComfort = 2.5f;
+constexpr float kEdgeWeight = 0.3f;
 
 game::Player* Ship() {
   game::PlayerManager* const players = game::PlayerManager::Instance();
   return players != nullptr ? players->player.Get() : nullptr;
 }
 
-float BodyRadius(const game::Enemy& enemy) {
-  const engine::GameObject* const body = enemy.bodyCollider();
-  const engine::SphereCollider* const sphere = body != nullptr ? body->GetComponent<engine::SphereCollider>() : nullptr;
-  const float radius = sphere != nullptr ? sphere->Radius() : 0.6f;
-  const engine::Vector3 scale =
-      body != nullptr ? body->GetTransform().LossyScale() : enemy.GetTransform().LossyScale();
-  return radius * std::max(scale.x, scale.z);
+// A sphere's radius on the field, with its object's world scale (the ship shrinks at the exit door).
+float FieldRadius(const engine::GameObject* object, float fallback) {
+  const engine::SphereCollider* const sphere = object != nullptr ? object->GetComponent<engine::SphereCollider>() : nullptr;
+  if (sphere == nullptr) return fallback;
+  const engine::Vector3 scale = object->GetTransform().LossyScale();
+  return sphere->Radius() * std::max(scale.x, scale.z);
 }
 
-float SawReach(const game::Player& ship) {
-  const float reach = ship.obj_atk ? ship.obj_atk->GetTransform().LossyScale().x : 1.0f;
-  return kSawRadius * reach;
-}
+float SawReach(const game::Player& ship) { return FieldRadius(ship.gearCollision.Get(), kSawRadius); }
+
+float ShipBodyRadius(const game::Player& ship) { return FieldRadius(ship.hpBody.Get(), kShipBodyRadius); }
 
 float FlatDistance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -79,6 +80,7 @@ void AutoPilot::Drive() {
   const game::LevelLight* const door = game::LevelLight::Instance();
   if (level == nullptr || ship == nullptr || !level->leveling || (door != nullptr && door->opening)) return;
   const engine::Vector3 at = ship->GetTransform().Position();
+  bodyRadius_ = ShipBodyRadius(*ship);
   CollectThreats();
   const bool harmless = level->levelConfig().id == 1 || level->IsGoldLevel();
   const Threat* const target = PickTarget(at);
@@ -116,7 +118,8 @@ void AutoPilot::CollectThreats() {
   for (const engine::Ref<game::Enemy>& ref : enemies->_enemysCache) {
     const game::Enemy* const enemy = ref.Get();
     if (enemy == nullptr || !enemy->GetGameObject().ActiveInHierarchy() || enemy->hp() <= game::BigInteger(0)) continue;
-    threats_.push_back({enemy->GetTransform().Position(), Velocity(*enemy, stepFactor), BodyRadius(*enemy)});
+    threats_.push_back({enemy->GetTransform().Position(), Velocity(*enemy, stepFactor),
+                        FieldRadius(enemy->bodyCollider(), kBlockRadius) + bodyRadius_, enemy->ignore1s()});
   }
 }
 
@@ -151,14 +154,16 @@ const AutoPilot::Threat* AutoPilot::PickTarget(engine::Vector3 ship) {
 engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) const {
   if (contactIsHarmless) return target.center;
   const game::Player* const player = Ship();
-  const float hold = target.radius + (player != nullptr ? SawReach(*player) : kSawRadius) - kRimInset;
+  // The threat's radius holds the ship's body too: the saw's rim lies that much farther out.
+  const float hold = target.radius - bodyRadius_ + (player != nullptr ? SawReach(*player) : kSawRadius) - kRimInset;
   engine::Vector3 best = ship;
   float bestScore = -std::numeric_limits<float>::max();
   const auto consider = [&](engine::Vector3 spot, const Threat* grinding) {
     spot = InsideView(spot);
     if (grinding != nullptr && Room(spot, *grinding, kTargetSafety) < 0.0f) return;
     const float bonus = grinding != nullptr ? kGrindBonus : 0.0f;
-    const float score = std::min(Clearance(spot, grinding), kEnoughRoom) + bonus - 0.05f * FlatDistance(spot, ship);
+    const float room = std::min(Clearance(spot, grinding), PathClearance(ship, spot));
+    const float score = std::min(room, kEnoughRoom) + bonus - 0.05f * FlatDistance(spot, ship) - EdgePenalty(spot);
     if (score > bestScore) {
       bestScore = score;
       best = spot;
@@ -175,6 +180,14 @@ engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target
   return best;
 }
 
+// Blocks bounce off the view's edges: a ship near one has no way out on that side.
+float AutoPilot::EdgePenalty(engine::Vector3 spot) {
+  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
+  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  const float nearest = std::min({spot.x - min.x, max.x - spot.x, spot.z - min.z, max.z - spot.z});
+  return nearest < kEdgeComfort ? kEdgeWeight * (kEdgeComfort - nearest) : 0.0f;
+}
+
 engine::Vector3 AutoPilot::InsideView(engine::Vector3 spot) {
   const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
   const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
@@ -188,7 +201,17 @@ float AutoPilot::Room(engine::Vector3 spot, const Threat& threat, float safety) 
   float room = std::numeric_limits<float>::max();
   for (const float ahead : {0.0f, kLookAhead}) {
     const engine::Vector3 at = threat.center + threat.velocity * ahead;
-    room = std::min(room, FlatDistance(spot, at) - threat.radius - kShipBodyRadius - safety);
+    room = std::min(room, FlatDistance(spot, at) - threat.radius - safety);
+  }
+  return room;
+}
+
+// Room along the way there: the ship must not cross a block to reach a spot.
+float AutoPilot::PathClearance(engine::Vector3 from, engine::Vector3 to) const {
+  float room = std::numeric_limits<float>::max();
+  for (const float share : {0.25f, 0.5f, 0.75f}) {
+    const engine::Vector3 on = from + (to - from) * share;
+    for (const Threat& threat : threats_) room = std::min(room, Room(on, threat, kTargetSafety));
   }
   return room;
 }
@@ -197,7 +220,7 @@ float AutoPilot::Room(engine::Vector3 spot, const Threat& threat, float safety) 
 float AutoPilot::Clearance(engine::Vector3 spot, const Threat* grinding) const {
   float room = std::numeric_limits<float>::max();
   for (const Threat& threat : threats_) {
-    if (&threat != grinding) room = std::min(room, Room(spot, threat, kSafety));
+    if (&threat != grinding && !threat.harmless) room = std::min(room, Room(spot, threat, kSafety));
   }
   return room;
 }

@@ -84,7 +84,7 @@ TEST_F(ShippedTables, NoLevelCanStall) {
   }
 }
 
-TEST_F(ShippedTables, LevelOneIsShortAndEasy) {
+TEST_F(ShippedTables, LevelOneIsOneGentleWaveOfPlainBlocks) {
   const LevelConfig& first = Level(1);
   const BigInteger attack = Big(ConfigLoadManager::playerConfig.GetData(1)->atk);
 
@@ -92,8 +92,8 @@ TEST_F(ShippedTables, LevelOneIsShortAndEasy) {
   EXPECT_EQ(first.bossid, 0);
   EXPECT_EQ(first.Number, 1);
   EXPECT_EQ(Types(first.foeid), std::vector<int>{1});
-  EXPECT_LE(Big(first.blood_high), attack * 5);
-  EXPECT_LE(Big(first.blood_total) / Big(first.blood_low), 10);
+  EXPECT_LE(Big(first.blood_high), attack * 6);
+  EXPECT_LE(Big(first.blood_total) / Big(first.blood_low), 24);
 }
 
 TEST_F(ShippedTables, EveryKindComesOnARhythmAndBossesCloseEveryTenth) {

@@ -118,11 +118,12 @@ struct Shape {
 };
 
 Shape ShapeOf(int level, Kind kind) {
-  if (level == 1) return {2.0, 4.0, 5, 1, 30};  // a first, short taste
-  Shape shape{2.0 + level / 50.0, 4.0 + level / 20.0, std::min(6 + level / 6, 50), std::min(2 + level / 60, 6), 12};
+  if (level == 1) return {3.0, 6.0, 16, 1, 30};  // a first, gentle taste: blocks never hurt here
+  // Enough blocks that a level lasts half a minute or more at the modelled player's pace.
+  Shape shape{2.0 + level / 50.0, 4.0 + level / 20.0, std::min(14 + level / 4, 50), std::min(4 + level / 40, 8), 12};
   switch (kind) {
     case kGold:
-      return {1.0, 2.0, std::min(40 + level / 4, 120), 3, 5};
+      return {1.5, 3.0, std::min(140 + level / 2, 200), 3, 5};
     case kSpecial:
       shape.low *= 1.2;
       shape.high *= 1.3;
