@@ -10,6 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Random.h"
 #include "game/core/GameScene.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/enemy/GoldAnimation.h"
@@ -46,6 +47,7 @@ engine::Vector3 RandomFieldPoint() {
 
 void RegisterBullet() {
   engine::Resources::RegisterTemplate(kBullet, [](engine::GameObject& root) {
+    root.SetLayer(game::PhysicsLayers::kBullet);
     root.AddComponent<game::PatternBullet>();
     auto* sphere = root.AddComponent<engine::SphereCollider>();
     sphere->SetRadius(0.2f);

@@ -48,10 +48,12 @@ class Behaviour : public Component {
 
  private:
   friend class RoutineScheduler;
+  friend class DelayedCalls;
   const Operation* FindOperation(std::string_view name) const;
   void Schedule(std::string_view operation, float delay, float repeatRate);
 
   int routineCount_ = 0;
+  int pendingCalls_ = 0;  // kept by DelayedCalls, so a behaviour without any is never searched for
 };
 
 template <auto Method>

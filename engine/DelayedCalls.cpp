@@ -1,6 +1,8 @@
 // Delayed calls: due-time order, repeats, cancellation.
 #include "engine/DelayedCalls.h"
 
+#include "engine/Behaviour.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -10,18 +12,26 @@ constexpr double kTimeSlack = 1e-6;
 
 void DelayedCalls::Schedule(Behaviour& owner, const Operation& operation, double due, double repeatRate, int frame) {
   entries_.push_back({&owner, &operation, due, repeatRate, nextSequence_++, frame, false});
+  ++owner.pendingCalls_;
 }
 
 void DelayedCalls::Cancel(const Behaviour& owner, std::string_view name) {
+  if (owner.pendingCalls_ == 0) return;
   for (Entry& entry : entries_) {
     if (entry.owner != &owner || entry.cancelled) continue;
     if (!name.empty() && entry.operation->name != name) continue;
-    entry.cancelled = true;
-    hasCancelled_ = true;
+    Retire(entry);
   }
 }
 
+void DelayedCalls::Retire(Entry& entry) {
+  entry.cancelled = true;
+  --entry.owner->pendingCalls_;
+  hasCancelled_ = true;
+}
+
 bool DelayedCalls::IsPending(const Behaviour& owner, std::string_view name) const {
+  if (owner.pendingCalls_ == 0) return false;
   return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
     return e.owner == &owner && !e.cancelled && (name.empty() || e.operation->name == name);
   });
@@ -55,8 +65,7 @@ void DelayedCalls::RunDue(double gameTime, int frame) {
     if (entry->repeatRate > 0.0) {
       entry->due += entry->repeatRate;
     } else {
-      entry->cancelled = true;
-      hasCancelled_ = true;
+      Retire(*entry);
     }
     fn(owner);  // may schedule or cancel: `entry` is not used past here
   }

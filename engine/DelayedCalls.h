@@ -45,6 +45,8 @@ class DelayedCalls {
   };
 
   Entry* FindEntry(std::uint64_t sequence);
+  // Marks the entry done; it leaves the list at the end of the next run.
+  void Retire(Entry& entry);
 
   std::vector<Entry> entries_;  // ordered by sequence
   std::vector<DueCall> dueScratch_;

@@ -50,15 +50,17 @@ bool ValidLayer(int layer) { return layer >= 0 && layer < ContactWorld::kLayerCo
 
 struct PairFinder {
   ContactWorld& world;
+  const b2DynamicTree& tree;
   int slot;
   bool QueryCallback(int32 treeId) {
-    world.ConsiderPair(slot, SlotOf(*world.tree_, treeId));
+    world.ConsiderPair(slot, SlotOf(tree, treeId));
     return true;
   }
 };
 
 struct RayFinder {
   const ContactWorld& world;
+  const b2DynamicTree* tree;
   const PlaneRay& ray;
   Vector2 direction;  // unit, on the plane
   float planeReach;
@@ -66,7 +68,7 @@ struct RayFinder {
   PlaneRayHit best;
 
   float RayCastCallback(const b2RayCastInput& input, int32 treeId) {
-    const int slot = SlotOf(*world.tree_, treeId);
+    const int slot = SlotOf(*tree, treeId);
     const ProxyState& state = world.State(slot);
     float planeDistance = 0.0f;
     if ((ray.layerMask >> state.layer & 1u) == 0 ||
@@ -80,7 +82,7 @@ struct RayFinder {
   }
 };
 
-ContactWorld::ContactWorld() : tree_(std::make_unique<b2DynamicTree>()) { layerMasks_.fill(~0u); }
+ContactWorld::ContactWorld() { layerMasks_.fill(~0u); }
 
 ContactWorld::~ContactWorld() = default;
 
@@ -96,15 +98,28 @@ ProxyId ContactWorld::CreateProxy(const ProxyState& state) {
   proxy.state = state;
   proxy.bounds = state.shape.Bounds();
   proxy.serial = nextSerial_++;
-  proxy.treeId = tree_->CreateProxy(ToAabb(Fattened(proxy.bounds)), SlotAsUserData(slot));
-  proxy.fatBounds = FromAabb(tree_->GetFatAABB(proxy.treeId));
+  Insert(slot);
   Queue(slot);
   return {slot, proxy.serial};
 }
 
+b2DynamicTree& ContactWorld::TreeOf(int layer) {
+  std::unique_ptr<b2DynamicTree>& tree = trees_[static_cast<size_t>(ValidLayer(layer) ? layer : 0)];
+  if (!tree) tree = std::make_unique<b2DynamicTree>();
+  return *tree;
+}
+
+void ContactWorld::Insert(int slot) {
+  Proxy& proxy = proxies_[static_cast<size_t>(slot)];
+  proxy.treeLayer = ValidLayer(proxy.state.layer) ? proxy.state.layer : 0;
+  b2DynamicTree& tree = TreeOf(proxy.treeLayer);
+  proxy.treeId = tree.CreateProxy(ToAabb(Fattened(proxy.bounds)), SlotAsUserData(slot));
+  proxy.fatBounds = FromAabb(tree.GetFatAABB(proxy.treeId));
+}
+
 void ContactWorld::DestroyProxy(int slot) {
   Proxy& proxy = proxies_[static_cast<size_t>(slot)];
-  tree_->DestroyProxy(proxy.treeId);
+  TreeOf(proxy.treeLayer).DestroyProxy(proxy.treeId);
   proxy.serial = 0;
   proxy.treeId = -1;
   freeSlots_.push_back(slot);
@@ -113,10 +128,21 @@ void ContactWorld::DestroyProxy(int slot) {
 void ContactWorld::UpdateProxy(int slot, const ProxyState& state) {
   Proxy& proxy = proxies_[static_cast<size_t>(slot)];
   const PlaneBounds bounds = state.shape.Bounds();
+  const int layer = ValidLayer(state.layer) ? state.layer : 0;
+  if (layer != proxy.treeLayer) {
+    // A new layer: into that layer's tree, and a new look for pairs.
+    TreeOf(proxy.treeLayer).DestroyProxy(proxy.treeId);
+    proxy.state = state;
+    proxy.bounds = bounds;
+    Insert(slot);
+    Queue(slot);
+    return;
+  }
   if (!Contains(proxy.fatBounds, bounds)) {
     const Vector2 moved = state.shape.center - proxy.state.shape.center;
-    tree_->MoveProxy(proxy.treeId, ToAabb(Fattened(bounds)), b2Vec2(moved.x, moved.y));
-    proxy.fatBounds = FromAabb(tree_->GetFatAABB(proxy.treeId));
+    b2DynamicTree& tree = TreeOf(proxy.treeLayer);
+    tree.MoveProxy(proxy.treeId, ToAabb(Fattened(bounds)), b2Vec2(moved.x, moved.y));
+    proxy.fatBounds = FromAabb(tree.GetFatAABB(proxy.treeId));
     Queue(slot);
   }
   proxy.bounds = bounds;
@@ -179,8 +205,14 @@ void ContactWorld::FindNewCandidates() {
 }
 
 void ContactWorld::FindPairsOf(int slot) {
-  PairFinder finder{*this, slot};
-  tree_->Query(&finder, ToAabb(proxies_[static_cast<size_t>(slot)].fatBounds));
+  const Proxy& proxy = proxies_[static_cast<size_t>(slot)];
+  const std::uint32_t touches = layerMasks_[static_cast<size_t>(proxy.treeLayer)];
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    const b2DynamicTree* const tree = trees_[static_cast<size_t>(layer)].get();
+    if (tree == nullptr || (touches >> layer & 1u) == 0) continue;
+    PairFinder finder{*this, *tree, slot};
+    tree->Query(&finder, ToAabb(proxy.fatBounds));
+  }
 }
 
 void ContactWorld::ConsiderPair(int self, int other) {
@@ -188,6 +220,8 @@ void ContactWorld::ConsiderPair(int self, int other) {
   const Proxy& a = proxies_[static_cast<size_t>(self)];
   const Proxy& b = proxies_[static_cast<size_t>(other)];
   if (!a.state.trigger && !b.state.trigger) return;
+  // Layers that never touch never become candidates (objects keep the layer their template gave them).
+  if ((layerMasks_[static_cast<size_t>(a.state.layer)] >> b.state.layer & 1u) == 0) return;
   const ProxyId ia{self, a.serial};
   const ProxyId ib{other, b.serial};
   found_.push_back(a.serial < b.serial ? Pair{ia, ib} : Pair{ib, ia});
@@ -239,8 +273,12 @@ void ContactWorld::Query(const PlaneBounds& bounds, std::vector<int>* slots) con
       slots->push_back(SlotOf(tree, treeId));
       return true;
     }
-  } collector{*tree_, slots};
-  tree_->Query(&collector, ToAabb(bounds));
+  };
+  for (const std::unique_ptr<b2DynamicTree>& tree : trees_) {
+    if (!tree) continue;
+    Collector collector{*tree, slots};
+    tree->Query(&collector, ToAabb(bounds));
+  }
 }
 
 bool ContactWorld::RayCast(const PlaneRay& ray, PlaneRayHit* hit) const {
@@ -248,12 +286,15 @@ bool ContactWorld::RayCast(const PlaneRay& ray, PlaneRayHit* hit) const {
   const float across = ray.direction.Length();
   if (across < kAlongNormal) return CastAlongNormal(ray, hit);
   const Vector2 direction = ray.direction * (1.0f / across);
-  RayFinder finder{*this, ray, direction, ray.maxDistance * across, across, {}};
+  RayFinder finder{*this, nullptr, ray, direction, ray.maxDistance * across, across, {}};
   b2RayCastInput input;
   input.p1.Set(ray.origin.x, ray.origin.y);
   input.p2.Set(ray.origin.x + direction.x * finder.planeReach, ray.origin.y + direction.y * finder.planeReach);
   input.maxFraction = 1.0f;
-  tree_->RayCast(&finder, input);
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    finder.tree = trees_[static_cast<size_t>(layer)].get();
+    if (finder.tree != nullptr && (ray.layerMask >> layer & 1u) != 0) finder.tree->RayCast(&finder, input);
+  }
   if (finder.best.slot < 0) return false;
   *hit = finder.best;
   return true;

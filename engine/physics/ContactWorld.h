@@ -90,6 +90,7 @@ class ContactWorld {
     PlaneBounds fatBounds;     // as in the tree
     std::uint64_t serial = 0;  // 0 while the slot is free
     int treeId = -1;
+    int treeLayer = 0;  // the layer whose tree holds it
     bool queued = false;  // in the query queue
   };
   struct Pair {
@@ -111,10 +112,13 @@ class ContactWorld {
   bool Touching(const Proxy& a, const Proxy& b) const;
   void CompareWithLastStep();
   bool CastAlongNormal(const PlaneRay& ray, PlaneRayHit* hit) const;
+  b2DynamicTree& TreeOf(int layer);
+  void Insert(int slot);
   // Nearer than `best`, or as near and registered earlier.
   bool Beats(int slot, float distance, const PlaneRayHit& best) const;
 
-  std::unique_ptr<b2DynamicTree> tree_;
+  // One tree per layer, made on first use: a proxy queries only the trees of layers it touches.
+  std::array<std::unique_ptr<b2DynamicTree>, kLayerCount> trees_;
   std::vector<Proxy> proxies_;
   std::vector<int> freeSlots_;
   std::uint64_t nextSerial_ = 1;

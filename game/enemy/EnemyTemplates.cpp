@@ -13,6 +13,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyManager.h"
 
@@ -88,6 +89,7 @@ void BuildOrnament(engine::GameObject& p, int type) {
     point.GetTransform().SetLocalPosition(outwards * kStarPointReach);
     point.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -degrees});
     AddTrigger(point, kStarPointRadius);
+    point.SetLayer(PhysicsLayers::kBlockSense);
   }
 }
 
@@ -107,8 +109,13 @@ void BuildBlock(engine::GameObject& root, int type) {
   BuildBody(p, type);
   BuildLabel(p);
   BuildOrnament(p, type);
-  AddTrigger(Part(root, std::string(Enemy::NAME_WARNING)), EnemyTemplates::kWarningRadius);
-  AddTrigger(Part(root, "Enemy"), EnemyTemplates::kBodyRadius);
+  engine::GameObject& warning = Part(root, std::string(Enemy::NAME_WARNING));
+  AddTrigger(warning, EnemyTemplates::kWarningRadius);
+  // Only the healer reads the blocks in its warning sphere; every other type only looks for the ship.
+  warning.SetLayer(type == static_cast<int>(EnemyType::Enemy02) ? PhysicsLayers::kBlockSense : PhysicsLayers::kShipSense);
+  engine::GameObject& body = Part(root, "Enemy");
+  AddTrigger(body, EnemyTemplates::kBodyRadius);
+  body.SetLayer(PhysicsLayers::kBlockBody);
   BuildBombFlash(root, type);
 }
 

@@ -4,9 +4,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/ContactWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/player/Player.h"
 
 namespace game {
@@ -16,13 +16,10 @@ namespace {
 // footprint counts; the layer touches no other, so it never holds anything back nor reports contacts.
 void AddGround(engine::GameObject& rig) {
   engine::GameObject& ground = rig.GetScene().CreateObject("Ground", &rig);
-  ground.SetLayer(Player::kGroundLayer);
+  ground.SetLayer(PhysicsLayers::kGround);
   engine::BoxCollider& box = *ground.AddComponent<engine::BoxCollider>();
   box.SetSize({CameraCtrl::kViewWidth, 1.0f, CameraCtrl::kViewHeight});
-  engine::PhysicsWorld& physics = engine::Engine::Current().GetPhysics();
-  for (int layer = 0; layer < engine::ContactWorld::kLayerCount; ++layer) {
-    physics.SetLayersCollide(Player::kGroundLayer, layer, false);
-  }
+  PhysicsLayers::Apply(engine::Engine::Current().GetPhysics());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/math/Vector.h"
+#include "game/core/PhysicsLayers.h"
 
 #include <cstdint>
 #include <string_view>
@@ -31,7 +32,7 @@ enum class PlayerType : int32_t { Player1 = 0, Player2 = 1 };
 class Player : public engine::Behaviour {
  public:
   // The physics layer of the ground plane the touch ray is cast against.
-  static constexpr int kGroundLayer = 8;
+  static constexpr int kGroundLayer = PhysicsLayers::kGround;
   static constexpr float kTouchRayLength = 100.0f;
   static constexpr std::string_view NAME_ENEMY_BULLET = "EnemyBullet";
   // A block touching the saw moves at this share of its speed.

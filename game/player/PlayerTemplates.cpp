@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/player/HeXin.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -90,6 +91,7 @@ void BuildSaw(engine::GameObject& ship, Player& player) {
   player.obj_atk = &atk;
   engine::GameObject& collision = Child(atk, "gearCollision");
   TriggerSphere(collision, kSawRadius);
+  collision.SetLayer(PhysicsLayers::kShip);
   player.gearCollision = &collision;
   engine::GameObject& gear = Child(atk, "gear");
   player.gear_image = &Picture(gear, "Image/B_gear", kGearSize, kGearOrder);
@@ -124,6 +126,7 @@ void BuildShip(engine::GameObject& ship, PlayerType type, std::string_view shipS
   // Bounce walls look for this exact name; blocks for "Player" in it.
   engine::GameObject& body = Child(ship, "Player");
   TriggerSphere(body, kHitBodyRadius);
+  body.SetLayer(PhysicsLayers::kShip);
   player.hpBody = &body;
 }
 
