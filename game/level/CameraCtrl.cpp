@@ -7,15 +7,17 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/core/PhysicsLayers.h"
+#include "game/level/Path_Camera.h"
 #include "game/player/Player.h"
 
 namespace game {
 namespace {
 
-// Under the whole visible field, on the layer the ship's touch ray is cast against. Only its x–z
-// footprint counts; the layer touches no other, so it never holds anything back nor reports contacts.
+// Under the whole visible field, level with the ship while a level runs, on the layer the ship's touch
+// ray is cast against. The layer touches no other, so it never holds anything back nor reports contacts.
 void AddGround(engine::GameObject& rig) {
   engine::GameObject& ground = rig.GetScene().CreateObject("Ground", &rig);
+  ground.GetTransform().SetLocalPosition({0.0f, -Path_Camera::kRigHeight, 0.0f});
   ground.SetLayer(PhysicsLayers::kGround);
   engine::BoxCollider& box = *ground.AddComponent<engine::BoxCollider>();
   box.SetSize({CameraCtrl::kViewWidth, 1.0f, CameraCtrl::kViewHeight});

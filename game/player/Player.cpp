@@ -345,20 +345,17 @@ void Player::HandleTouch() {
   }
 }
 
-// The ground under the pointer, from the main camera along its view. The ray starts a little behind
-// the camera's plane: the ground may lie level with the camera, and the rounding of the viewport
-// conversion must not put it behind the ray.
+// The ground under the pointer, from the main camera along its view.
 bool Player::RaycastGround(engine::Vector3* p_hit) const {
-  constexpr float kBehindCamera = 0.5f;
   const engine::Camera* camera = engine::Camera::Main();
   if (camera == nullptr) return false;
   const engine::Vector2 pointer = engine::Input::PointerPosition();
   const engine::Vector3 viewport{pointer.x / static_cast<float>(engine::Screen::Width()),
                                  pointer.y / static_cast<float>(engine::Screen::Height()), 0.0f};
   const engine::Vector3 forward = camera->GetTransform().Rotation() * engine::Vector3{0.0f, 0.0f, 1.0f};
-  const engine::Vector3 origin = camera->ViewportToWorldPoint(viewport) - forward * kBehindCamera;
+  const engine::Vector3 origin = camera->ViewportToWorldPoint(viewport);
   engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(origin, forward, kTouchRayLength + kBehindCamera, 1u << kGroundLayer, &hit)) {
+  if (!engine::Physics::Raycast(origin, forward, kTouchRayLength, 1u << kGroundLayer, &hit)) {
     return false;
   }
   *p_hit = hit.point;
