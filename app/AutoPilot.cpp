@@ -62,7 +62,11 @@ float SawReach(const game::Player& ship) { return FieldRadius(ship.gearCollision
 
 float ShipBodyRadius(const game::Player& ship) { return FieldRadius(ship.hpBody.Get(), kShipBodyRadius); }
 
-float FlatDistance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
+  const float dx = a.x - b.x;
+  const float dz = a.z - b.z;
+  return std::sqrt(dx * dx + dz * dz);  // hypot guards against overflow we never meet, at many times the cost
+}
 
 // Where the block is heading: walking to the ship after its first seconds, else its own direction.
 engine::Vector3 Velocity(const game::Enemy& enemy, float stepFactor) {
@@ -162,8 +166,10 @@ engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target
     spot = InsideView(spot);
     if (grinding != nullptr && Room(spot, *grinding, kTargetSafety) < 0.0f) return;
     const float bonus = grinding != nullptr ? kGrindBonus : 0.0f;
-    const float room = std::min(Clearance(spot, grinding), PathClearance(ship, spot));
-    const float score = std::min(room, kEnoughRoom) + bonus - 0.05f * FlatDistance(spot, ship) - EdgePenalty(spot);
+    const float rest = bonus - 0.05f * FlatDistance(spot, ship) - EdgePenalty(spot);
+    const float room = std::min(Clearance(spot, grinding), kEnoughRoom);
+    if (room + rest <= bestScore) return;  // the way there can only make it worse
+    const float score = std::min(room, PathClearance(ship, spot)) + rest;
     if (score > bestScore) {
       bestScore = score;
       best = spot;

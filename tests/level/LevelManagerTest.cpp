@@ -31,12 +31,7 @@ TEST_F(Flow, EnteringALevelSpawnsItsFirstWaveAtTheCameraStop) {
 TEST_F(Flow, ClearingTheFieldAfterTheLastWaveOpensTheDoorAndWins) {
   Data().UNLOCK_LEVEL_COUNT = 2;
   Enter(2);
-  ASSERT_TRUE(RunUntil(
-      [this] {
-        KillEverything();
-        return LevelLight::Instance() != nullptr && LevelLight::Instance()->opening;
-      },
-      120.0));
+  ASSERT_TRUE(GrindUntilTheDoorOpens());
   EXPECT_EQ(level->levelProgress(), 100);
   EXPECT_FALSE(ui->view_game->IsShown());
   ASSERT_TRUE(RunUntil([this] { return !level->levelCache; }, 5.0));
@@ -136,12 +131,7 @@ TEST_F(Flow, ClearingALevelKeepsItsProgressAndStopsItsWaves) {
 
 TEST_F(Flow, AHitWhileTheDoorTakesTheShipInIsIgnored) {
   Enter(2);
-  ASSERT_TRUE(RunUntil(
-      [this] {
-        KillEverything();
-        return LevelLight::Instance() != nullptr && LevelLight::Instance()->opening;
-      },
-      120.0));
+  ASSERT_TRUE(GrindUntilTheDoorOpens());
   level->HitPlayer();
   ASSERT_TRUE(RunUntil([this] { return !level->levelCache; }, 5.0));
   EXPECT_EQ(level->levelSettle, SettleType::Win);

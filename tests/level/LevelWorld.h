@@ -13,6 +13,7 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/level/Level.h"
+#include "game/level/LevelLight.h"
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/UIMananger.h"
@@ -77,14 +78,14 @@ class LevelWorld : public ::testing::Test {
       }
     }
   }
-  // Plays the level by destroying each block as it appears, until the level is left.
-  bool WinByGrinding(double seconds) {
+  // Destroys each block as it appears until the exit door opens.
+  bool GrindUntilTheDoorOpens() {
     return RunUntil(
         [this] {
           KillEverything();
-          return !level->levelCache;
+          return LevelLight::Instance() != nullptr && LevelLight::Instance()->opening;
         },
-        seconds);
+        120.0);
   }
 
   engine::TempFolder data_;
