@@ -5,8 +5,10 @@
 #include "engine/DelayedCalls.h"
 #include "engine/Routine.h"
 
+#include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -53,7 +55,9 @@ class Behaviour : public Component {
   void Schedule(std::string_view operation, float delay, float repeatRate);
 
   int routineCount_ = 0;
-  int pendingCalls_ = 0;  // kept by DelayedCalls, so a behaviour without any is never searched for
+  // Kept by DelayedCalls: the sequences of this behaviour's pending calls, so cancelling looks at
+  // this behaviour's own calls only.
+  std::vector<std::uint64_t> pendingCalls_;
 };
 
 template <auto Method>

@@ -11,29 +11,34 @@ constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 void DelayedCalls::Schedule(Behaviour& owner, const Operation& operation, double due, double repeatRate, int frame) {
-  entries_.push_back({&owner, &operation, due, repeatRate, nextSequence_++, frame, false});
-  ++owner.pendingCalls_;
+  entries_.push_back({&owner, &operation, due, repeatRate, nextSequence_, frame, false});
+  owner.pendingCalls_.push_back(nextSequence_++);
 }
 
 void DelayedCalls::Cancel(const Behaviour& owner, std::string_view name) {
-  if (owner.pendingCalls_ == 0) return;
-  for (Entry& entry : entries_) {
-    if (entry.owner != &owner || entry.cancelled) continue;
-    if (!name.empty() && entry.operation->name != name) continue;
-    Retire(entry);
+  // Retiring moves the owner's last call into the retired one's place: from the end, each is seen once.
+  const std::vector<std::uint64_t>& pending = owner.pendingCalls_;
+  for (size_t i = pending.size(); i-- > 0;) {
+    Entry* const entry = FindEntry(pending[i]);
+    if (entry != nullptr && (name.empty() || entry->operation->name == name)) Retire(*entry);
   }
 }
 
 void DelayedCalls::Retire(Entry& entry) {
   entry.cancelled = true;
-  --entry.owner->pendingCalls_;
+  std::vector<std::uint64_t>& pending = entry.owner->pendingCalls_;
+  const auto found = std::find(pending.begin(), pending.end(), entry.sequence);
+  if (found != pending.end()) {
+    *found = pending.back();
+    pending.pop_back();
+  }
   hasCancelled_ = true;
 }
 
 bool DelayedCalls::IsPending(const Behaviour& owner, std::string_view name) const {
-  if (owner.pendingCalls_ == 0) return false;
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return e.owner == &owner && !e.cancelled && (name.empty() || e.operation->name == name);
+  return std::any_of(owner.pendingCalls_.begin(), owner.pendingCalls_.end(), [&](std::uint64_t sequence) {
+    const Entry* const entry = FindEntry(sequence);
+    return entry != nullptr && !entry->cancelled && (name.empty() || entry->operation->name == name);
   });
 }
 
@@ -41,7 +46,7 @@ int DelayedCalls::PendingCount() const {
   return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.cancelled; }));
 }
 
-DelayedCalls::Entry* DelayedCalls::FindEntry(std::uint64_t sequence) {
+const DelayedCalls::Entry* DelayedCalls::FindEntry(std::uint64_t sequence) const {
   const auto it = std::lower_bound(entries_.begin(), entries_.end(), sequence,
                                    [](const Entry& e, std::uint64_t s) { return e.sequence < s; });
   return it != entries_.end() && it->sequence == sequence ? &*it : nullptr;

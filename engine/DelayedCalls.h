@@ -44,7 +44,10 @@ class DelayedCalls {
     std::uint64_t sequence;
   };
 
-  Entry* FindEntry(std::uint64_t sequence);
+  const Entry* FindEntry(std::uint64_t sequence) const;
+  Entry* FindEntry(std::uint64_t sequence) {
+    return const_cast<Entry*>(static_cast<const DelayedCalls&>(*this).FindEntry(sequence));
+  }
   // Marks the entry done; it leaves the list at the end of the next run.
   void Retire(Entry& entry);
 
