@@ -82,6 +82,7 @@ class HeavyMoment {
 };
 
 void BM_HeavyLevelFrame(benchmark::State& state) {
+  engine::Resources::SetAssetRoot(GEARFALL_SOURCE_ASSETS);
   engine::TempFolder data;
   engine::Engine engine(engine::EngineOptions{.dataFolder = data.Path()});
   game::GameScene::RegisterResources();
@@ -112,6 +113,7 @@ BENCHMARK(BM_HeavyLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // A whole level played by the autopilot, from a fresh save.
 void BM_WholeLevelHeadless(benchmark::State& state) {
+  engine::Resources::SetAssetRoot(GEARFALL_SOURCE_ASSETS);
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
   for (auto _ : state) {
