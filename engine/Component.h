@@ -40,10 +40,13 @@ class Component : public Object {
   virtual void OnDestroy() {}
   // Contacts of this object's colliders in which one side is a trigger; `other` is the other side.
   virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
+  // The base stay versions tell the physics this component does not listen to stays, so it stops calling.
+  virtual void OnTriggerStay(Collider& /*other*/) { triggerStays_ = false; }
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) { triggerStays2D_ = false; }
+  bool ListensToTriggerStay() const { return triggerStays_; }
+  bool ListensToTriggerStay2D() const { return triggerStays2D_; }
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
  protected:
@@ -66,6 +69,8 @@ class Component : public Object {
   bool tornDown_ = false;
   bool updates_ = true;
   bool lateUpdates_ = true;
+  bool triggerStays_ = true;
+  bool triggerStays2D_ = true;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -17,6 +18,11 @@ template <typename ColliderType, void (Component::*Enter)(ColliderType&), void (
           void (Component::*Exit)(ColliderType&)>
 void DeliverContact(Component& receiver, ContactPhase phase, PlaneCollider& other) {
   constexpr void (Component::*calls[])(ColliderType&) = {Enter, Stay, Exit};
+  if (phase == ContactPhase::Stay) {
+    const bool listens = std::is_same_v<ColliderType, Collider2D> ? receiver.ListensToTriggerStay2D()
+                                                                  : receiver.ListensToTriggerStay();
+    if (!listens) return;
+  }
   (receiver.*calls[static_cast<int>(phase)])(static_cast<ColliderType&>(other));
 }
 
