@@ -10,6 +10,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/Window.h"
 #include "engine/platform/DataFolder.h"
@@ -140,19 +143,34 @@ engine::WorldView CurrentView() {
   return {{position.x, position.z}, camera->OrthographicSize()};
 }
 
-// The world, then the screens' canvas on top.
+// The quads drawn over the world: the labels standing in it (a block's hit points), then the screens.
+struct OverlayLists {
+  engine::DrawList labels;
+  engine::DrawList canvas;
+};
+
+// The world, the labels in it, then the screens' canvas on top.
 void BuildFrame(engine::GlRenderer& renderer, const engine::Scene& scene, const engine::Viewport& picture,
-                engine::DrawList& canvasQuads) {
+                OverlayLists& overlay) {
   engine::FrameBuilder& frame = renderer.Frame();
   frame.Begin(CurrentView(), static_cast<float>(picture.width) / static_cast<float>(std::max(picture.height, 1)));
   engine::Canvas* canvas = nullptr;
+  const engine::Camera* const camera = engine::Camera::Main();
+  overlay.labels.Clear();
   scene.ForEachObject([&](const engine::GameObject& object) {
     frame.Add(object);
-    if (canvas == nullptr && object.ActiveInHierarchy()) canvas = object.GetComponent<engine::Canvas>();
+    if (!object.ActiveInHierarchy()) return;
+    if (canvas == nullptr) canvas = object.GetComponent<engine::Canvas>();
+    engine::Text* const label = object.GetComponent<engine::Text>();
+    if (label != nullptr && camera != nullptr && object.GetComponent<engine::RectTransform>() == nullptr) {
+      engine::WorldText::Add(*label, *camera, overlay.labels);
+    }
   });
-  canvasQuads.Clear();
-  if (canvas != nullptr) canvas->Build(canvasQuads);
-  frame.AddCanvas(canvasQuads);
+  engine::WorldText::Flush();
+  overlay.canvas.Clear();
+  if (canvas != nullptr) canvas->Build(overlay.canvas);
+  frame.AddCanvas(overlay.labels);
+  frame.AddCanvas(overlay.canvas);
   frame.Finish();
 }
 
@@ -178,7 +196,7 @@ class StatsPrinter {
 // time is measured and vsync paces the loop.
 int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o) {
   engine::GlRenderer renderer;
-  engine::DrawList canvasQuads;
+  OverlayLists overlay;
   StatsPrinter stats;
   std::optional<app::AutoPilot> pilot;
   if (o.autoplay) pilot.emplace();
@@ -195,7 +213,7 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
       engine.StepFrame(now - last);
     }
     last = now;
-    BuildFrame(renderer, engine.GetScene(), window.GameViewport(), canvasQuads);
+    BuildFrame(renderer, engine.GetScene(), window.GameViewport(), overlay);
     renderer.Render(window.FramebufferWidth(), window.FramebufferHeight(), window.GameViewport());
     if (o.stats) stats.Frame(now, renderer.Stats());
     if (o.screenshot && limit && frame + 1 == *limit && !engine::SaveScreenshot(window.GameViewport(), *o.screenshot)) {

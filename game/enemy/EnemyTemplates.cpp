@@ -70,6 +70,8 @@ void BuildLabel(engine::GameObject& p) {
   engine::GameObject& label = Part(p, std::string(Enemy::NAME_TEXT));
   auto* text = Part(label, "Text").AddComponent<engine::Text>();
   text->SetFontSize(kLabelFontSize);
+  text->SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+  text->SetOutlineWidth(2.0f);
   text->SetRaycastTarget(false);
 }
 
