@@ -80,6 +80,10 @@ void FrameBuilder::Add(const GameObject& object) {
 void FrameBuilder::AddSprite(const SpriteRenderer& renderer, const Transform& transform) {
   const Sprite* sprite = renderer.GetSprite();
   if (sprite == nullptr) return;
+  if (renderer.OnCanvas()) {
+    AddCanvasSprite(renderer, transform);
+    return;
+  }
   const Vector3 position = transform.Position();
   const Vector3 scale = transform.LossyScale();
   const Vector2 right = PlaneRight(transform);
@@ -102,6 +106,25 @@ void FrameBuilder::AddSprite(const SpriteRenderer& renderer, const Transform& tr
   const std::size_t first = worldQuads_.size();
   if (!PushWorldQuad(quad)) return;
   PushItem(renderer.SortingOrder(), position.y, texture, first);
+  ++stats_.sprites;
+}
+
+void FrameBuilder::AddCanvasSprite(const SpriteRenderer& renderer, const Transform& transform) {
+  const Sprite& sprite = *renderer.GetSprite();
+  const Vector3 position = transform.Position();
+  const Vector3 scale = transform.LossyScale();
+  const float width = static_cast<float>(sprite.width) * scale.x;
+  const float height = static_cast<float>(sprite.height) * scale.y;
+  Quad quad;
+  quad.min = {position.x - sprite.pivot.x * width, position.y - sprite.pivot.y * height};
+  quad.max = {quad.min.x + width, quad.min.y + height};
+  if (sprite.atlasPage >= 0) {
+    quad.texture = sprite.atlasPage;
+    quad.uvMin = sprite.uvMin;
+    quad.uvMax = sprite.uvMax;
+  }
+  quad.color = renderer.GetColor();
+  PushCanvasQuad(quad);
   ++stats_.sprites;
 }
 
@@ -175,15 +198,17 @@ Vector2 FrameBuilder::ToClip(Vector2 world) const {
 }
 
 void FrameBuilder::AddCanvas(const DrawList& canvas) {
+  for (const Quad& quad : canvas.Quads()) PushCanvasQuad(quad);
+}
+
+void FrameBuilder::PushCanvasQuad(const Quad& quad) {
   const auto toClip = [](Vector2 p) {
     return Vector2{p.x / kCanvasSize.x * 2.0f - 1.0f, p.y / kCanvasSize.y * 2.0f - 1.0f};
   };
-  for (const Quad& quad : canvas.Quads()) {
-    const Vector2 min = toClip(quad.min);
-    const Vector2 max = toClip(quad.max);
-    canvasQuads_.push_back(
-        {{min, {max.x, min.y}, max, {min.x, max.y}}, quad.uvMin, quad.uvMax, ToBytes(quad.color), quad.texture});
-  }
+  const Vector2 min = toClip(quad.min);
+  const Vector2 max = toClip(quad.max);
+  canvasQuads_.push_back(
+      {{min, {max.x, min.y}, max, {min.x, max.y}}, quad.uvMin, quad.uvMax, ToBytes(quad.color), quad.texture});
 }
 
 void FrameBuilder::Finish() {

@@ -13,6 +13,7 @@
 namespace engine {
 
 class DrawList;
+struct Quad;
 class GameObject;
 class LineRenderer;
 class ParticleSystem;
@@ -91,6 +92,9 @@ class FrameBuilder {
   };
 
   void AddSprite(const SpriteRenderer& renderer, const Transform& transform);
+  void AddCanvasSprite(const SpriteRenderer& renderer, const Transform& transform);
+  // A quad in canvas pixels, drawn over the world in the order added.
+  void PushCanvasQuad(const Quad& quad);
   void AddLine(const LineRenderer& line, float depth);
   void AddParticles(const ParticleSystem& system, const Transform& transform);
   // Keeps the quad unless it lies wholly outside the picture; false when dropped.

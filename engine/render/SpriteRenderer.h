@@ -22,12 +22,17 @@ class SpriteRenderer : public Component {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   bool FlipX() const { return flipX_; }
   void SetFlipX(bool flip) { flipX_ = flip; }
+  // Its object stands on the canvas (canvas pixels on the x–y plane, as flying coins do): it is drawn
+  // with the canvas, over the world, one pixel of the picture per canvas pixel.
+  bool OnCanvas() const { return onCanvas_; }
+  void SetOnCanvas(bool onCanvas) { onCanvas_ = onCanvas; }
 
  private:
   std::optional<Sprite> sprite_;
   Color color_;
   int sortingOrder_ = 0;
   bool flipX_ = false;
+  bool onCanvas_ = false;
 };
 
 }  // namespace engine

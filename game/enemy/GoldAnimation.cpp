@@ -53,6 +53,7 @@ void BuildCoin(engine::GameObject& coin) {
   body.SetRadius(kCoinRadius);
   body.SetTrigger(true);
   engine::SpriteRenderer& look = *coin.AddComponent<engine::SpriteRenderer>();
+  look.SetOnCanvas(true);
   if (engine::Resources::Exists(kCoinSprite)) look.SetSprite(engine::Resources::FindSprite(kCoinSprite));
 }
 

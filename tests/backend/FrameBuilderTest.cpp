@@ -275,6 +275,18 @@ TEST_F(FrameBuilderTest, CanvasDrawsOverTheWorldInListOrderAcrossThePicture) {
   ExpectNear({opposite.x, opposite.y}, {0, 0}, "canvas middle");
 }
 
+TEST_F(FrameBuilderTest, ASpriteOnTheCanvasIsDrawnOverTheWorldAtItsCanvasPixels) {
+  AddSprite({540, 960, 0}).SetOnCanvas(true);  // a flying coin in the middle of the canvas
+  AddSprite({0, 0, 0}).SetColor({10 / 255.0f, 0, 0, 1});
+  Build();
+  ASSERT_EQ(RedOfEachQuad().size(), 2u);
+  EXPECT_EQ(RedOfEachQuad().front(), 10);  // the world first, the canvas over it
+  const Vertex& corner = builder.Vertices()[4];
+  const Vertex& opposite = builder.Vertices()[6];
+  ExpectNear({corner.x, corner.y}, {-50.0f / 540.0f, -50.0f / 960.0f}, "coin's lower left");
+  ExpectNear({opposite.x, opposite.y}, {50.0f / 540.0f, 50.0f / 960.0f}, "coin's upper right");
+}
+
 TEST_F(FrameBuilderTest, BatchesSplitWhereIndicesWouldOverflow) {
   DrawList canvas;
   for (int i = 0; i <= FrameBuilder::kMaxBatchQuads; ++i) canvas.Add({kNoTexture, {0, 0}, {1, 1}});
