@@ -11,7 +11,7 @@ class EnemyTemplates {
   static constexpr std::string_view kBuffLineTemplate = "Enemy/BuffLineRender";
   // World units, before the block's scale.
   static constexpr float kBodyRadius = 0.6f;
-  static constexpr float kWarningRadius = 2.5f;
+  static constexpr float kWarningRadius = 2.0f;
 
   // "Enemy/Enemy001" … "Enemy/Enemy013", "Enemy/HpLineRender", "Enemy/BuffLineRender".
   static void RegisterAll();
