@@ -2,6 +2,8 @@
 // other blocks are farthest away, and keep the finger down so the clock never slows.
 #include "AutoPilot.h"
 
+#include "ScreenStandIns.h"
+
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
@@ -16,9 +18,6 @@
 #include "game/level/Path_Camera.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
-#include "game/ui/UIMananger.h"
-#include "game/ui/View_revive.h"
-#include "game/ui/View_teach.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +77,7 @@ engine::Vector3 Velocity(const game::Enemy& enemy, float stepFactor) {
 }  // namespace
 
 void AutoPilot::Drive() {
-  if (TapOpenPages()) return;
+  if (TapOpenPage()) return;
   const game::LevelManager* const level = game::LevelManager::Instance();
   game::Player* const ship = Ship();
   const game::LevelLight* const door = game::LevelLight::Instance();
@@ -96,21 +95,6 @@ void AutoPilot::Lift() {
   engine::Input::Release(engine::Input::PointerPosition());
   pressed_ = false;
   target_ = -1;
-}
-
-// A tutorial page is closed and a revive video watched, as a player would tap them.
-bool AutoPilot::TapOpenPages() const {
-  game::UIMananger* const ui = game::UIMananger::Instance();
-  if (ui == nullptr) return false;
-  if (ui->view_teach && ui->view_teach->IsShown()) {
-    ui->view_teach->Close();
-    return true;
-  }
-  if (ui->view_revive && ui->view_revive->IsShown()) {
-    ui->view_revive->RewardVideoFinish();
-    return true;
-  }
-  return false;
 }
 
 void AutoPilot::CollectThreats() {

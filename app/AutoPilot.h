@@ -1,5 +1,5 @@
-// A built-in player for headless runs: it only moves the pointer, the same way a finger does, and
-// taps the pages a player would tap (tutorial pages, the revive video).
+// A built-in player: it only moves the pointer, the same way a finger does, and taps the pages a
+// player would tap (tutorial pages, the revive video).
 #pragma once
 
 #include "engine/math/Vector.h"
@@ -28,7 +28,6 @@ class AutoPilot {
     bool harmless = false;  // just spawned: its body does not hurt the ship yet
   };
 
-  bool TapOpenPages() const;
   void CollectThreats();
   const Threat* PickTarget(engine::Vector3 ship);
   engine::Vector3 ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) const;

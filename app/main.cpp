@@ -19,6 +19,7 @@
 #include "engine/platform/Environment.h"
 #include "AutoPilot.h"
 #include "Autoplay.h"
+#include "ScreenStandIns.h"
 #include "game/core/GameArt.h"
 #include "game/core/GameScene.h"
 #include "game/core/God.h"
@@ -199,7 +200,12 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
   OverlayLists overlay;
   StatsPrinter stats;
   std::optional<app::AutoPilot> pilot;
-  if (o.autoplay) pilot.emplace();
+  std::optional<app::TapToPlay> taps;
+  if (o.autoplay) {
+    pilot.emplace();
+  } else {
+    taps.emplace();
+  }
   const std::optional<int> limit = FrameLimit(o, engine);
   double last = window.Seconds();
   for (int frame = 0; !interrupted && !engine.QuitRequested() && !window.CloseRequested(); ++frame) {
@@ -212,6 +218,7 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
     } else {
       engine.StepFrame(now - last);
     }
+    if (taps) taps->AfterFrame();
     last = now;
     BuildFrame(renderer, engine.GetScene(), window.GameViewport(), overlay);
     renderer.Render(window.FramebufferWidth(), window.FramebufferHeight(), window.GameViewport());
