@@ -8,6 +8,8 @@
 #include "game/level/LevelManager.h"
 #include "game/ui/UIMananger.h"
 #include "game/ui/View_game.h"
+#include "game/ui/View_main.h"
+#include "game/ui/View_over.h"
 #include "game/ui/View_revive.h"
 #include "game/ui/View_teach.h"
 #include "game/ui/ViewPanel.h"

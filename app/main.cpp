@@ -26,6 +26,8 @@
 #include "game/level/LevelManager.h"
 #include "game/ui/UIMananger.h"
 #include "game/ui/View_game.h"
+#include "game/ui/View_main.h"
+#include "game/ui/View_over.h"
 #include "game/ui/ViewPanel.h"
 #include "game/core/RecordingHost.h"
 #include "game/data/SaveTool.h"

@@ -4,8 +4,12 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Text.h"
+#include "game/ui/ViewHint.h"
 #include "game/ui/View_game.h"
 #include "game/ui/View_gameblack.h"
+#include "game/ui/View_main.h"
+#include "game/ui/View_over.h"
 #include "game/ui/View_revive.h"
 #include "game/ui/View_teach.h"
 #include "game/ui/ViewPanel.h"
@@ -32,11 +36,15 @@ UIMananger& UIMananger::CreateScreens(engine::GameObject* parent) {
   engine::GameObject& screens = engine::Engine::Current().GetScene().CreateObject("UIMananger", parent);
   UIMananger& ui = *screens.AddComponent<UIMananger>();
   ui.view_logo = AddPanel<ViewPanel>(screens, "View_logo");
-  ui.view_main = AddPanel<ViewPanel>(screens, "View_main");
+  View_main& main = *AddPanel<View_main>(screens, "View_main");
+  main.text_start = &ViewHint::Add(main.GetGameObject());
+  ui.view_main = &main;
   ui.view_game = AddPanel<View_game>(screens, "View_game");
   ui.view_gameBlack = AddPanel<View_gameblack>(screens, "View_gameblack");
   ui.view_revive = AddPanel<View_revive>(screens, "View_revive");
-  ui.view_over = AddPanel<ViewPanel>(screens, "View_over");
+  View_over& over = *AddPanel<View_over>(screens, "View_over");
+  over.text_tap = &ViewHint::Add(over.GetGameObject());
+  ui.view_over = &over;
   ui.view_teach = AddPanel<View_teach>(screens, "View_teach");
   ui.view_set = AddPanel<ViewPanel>(screens, "View_set");
   return ui;

@@ -14,17 +14,19 @@ namespace game {
 class ViewPanel;
 class View_game;
 class View_gameblack;
+class View_main;
+class View_over;
 class View_revive;
 class View_teach;
 
 class UIMananger : public engine::Behaviour, public SingleInstance<UIMananger> {
  public:
   engine::Ref<ViewPanel> view_logo;
-  engine::Ref<ViewPanel> view_main;
+  engine::Ref<View_main> view_main;
   engine::Ref<View_game> view_game;
   engine::Ref<View_gameblack> view_gameBlack;  // the slow-motion overlay
   engine::Ref<View_revive> view_revive;
-  engine::Ref<ViewPanel> view_over;
+  engine::Ref<View_over> view_over;
   engine::Ref<View_teach> view_teach;
   engine::Ref<ViewPanel> view_set;
 

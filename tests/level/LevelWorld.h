@@ -18,6 +18,8 @@
 #include "game/player/PlayerManager.h"
 #include "game/ui/UIMananger.h"
 #include "game/ui/View_game.h"
+#include "game/ui/View_main.h"
+#include "game/ui/View_over.h"
 #include "game/ui/View_gameblack.h"
 #include "game/ui/View_revive.h"
 #include "game/ui/View_teach.h"

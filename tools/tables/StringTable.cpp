@@ -14,7 +14,7 @@ struct Text {
   const char* traditional;
 };
 
-constexpr std::array<Text, 25> kTexts = {{
+constexpr std::array<Text, 27> kTexts = {{
     {4, "射速", "Fire rate", "射速"},
     {5, "攻击力", "Attack", "攻擊力"},
     {7, "强度", "Strength", "強度"},
@@ -45,6 +45,8 @@ constexpr std::array<Text, 25> kTexts = {{
     {123, "大师核心：同时拥有所有核心的加成", "Master core: every bonus at once", "大師核心：同時擁有所有核心的加成"},
     {124, "基础核心：没有加成", "Basic core: no bonus", "基礎核心：沒有加成"},
     {125, "{0}天后解锁", "Unlocks in {0} days", "{0}天後解鎖"},
+    {200, "点击开始第{0}关", "Tap to play level {0}", "點擊開始第{0}關"},
+    {201, "点击继续", "Tap to continue", "點擊繼續"},
 }};
 
 }  // namespace
