@@ -23,6 +23,7 @@
 #include "game/core/GameArt.h"
 #include "game/core/GameScene.h"
 #include "game/core/God.h"
+#include "game/data/GameDataManager.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/UIMananger.h"
 #include "game/ui/View_game.h"
@@ -284,6 +285,8 @@ int RunGame(const Options& o) {
     } else if (window) {
       EnterRequestedLevel(o);
       status = RunWindowed(engine, *window, o);
+      // Closing the window keeps what the record holds now, as the phone does when the app goes.
+      if (game::GameDataManager* data = game::GameDataManager::Instance()) data->Save();
     } else {
       EnterRequestedLevel(o);
       RunHeadless(engine, o);
