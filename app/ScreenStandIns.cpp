@@ -11,6 +11,7 @@
 #include "game/ui/View_main.h"
 #include "game/ui/View_over.h"
 #include "game/ui/View_revive.h"
+#include "game/ui/View_set.h"
 #include "game/ui/View_teach.h"
 #include "game/ui/ViewPanel.h"
 
@@ -86,14 +87,30 @@ TapToPlay::TapToPlay() {
 }
 
 void TapToPlay::AfterFrame() {
+  if (engine::Input::BackPressed()) Back();
   if (!engine::Input::PointerDown()) return;
-  if (TapOpenPage()) return;
   game::UIMananger* const ui = game::UIMananger::Instance();
   if (ui == nullptr) return;
-  if (Shown(ui->view_over)) {
+  if (Shown(ui->view_set)) {
+    ui->view_set->Hide();
+  } else if (TapOpenPage()) {
+    return;
+  } else if (Shown(ui->view_over)) {
     CollectResult();
   } else if (Shown(ui->view_main) && !game::LevelManager::Instance()->levelCache) {
     StartLevel(game::GameDataManager::Instance()->gameData.UNLOCK_LEVEL_COUNT);
+  }
+}
+
+void TapToPlay::Back() {
+  game::UIMananger* const ui = game::UIMananger::Instance();
+  if (ui == nullptr) return;
+  if (Shown(ui->view_set)) {
+    ui->view_set->Hide();
+  } else if (Shown(ui->view_teach)) {
+    ui->view_teach->Close();
+  } else if (game::LevelManager::Instance()->leveling && ui->view_set) {
+    ui->view_set->Show();
   }
 }
 

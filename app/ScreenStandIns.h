@@ -16,12 +16,16 @@ void CollectResult();
 void BuyUpgrades();
 
 // The window without the autopilot: a tap starts the next level from the main screen, closes an open
-// page, and takes a result back to the main screen.
+// page, and takes a result back to the main screen. The back key (Escape) closes the open page, or
+// pauses a level on the settings panel; a tap there plays on.
 class TapToPlay {
  public:
   TapToPlay();
   // After each frame: acts on a press of that frame.
   void AfterFrame();
+
+ private:
+  static void Back();
 };
 
 }  // namespace app

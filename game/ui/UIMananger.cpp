@@ -11,6 +11,7 @@
 #include "game/ui/View_main.h"
 #include "game/ui/View_over.h"
 #include "game/ui/View_revive.h"
+#include "game/ui/View_set.h"
 #include "game/ui/View_teach.h"
 #include "game/ui/ViewPanel.h"
 
@@ -46,7 +47,9 @@ UIMananger& UIMananger::CreateScreens(engine::GameObject* parent) {
   over.text_tap = &ViewHint::Add(over.GetGameObject());
   ui.view_over = &over;
   ui.view_teach = AddPanel<View_teach>(screens, "View_teach");
-  ui.view_set = AddPanel<ViewPanel>(screens, "View_set");
+  View_set& settings = *AddPanel<View_set>(screens, "View_set");
+  settings.text_paused = &ViewHint::Add(settings.GetGameObject());
+  ui.view_set = &settings;
   return ui;
 }
 

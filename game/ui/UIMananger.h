@@ -17,6 +17,7 @@ class View_gameblack;
 class View_main;
 class View_over;
 class View_revive;
+class View_set;
 class View_teach;
 
 class UIMananger : public engine::Behaviour, public SingleInstance<UIMananger> {
@@ -28,7 +29,7 @@ class UIMananger : public engine::Behaviour, public SingleInstance<UIMananger> {
   engine::Ref<View_revive> view_revive;
   engine::Ref<View_over> view_over;
   engine::Ref<View_teach> view_teach;
-  engine::Ref<ViewPanel> view_set;
+  engine::Ref<View_set> view_set;
 
   void Awake() override;
   void OnDestroy() override;

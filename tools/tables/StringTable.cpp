@@ -14,7 +14,7 @@ struct Text {
   const char* traditional;
 };
 
-constexpr std::array<Text, 27> kTexts = {{
+constexpr std::array<Text, 28> kTexts = {{
     {4, "射速", "Fire rate", "射速"},
     {5, "攻击力", "Attack", "攻擊力"},
     {7, "强度", "Strength", "強度"},
@@ -47,6 +47,7 @@ constexpr std::array<Text, 27> kTexts = {{
     {125, "{0}天后解锁", "Unlocks in {0} days", "{0}天後解鎖"},
     {200, "点击开始第{0}关", "Tap to play level {0}", "點擊開始第{0}關"},
     {201, "点击继续", "Tap to continue", "點擊繼續"},
+    {202, "已暂停：点击继续游戏", "Paused: tap to play on", "已暫停：點擊繼續遊戲"},
 }};
 
 }  // namespace
