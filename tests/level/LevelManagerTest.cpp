@@ -1,4 +1,5 @@
 // The level flow as a player lives it: entering, waves, the door, win, death, revive and leaving.
+#include "engine/Log.h"
 #include "game/level/LevelLight.h"
 #include "game/level/Path_Camera.h"
 #include "game/player/Player.h"
@@ -206,6 +207,19 @@ TEST_F(Flow, ASplitBlockSplitsAndAKilledSmallBlockPaysTheLevelInCoins) {
   EXPECT_EQ(half.hp(), BigInteger(20));
   half.Hurt(half.hp(), false);
   EXPECT_TRUE(RunUntil([this] { return level->_get_gold_count > BigInteger(0); }, 5.0));
+}
+
+TEST_F(Flow, EveryPictureSoundEffectAndTemplateALevelUsesExists) {
+  for (const int32_t lv : {1, 4, 5, 7, 10}) {  // the first, special, small boss, gold and boss levels
+    engine::LogCapture log;
+    Data().UNLOCK_LEVEL_COUNT = lv;
+    Enter(lv);
+    ASSERT_TRUE(GrindUntilTheDoorOpens()) << "level " << lv;
+    ASSERT_TRUE(RunUntil([this] { return !level->levelCache; }, 5.0)) << "level " << lv;
+    for (const char* missing : {"no sprite", "no audio clip", "no template", "has no template"}) {
+      EXPECT_EQ(log.Count(missing), 0) << "level " << lv << ": " << missing;
+    }
+  }
 }
 
 }  // namespace
