@@ -21,6 +21,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelLight.h"
 #include "game/level/XmlToScene.h"
+#include "game/platform/AnalyticsManager.h"
 #include "game/player/HeXin.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -180,6 +181,7 @@ void LevelManager::EnterLevel(int32_t p_lv) {
   hitState_ = false;
   endCheck_ = StartCoroutine(EndCheckRoutine());
   DecideMoneyLevel();
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->StartLevel(p_lv);
   levelSettle = SettleType::Null;
   _createEnemying = false;
   GameDataManager* const data = GameDataManager::Instance();
@@ -377,11 +379,14 @@ void LevelManager::DetachShipFromRig() {
   if (CameraCtrl* rig = CameraCtrl::Instance()) rig->ResetPosition();
 }
 
+// A level left through the home button is not reported.
 void LevelManager::ReportOutcome(bool p_win, bool jump) {
+  AnalyticsManager* const analytics = AnalyticsManager::Instance();
+  if (analytics == nullptr) return;
   if (p_win) {
-    engine::Log::Info("level {} finished", _levelConfig.id);
+    analytics->FinishLevel(_levelConfig.id);
   } else if (!jump) {
-    engine::Log::Info("level {} failed", _levelConfig.id);
+    analytics->FailLevel(_levelConfig.id);
   }
 }
 

@@ -41,6 +41,7 @@ TEST_F(Flow, ClearingTheFieldAfterTheLastWaveOpensTheDoorAndWins) {
   EXPECT_TRUE(ui->view_over->IsShown());
   EXPECT_TRUE(std::filesystem::exists(SaveFile()));
   EXPECT_EQ(enemies->activeEnemyCount(), 0);
+  EXPECT_EQ(AnalyticsLines("level_finish"), (std::vector<std::string>{R"("level":"level2")"}));
 }
 
 TEST_F(Flow, AHitWithNoReviveLeftEndsTheLevelAsLost) {
@@ -51,6 +52,7 @@ TEST_F(Flow, AHitWithNoReviveLeftEndsTheLevelAsLost) {
   EXPECT_FALSE(level->leveling);
   ASSERT_TRUE(RunUntil([this] { return !level->levelCache; }, 3.0));
   EXPECT_EQ(level->levelSettle, SettleType::Fail);
+  EXPECT_EQ(AnalyticsLines("level_fail"), (std::vector<std::string>{R"("level":"level5")"}));
   EXPECT_EQ(Data().UNLOCK_LEVEL_COUNT, 5);
   EXPECT_TRUE(ui->view_over->IsShown());
   EXPECT_FALSE(ui->view_revive->IsShown());
@@ -114,6 +116,7 @@ TEST_F(Flow, LeavingThroughTheHomeButtonPaysNothingAndDoesNotSave) {
   EXPECT_EQ(Data().UNLOCK_LEVEL_COUNT, 6);
   EXPECT_FALSE(std::filesystem::exists(SaveFile()));
   EXPECT_EQ(enemies->activeEnemyCount(), 0);
+  EXPECT_TRUE(AnalyticsLines("level_fail").empty());
 }
 
 TEST_F(Flow, ClearingALevelKeepsItsProgressAndStopsItsWaves) {

@@ -15,6 +15,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelLight.h"
 #include "game/level/LevelManager.h"
+#include "game/platform/AnalyticsManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/UIMananger.h"
 #include "game/ui/View_game.h"
@@ -28,7 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace game::level_test {
@@ -64,6 +67,17 @@ class LevelWorld : public ::testing::Test {
       engine_.StepFrame();
     }
     return true;
+  }
+  // The level field of the analytics lines of `event`, as `"level":"levelN"`.
+  std::vector<std::string> AnalyticsLines(const std::string& event) const {
+    std::ifstream file(data_.Path() / AnalyticsManager::kFileName);
+    std::vector<std::string> found;
+    for (std::string line; std::getline(file, line);) {
+      if (line.find("\"event\":\"" + event + "\"") == std::string::npos) continue;
+      const size_t at = line.find("\"level\"");
+      found.push_back(at != std::string::npos ? line.substr(at, line.size() - at - 1) : line);
+    }
+    return found;
   }
   std::vector<Enemy*> Blocks() const {
     std::vector<Enemy*> blocks;
