@@ -49,7 +49,7 @@ bool TapOpenPage() {
     return true;
   }
   if (Shown(ui->view_revive)) {
-    ui->view_revive->RewardVideoFinish();
+    ui->view_revive->ClickCallback();
     return true;
   }
   return false;

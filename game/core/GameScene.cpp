@@ -16,6 +16,7 @@
 #include "game/enemy/GoldPool.h"
 #include "game/level/CameraCtrl.h"
 #include "game/level/LevelPrefabs.h"
+#include "game/platform/AdManager.h"
 #include "game/platform/AnalyticsManager.h"
 #include "game/player/BulletPool.h"
 #include "game/player/BulletUpdater.h"
@@ -90,6 +91,7 @@ God& GameScene::Build() {
   God& god = *CurrentScene().CreateObject("God").AddComponent<God>();
   if (!god.StartupFailure().empty()) return god;
   CurrentScene().CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+  CurrentScene().CreateObject(std::string(AdManager::kObjectName)).AddComponent<AdManager>();
   CameraCtrl::CreateRig();
   BuildBulletServices();
   engine::GameObject& canvas = CurrentScene().CreateObject("Canvas");

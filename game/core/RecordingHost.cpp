@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace game {
 namespace {
@@ -20,8 +21,26 @@ HostCallResult RecordingHost::Call(std::string_view method, const std::vector<Ho
   calls_.push_back({std::string(method), args});
   engine::Log::Info("host: {}", FormatHostCall(method, args));
   if (!HasMethod(method)) return {false, fmt::format("the host has no method {}", method)};
+  if (method == "CreateRewardVideo") return ShowVideo();
   return {};
 }
+
+// Watched: the reward is reported by message, so it reaches the game on a later frame, never inside
+// the call that asked for the video.
+HostCallResult RecordingHost::ShowVideo() {
+  switch (videoOutcome_) {
+    case VideoOutcome::Watched:
+      messages_.push_back({std::string(kAdManagerObject), "RewardVideoFinish", ""});
+      return {};
+    case VideoOutcome::Skipped:
+      return {};
+    case VideoOutcome::Failed:
+      return {false, "no rewarded video to show"};
+  }
+  return {};
+}
+
+std::vector<HostMessage> RecordingHost::TakeMessages() { return std::exchange(messages_, {}); }
 
 int RecordingHost::CountOf(std::string_view method) const {
   return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const HostCall& c) { return c.method == method; }));

@@ -1,5 +1,7 @@
 // The host of the headless and desktop builds: it has the game's six methods, records every call
-// and logs one line per call. It shows no splash and no ads.
+// and logs one line per call. It shows no splash and no ads: a rewarded video counts as watched at
+// once and is reported back to the ad manager like a real host does, by message (tests may have it
+// skipped or failed instead).
 #pragma once
 
 #include "game/core/HostActivity.h"
@@ -11,16 +13,26 @@ struct HostCall {
   std::vector<HostArg> args;
 };
 
+enum class VideoOutcome { Watched, Skipped, Failed };
+
 class RecordingHost : public HostActivity {
  public:
+  static constexpr std::string_view kAdManagerObject = "AdManager";
+
   HostCallResult Call(std::string_view method, const std::vector<HostArg>& args) override;
+  std::vector<HostMessage> TakeMessages() override;
+  void SetVideoOutcome(VideoOutcome outcome) { videoOutcome_ = outcome; }
 
   const std::vector<HostCall>& Calls() const { return calls_; }
   int CountOf(std::string_view method) const;
   static bool HasMethod(std::string_view method);
 
  private:
+  HostCallResult ShowVideo();
+
   std::vector<HostCall> calls_;
+  std::vector<HostMessage> messages_;
+  VideoOutcome videoOutcome_ = VideoOutcome::Watched;
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelLight.h"
 #include "game/level/XmlToScene.h"
+#include "game/platform/AdManager.h"
 #include "game/platform/AnalyticsManager.h"
 #include "game/player/HeXin.h"
 #include "game/player/Player.h"
@@ -176,6 +177,7 @@ const LevelConfig* LevelRow(int32_t p_lv) {
 
 void LevelManager::EnterLevel(int32_t p_lv) {
   engine::Tween::KillAll();
+  if (AdManager* ads = AdManager::Instance()) ads->LoadInterstitial();
   bigLv_goldLevel = -3;
   leveling = true;
   hitState_ = false;

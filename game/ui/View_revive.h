@@ -15,8 +15,10 @@ class View_revive : public ViewPanel {
 
   void OnEnable() override;
   void OnDisable() override;
+  // The revive button: a rewarded video, whose reward is the revive.
+  void ClickCallback();
   // The rewarded video was watched to the end.
-  void RewardVideoFinish();
+  void ADfinishCallback();
   // The number on screen.
   int32_t count() const { return count_; }
 

@@ -66,7 +66,7 @@ TEST_F(Flow, TheFirstHitOffersTheReviveAndARevivePlaysOn) {
   Step(0.6);
   ASSERT_TRUE(ui->view_revive->IsShown());
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
-  ui->view_revive->RewardVideoFinish();
+  ui->view_revive->ADfinishCallback();
   EXPECT_TRUE(level->leveling);
   EXPECT_EQ(level->reviveTimes, 1);
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);

@@ -1,0 +1,87 @@
+// Rewarded videos and full-screen ads through the host.
+#include "game/platform/AdManager.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "game/core/AudioManager.h"
+#include "game/core/HostActivity.h"
+#include "game/platform/AnalyticsManager.h"
+
+#include <array>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+constexpr std::array<std::string_view, 16> kPlacements = {
+    "",      "",        "offline", "level_gold", "weapon", "slime", "revive", "spin",
+    "levelup", "dollar", "dollar", "rateus",     "share",  "in001", "in001",  ""};
+
+}  // namespace
+
+void AdManager::Awake() {
+  RegisterInstance(this);
+  GetGameObject().SetName(std::string(kObjectName));
+}
+
+void AdManager::OnDestroy() { UnregisterInstance(this); }
+
+// The host's reports arrive as messages between frames, on the main loop.
+void AdManager::Update() {
+  HostActivity* const host = HostActivity::Current();
+  if (host == nullptr) return;
+  for (const HostMessage& message : host->TakeMessages()) {
+    if (message.object == kObjectName && message.method == "RewardVideoFinish") {
+      RewardVideoFinish(message.arg);
+    } else {
+      engine::Log::Warning("host message {}.{} has no receiver", message.object, message.method);
+    }
+  }
+}
+
+std::string AdManager::GetPlacementName(ADScene p_scene) {
+  const int32_t index = static_cast<int32_t>(p_scene);
+  if (index < 2 || index > 14) return {};
+  return std::string(kPlacements[static_cast<size_t>(index)]);
+}
+
+void AdManager::ShowRewardVideo(ADScene p_scene, std::function<void()> p_callback, engine::Component* p_offer) {
+  if (HostActivity::Current() == nullptr) {
+    if (p_callback) p_callback();  // no host, no ad: the reward is given at once
+    return;
+  }
+  rewardVideo_cache = p_scene;
+  event_rewardVideo_finish = std::move(p_callback);
+  offer_ = p_offer;
+  offerGiven_ = p_offer != nullptr;
+  CallHostActivity("CreateRewardVideo", {GetPlacementName(p_scene)});
+}
+
+void AdManager::RewardVideoFinish(std::string_view /*p_null*/) {
+  engine::Time::SetTimeScale(1.0f);
+  if (AudioManager* audio = AudioManager::Instance()) audio->SetVolume(1.0f);
+  if (!event_rewardVideo_finish) return;
+  std::function<void()> reward = std::move(event_rewardVideo_finish);
+  event_rewardVideo_finish = nullptr;
+  const bool offerOpen = !offerGiven_ || (offer_ && offer_->IsActiveAndEnabled());
+  offer_ = nullptr;
+  offerGiven_ = false;
+  if (!offerOpen) return;
+  reward();
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->Event(rewardVideo_cache);
+}
+
+void AdManager::WithdrawReward(const engine::Component* p_offer) {
+  if (!offerGiven_ || offer_.Get() != p_offer) return;
+  event_rewardVideo_finish = nullptr;
+  offer_ = nullptr;
+  offerGiven_ = false;
+}
+
+void AdManager::LoadInterstitial() { CallHostActivity("LoadInterstitial"); }
+
+void AdManager::ShowInterstitial(ADScene p_scene) { CallHostActivity("CreateInterstitial", {GetPlacementName(p_scene)}); }
+
+}  // namespace game
