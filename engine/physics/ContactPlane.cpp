@@ -55,12 +55,15 @@ bool ContactPlane::IsLive(ProxyId id) const {
 void ContactPlane::DeliverToObjectOf(ContactPhase phase, ProxyId self, ProxyId other) {
   if (!IsLive(self) || !IsLive(other)) return;
   const GameObject& receivers = Owner(self.slot).GetGameObject();
+  bool called = false;
   // Indexed: a callback may add components (destroyed ones stay listed until the frame ends).
   for (int i = 0; i < receivers.ComponentCount(); ++i) {
     // An earlier callback may have switched off or destroyed either side.
-    if (!IsLive(self) || !IsLive(other)) return;
+    if (called && (!IsLive(self) || !IsLive(other))) return;
     Component* receiver = receivers.GetComponentAt(i);
-    if (!receiver->IsDestroying()) deliver_(*receiver, phase, Owner(other.slot));
+    if (receiver->IsDestroying() || (phase == ContactPhase::Stay && !listensToStay_(*receiver))) continue;
+    deliver_(*receiver, phase, Owner(other.slot));
+    called = true;
   }
 }
 

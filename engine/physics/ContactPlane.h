@@ -16,8 +16,10 @@ class ContactPlane {
  public:
   // Calls the receiver's callback for the phase (the field's or the canvas's set).
   using Deliver = void (*)(Component& receiver, ContactPhase phase, PlaneCollider& other);
+  // Whether the receiver has a stay step on this plane (components without one are not called).
+  using ListensToStay = bool (*)(const Component& receiver);
 
-  explicit ContactPlane(Deliver deliver) : deliver_(deliver) {}
+  ContactPlane(Deliver deliver, ListensToStay listensToStay) : deliver_(deliver), listensToStay_(listensToStay) {}
 
   void Register(PlaneCollider& collider, PhysicsWorld& world);
   // Its contacts are dropped without end callbacks.
@@ -39,6 +41,7 @@ class ContactPlane {
   ContactWorld world_;
   std::vector<PlaneCollider*> owners_;  // by slot; null in free slots
   Deliver deliver_;
+  ListensToStay listensToStay_;
 };
 
 }  // namespace engine

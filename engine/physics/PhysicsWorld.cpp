@@ -6,7 +6,6 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
-#include <type_traits>
 
 namespace engine {
 namespace {
@@ -18,21 +17,21 @@ template <typename ColliderType, void (Component::*Enter)(ColliderType&), void (
           void (Component::*Exit)(ColliderType&)>
 void DeliverContact(Component& receiver, ContactPhase phase, PlaneCollider& other) {
   constexpr void (Component::*calls[])(ColliderType&) = {Enter, Stay, Exit};
-  if (phase == ContactPhase::Stay) {
-    const bool listens = std::is_same_v<ColliderType, Collider2D> ? receiver.ListensToTriggerStay2D()
-                                                                  : receiver.ListensToTriggerStay();
-    if (!listens) return;
-  }
   (receiver.*calls[static_cast<int>(phase)])(static_cast<ColliderType&>(other));
 }
+
+bool ListensOnTheField(const Component& receiver) { return receiver.ListensToTriggerStay(); }
+bool ListensOnTheCanvas(const Component& receiver) { return receiver.ListensToTriggerStay2D(); }
 
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
     : field_(
-          &DeliverContact<Collider, &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit>),
+          &DeliverContact<Collider, &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit>,
+          &ListensOnTheField),
       canvas_(&DeliverContact<Collider2D, &Component::OnTriggerEnter2D, &Component::OnTriggerStay2D,
-                              &Component::OnTriggerExit2D>) {}
+                              &Component::OnTriggerExit2D>,
+              &ListensOnTheCanvas) {}
 
 void PhysicsWorld::Step(float) {
   field_.Step();
