@@ -111,18 +111,20 @@ bool PlaneShape::Contains(Vector2 point) const {
 }
 
 bool PlaneShape::Overlaps(const PlaneShape& other) const {
+  if (kind == Kind::Circle && other.kind == Kind::Circle) {
+    // Two circles, the commonest pair, as Box2D tests them: touching counts.
+    const Vector2 d = other.center - center;
+    const float reach = radius + other.radius;
+    return d.x * d.x + d.y * d.y <= reach * reach;
+  }
   const Box2DShape a(*this);
   const Box2DShape b(other);
   if (a.IsBox() && b.IsBox()) return b2TestOverlap(&a.Shape(), 0, &b.Shape(), 0, a.Transform(), b.Transform());
   // With a circle, Box2D's contact tests answer the same far cheaper than its distance test.
   b2Manifold manifold;
-  if (!a.IsBox() && !b.IsBox()) {
-    b2CollideCircles(&manifold, &a.Circle(), a.Transform(), &b.Circle(), b.Transform());
-  } else {
-    const Box2DShape& box = a.IsBox() ? a : b;
-    const Box2DShape& circle = a.IsBox() ? b : a;
-    b2CollidePolygonAndCircle(&manifold, &box.Box(), box.Transform(), &circle.Circle(), circle.Transform());
-  }
+  const Box2DShape& box = a.IsBox() ? a : b;
+  const Box2DShape& circle = a.IsBox() ? b : a;
+  b2CollidePolygonAndCircle(&manifold, &box.Box(), box.Transform(), &circle.Circle(), circle.Transform());
   return manifold.pointCount > 0;
 }
 
