@@ -7,12 +7,16 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/NavAgent.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyManager.h"
+#include "game/core/God.h"
+#include "game/level/Level.h"
 #include "game/level/LevelLight.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Path_Camera.h"
@@ -67,9 +71,13 @@ float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
   return std::sqrt(dx * dx + dz * dz);  // hypot guards against overflow we never meet, at many times the cost
 }
 
+bool IsHazard(std::string_view name) {
+  return name.find(game::God::NAME_JU) != std::string_view::npos ||
+         name.find(game::God::NAME_HUOZHU) != std::string_view::npos;
+}
+
 // Where the block is heading: walking to the ship after its first seconds, else its own direction.
 engine::Vector3 Velocity(const game::Enemy& enemy, float stepFactor) {
-  if (enemy.OnPath()) return {};
   if (enemy.mAgent && enemy.mAgent->HasPath()) return enemy.mAgent->Velocity();
   return enemy.direction() * (enemy.moveSpeed() * enemy.speedLimit_hurt * stepFactor);
 }
@@ -104,24 +112,69 @@ void AutoPilot::CollectThreats() {
   if (enemies == nullptr || level == nullptr) return;
   const float stepFactor = level->IsGoldLevel() ? 1.0f : 2.0f;  // blocks step twice as far in normal levels
   for (const engine::Ref<game::Enemy>& ref : enemies->_enemysCache) {
-    const game::Enemy* const enemy = ref.Get();
+    game::Enemy* const enemy = ref.Get();
     if (enemy == nullptr || !enemy->GetGameObject().ActiveInHierarchy() || enemy->hp() <= game::BigInteger(0)) continue;
-    threats_.push_back({enemy->GetTransform().Position(), Velocity(*enemy, stepFactor),
-                        FieldRadius(enemy->bodyCollider(), kBlockRadius) + bodyRadius_, enemy->ignore1s()});
+    const engine::Vector3 velocity = enemy->OnPath() ? PathVelocity(*enemy) : Velocity(*enemy, stepFactor);
+    threats_.push_back({enemy->GetTransform().Position(), velocity,
+                        FieldRadius(enemy->bodyCollider(), kBlockRadius) + bodyRadius_, enemy->ignore1s(), false});
   }
+  CollectHazards();
+}
+
+// The level's hazards are found once per level scene; those shown now are threats.
+void AutoPilot::CollectHazards() {
+  const game::LevelManager* const level = game::LevelManager::Instance();
+  game::Level* const scene = level != nullptr ? level->levelCache.Get() : nullptr;
+  if (scene != hazardsOf_.Get()) {
+    hazards_.clear();
+    patrollers_.clear();
+    hazardsOf_ = scene;
+    if (scene != nullptr) FindHazards(scene->GetTransform());
+  }
+  for (const engine::Ref<engine::GameObject>& ref : hazards_) {
+    const engine::GameObject* const hazard = ref.Get();
+    if (hazard == nullptr || !hazard->ActiveInHierarchy()) continue;
+    threats_.push_back({hazard->GetTransform().Position(), {}, FieldRadius(hazard, kSawRadius) + bodyRadius_, false, true});
+  }
+}
+
+void AutoPilot::FindHazards(const engine::Transform& under) {
+  for (int i = 0; i < under.ChildCount(); ++i) {
+    engine::Transform& child = *under.GetChild(i);
+    if (IsHazard(child.GetGameObject().Name()) && child.GetGameObject().GetComponent<engine::SphereCollider>() != nullptr) {
+      hazards_.emplace_back(&child.GetGameObject());
+    }
+    FindHazards(child);
+  }
+}
+
+engine::Vector3 AutoPilot::PathVelocity(game::Enemy& enemy) {
+  const engine::Vector3 now = enemy.GetTransform().Position();
+  const auto found = std::find_if(patrollers_.begin(), patrollers_.end(),
+                                  [&enemy](const Patroller& p) { return p.enemy.Get() == &enemy; });
+  if (found == patrollers_.end()) {
+    patrollers_.push_back({engine::Ref<game::Enemy>(&enemy), now});
+    return {};
+  }
+  const float dt = engine::Time::DeltaTime();
+  const engine::Vector3 velocity = dt > 0.0f ? (now - found->last) / dt : engine::Vector3{};
+  found->last = now;
+  return velocity;
 }
 
 // The nearest block, kept while it lives unless another one comes much closer.
 const AutoPilot::Threat* AutoPilot::PickTarget(engine::Vector3 ship) {
-  if (threats_.empty()) {
+  const bool noBlock = std::all_of(threats_.begin(), threats_.end(), [](const Threat& t) { return t.hazard; });
+  if (noBlock) {
     target_ = -1;
     return nullptr;
   }
-  int nearest = 0;
+  int nearest = 0;  // blocks come before hazards in the list
   int kept = -1;
   float best = std::numeric_limits<float>::max();
   float keptDistance = std::numeric_limits<float>::max();
   for (int i = 0; i < static_cast<int>(threats_.size()); ++i) {
+    if (threats_[static_cast<size_t>(i)].hazard) continue;
     const float d = FlatDistance(threats_[static_cast<size_t>(i)].center, ship);
     if (d < best) {
       best = d;

@@ -2,13 +2,20 @@
 // player would tap (tutorial pages, the revive video).
 #pragma once
 
+#include "engine/Ref.h"
 #include "engine/math/Vector.h"
 
 #include <vector>
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace game {
 class Enemy;
-}
+class Level;
+}  // namespace game
 
 namespace app {
 
@@ -26,9 +33,18 @@ class AutoPilot {
     engine::Vector3 velocity;
     float radius = 0.0f;
     bool harmless = false;  // just spawned: its body does not hurt the ship yet
+    bool hazard = false;    // a saw blade or fire pillar: kept clear of, never ground
+  };
+  // A block on a patrol path: its velocity is read from where it was a frame ago.
+  struct Patroller {
+    engine::Ref<game::Enemy> enemy;
+    engine::Vector3 last;
   };
 
   void CollectThreats();
+  void CollectHazards();
+  void FindHazards(const engine::Transform& under);
+  engine::Vector3 PathVelocity(game::Enemy& enemy);
   const Threat* PickTarget(engine::Vector3 ship);
   engine::Vector3 ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) const;
   float Clearance(engine::Vector3 spot, const Threat* grinding) const;
@@ -40,6 +56,9 @@ class AutoPilot {
   void PointAt(engine::Vector3 world);
 
   std::vector<Threat> threats_;
+  std::vector<engine::Ref<engine::GameObject>> hazards_;
+  engine::Ref<game::Level> hazardsOf_;
+  std::vector<Patroller> patrollers_;
   int target_ = -1;
   engine::Vector3 lastTargetCenter_;
   bool pressed_ = false;

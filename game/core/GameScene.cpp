@@ -22,6 +22,7 @@
 #include "game/player/BulletUpdater.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/player/ShotTimer.h"
+#include "game/player/WuQiTemplates.h"
 #include "game/ui/UIMananger.h"
 
 #include <string>
@@ -84,6 +85,7 @@ void GameScene::RegisterResources() {
   GoldAnimation::RegisterTemplates();
   EnemyTemplates::RegisterAll();
   PlayerTemplates::RegisterAll();
+  WuQiTemplates::RegisterAll();
   LevelPrefabs::RegisterAll();
 }
 

@@ -5,12 +5,20 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "game/level/CalcBorder.h"
 #include "game/level/CameraCtrl.h"
+#include "game/level/HeroPoint.h"
 #include "game/level/LevelLight.h"
+#include "game/level/LiuSha.h"
+#include "game/level/Pao.h"
+#include "game/level/PathEnemyCreater.h"
 #include "game/level/Path_Camera.h"
+#include "game/level/Path_Enemy.h"
+#include "game/level/TanQiang.h"
 #include "game/level/XmlToScene.h"
 
 #include <string>
@@ -23,8 +31,12 @@ constexpr int kFloorOrder = 0;
 constexpr int kChipOrder = 5;
 constexpr int kSpawnOrder = 15;
 constexpr int kBorderOrder = 20;
+constexpr int kQuicksandOrder = 22;
 constexpr int kWallOrder = 30;
 constexpr int kDoorOrder = 40;
+constexpr int kBounceWallOrder = 45;
+constexpr int kSawOrder = 50;
+constexpr int kHeroOrder = 55;
 
 constexpr engine::Color kSpawnTint{1.0f, 1.0f, 1.0f, 0.5f};
 
@@ -100,6 +112,75 @@ void BuildDoor(engine::GameObject& root) {
   light.mAni = &animator;
 }
 
+// The saw's trigger sits on the root, whose name is the hazard marker; only the picture spins.
+constexpr float kSawRadius = 0.45f;
+constexpr float kSawTurnSeconds = 0.6f;
+
+void BuildSaw(engine::GameObject& root) {
+  engine::SphereCollider& sphere = *root.AddComponent<engine::SphereCollider>();
+  sphere.SetTrigger(true);
+  sphere.SetRadius(kSawRadius);
+  engine::GameObject& image = AddChild(root, "image", engine::Vector3::Zero());
+  AddSprite(image, "Image/jupian", kSawOrder);
+  engine::Tween::LocalRotate(image.GetTransform(), {0.0f, 360.0f, 0.0f}, kSawTurnSeconds, engine::RotateMode::FastBeyond360)
+      .SetEase(engine::Ease::Linear)
+      .SetLoops(-1);
+}
+
+void BuildQuicksand(engine::GameObject& root) {
+  engine::BoxCollider& box = *root.AddComponent<engine::BoxCollider>();
+  box.SetTrigger(true);
+  box.SetSize(engine::Vector3::One());
+  AddSprite(root, "Image/liusha", kQuicksandOrder);
+  root.AddComponent<LiuSha>();
+}
+
+// The trigger's name makes the ship bounce; the root's own name must not hold that marker.
+void BuildBounceWall(engine::GameObject& root) {
+  engine::GameObject& image = AddChild(root, "image", engine::Vector3::Zero());
+  AddSprite(image, "Image/tanqiang", kBounceWallOrder);
+  engine::GameObject& trigger = AddChild(root, "tanqiang", engine::Vector3::Zero());
+  engine::BoxCollider& box = *trigger.AddComponent<engine::BoxCollider>();
+  box.SetTrigger(true);
+  box.SetSize(engine::Vector3::One());
+  TanQiang& wall = *root.AddComponent<TanQiang>();
+  wall.image = &image;
+  wall.collider = &trigger;
+}
+
+void BuildPatrol(engine::GameObject& root) {
+  root.AddComponent<PathEnemyCreater>();
+  constexpr engine::Vector3 kZigzag[] = {
+      {-0.5f, 0.0f, 0.5f}, {-0.17f, 0.0f, -0.5f}, {0.17f, 0.0f, 0.5f}, {0.5f, 0.0f, -0.5f}};
+  int index = 0;
+  for (const engine::Vector3 point : kZigzag) {
+    AddChild(root, "point" + std::to_string(index++), point).AddComponent<Path_Enemy>();
+  }
+}
+
+// Each option keeps its own piece's size; the pick's scale places them.
+void BuildRandomPick(engine::GameObject& root) {
+  struct Option {
+    std::string_view name;
+    void (*build)(engine::GameObject&);
+    engine::Vector3 scale;
+  };
+  const Option options[] = {{LevelPrefabs::kSaw, BuildSaw, {1.6f, 1.0f, 1.6f}},
+                            {LevelPrefabs::kQuicksand, BuildQuicksand, {3.0f, 1.0f, 3.0f}},
+                            {LevelPrefabs::kBounceWall, BuildBounceWall, {3.0f, 1.0f, 0.6f}}};
+  Pao& pick = *root.AddComponent<Pao>();
+  for (const Option& option : options) {
+    engine::GameObject& child = AddChild(root, std::string(option.name), engine::Vector3::Zero(), option.scale);
+    option.build(child);
+    pick.paos.emplace_back(&child);
+  }
+}
+
+void BuildHeroPoint(engine::GameObject& root) {
+  AddSprite(root, "Image/spawn", kHeroOrder);
+  root.AddComponent<HeroPoint>();
+}
+
 void Register(std::string_view name, engine::Resources::Builder build) {
   engine::Resources::RegisterTemplate(std::string(XmlToScene::kPrefabPath) + std::string(name), std::move(build));
 }
@@ -116,6 +197,12 @@ void LevelPrefabs::RegisterAll() {
   Register(kDoor, BuildDoor);
   Register(kFloor, [](engine::GameObject& root) { AddSprite(root, "Image/floor", kFloorOrder); });
   Register(kBgChip, [](engine::GameObject& root) { AddSprite(root, "Image/bg_chip", kChipOrder); });
+  Register(kSaw, BuildSaw);
+  Register(kQuicksand, BuildQuicksand);
+  Register(kBounceWall, BuildBounceWall);
+  Register(kPatrol, BuildPatrol);
+  Register(kRandomPick, BuildRandomPick);
+  Register(kHeroPoint, BuildHeroPoint);
 }
 
 }  // namespace game

@@ -43,6 +43,12 @@ constexpr float kDoorRise = 9.0f;
 constexpr float kBossRise = 6.0f;
 constexpr float kSawX = 4.5f;
 constexpr float kSawDrop = 4.0f;  // below its stop, where the ship waits
+constexpr Vector3 kSawSize{1.6f, 1.0f, 1.6f};
+constexpr float kPatrolWidth = 8.0f;
+constexpr float kQuicksandRise = 6.0f;
+constexpr Vector3 kQuicksandSize{5.0f, 1.0f, 3.5f};
+constexpr float kBounceWallX = 3.0f;
+constexpr Vector3 kBounceWallSize{3.0f, 1.0f, 0.6f};
 
 SceneObject Piece(std::string_view name, Vector3 position, Vector3 scale = Vector3::One()) {
   return {std::string(name), position, scale, {}};
@@ -148,17 +154,22 @@ void AddChips(std::vector<SceneObject>& objects, const std::vector<float>& stops
   }
 }
 
-void AddHazardMarkers(std::vector<SceneObject>& objects, const std::vector<float>& stops) {
+// The patrol weaves up and down the whole route: blocks on a path never leave it, and the field
+// must clear wherever the camera stands, so every one of them keeps coming through every view.
+void AddHazards(std::vector<SceneObject>& objects, const std::vector<float>& stops) {
+  const float route = stops.back() - stops.front();
+  objects.push_back(Piece(LevelPrefabs::kPatrol, {0.0f, 0.0f, (stops.front() + stops.back()) * 0.5f},
+                          {kPatrolWidth, 1.0f, route}));
   for (size_t i = 1; i + 1 < stops.size(); ++i) {
     const float side = i % 2 == 0 ? 1.0f : -1.0f;
-    objects.push_back(Piece("jupian", {side * kSawX, 0.0f, stops[i] - kSawDrop}));
+    objects.push_back(Piece(LevelPrefabs::kSaw, {side * kSawX, 0.0f, stops[i] - kSawDrop}, kSawSize));
   }
-  const float patrolZ = stops[stops.size() / 2];
-  SceneObject patrol = Piece("patrol", {0.0f, 0.0f, patrolZ});
-  for (const Vector3 point : {Vector3{-4.0f, 0.0f, 6.0f}, Vector3{4.0f, 0.0f, 6.0f}, Vector3{0.0f, 0.0f, 10.0f}}) {
-    patrol.children.push_back(Piece("PathPoint", {point.x, 0.0f, patrolZ + point.z}));
-  }
-  objects.push_back(std::move(patrol));
+  const size_t middle = stops.size() / 2;
+  objects.push_back(Piece(LevelPrefabs::kQuicksand, {0.0f, 0.0f, stops[middle] + kQuicksandRise}, kQuicksandSize));
+  const float wallSide = middle % 2 == 0 ? -1.0f : 1.0f;
+  objects.push_back(Piece(LevelPrefabs::kBounceWall, {wallSide * kBounceWallX, 0.0f, stops[stops.size() - 2]},
+                          kBounceWallSize));
+  objects.push_back(Piece(LevelPrefabs::kRandomPick, {0.0f, 0.0f, stops[1]}));
 }
 
 }  // namespace
@@ -175,9 +186,10 @@ SceneFile LevelScene::Build(const SceneLayout& layout) {
   objects.push_back(Piece(LevelPrefabs::kBorder, {0.0f, 0.0f, (bottom + top) * 0.5f}, {kWidth, 1.0f, scene.length}));
   const std::vector<SceneObject> walls = Walls(layout, stops);
   objects.insert(objects.end(), walls.begin(), walls.end());
-  if (layout.hazards) AddHazardMarkers(objects, stops);
+  if (layout.hazards) AddHazards(objects, stops);
   if (!layout.boss.empty()) objects.push_back(Piece(layout.boss, {0.0f, 0.0f, stops.back() + kBossRise}));
   objects.push_back(Piece(LevelPrefabs::kDoor, {0.0f, 0.0f, stops.back() + kDoorRise}));
+  objects.push_back(Piece(LevelPrefabs::kHeroPoint, {0.0f, 0.0f, stops.front()}));
   // The path finds its stops when it wakes, so they come first.
   objects.push_back(CameraStops(stops, walls));
   objects.push_back(Piece(LevelPrefabs::kCameraPath, Vector3::Zero()));

@@ -16,9 +16,9 @@ std::span<const SceneLayout> SceneLayouts::All() {
       {"map_special_02", {16, 16, 16, 16, 16}, WallStyle::Gates, false, true, ""},
       {"map_smallboss_01", {18, 18, 18, 24}, WallStyle::Lanes, false, false, ""},
       {"map_smallboss_02", {16, 16, 16, 16, 24}, WallStyle::Pillars, false, false, ""},
-      {"map_boss_01", {18, 18, 18, 18, 18}, WallStyle::Lanes, true, false, "Boss01"},
-      {"map_boss_02", {16, 16, 16, 16, 16, 16}, WallStyle::Gates, false, false, "Boss02"},
-      {"map_boss_05", {16, 16, 16, 16, 16, 16, 16}, WallStyle::Pillars, false, false, "Boss05"},
+      {"map_boss_01", {18, 18, 18, 18, 18}, WallStyle::Lanes, true, true, "Boss01"},
+      {"map_boss_02", {16, 16, 16, 16, 16, 16}, WallStyle::Gates, false, true, "Boss02"},
+      {"map_boss_05", {16, 16, 16, 16, 16, 16, 16}, WallStyle::Pillars, false, true, "Boss05"},
   };
   return kLayouts;
 }

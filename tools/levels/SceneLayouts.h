@@ -19,10 +19,9 @@ struct SceneLayout {
   std::vector<float> gaps;  // z from each camera stop to the next; one stop more than gaps
   WallStyle walls;
   bool mirrored;  // lanes begin on the right
-  // Markers for pieces a later level issue brings: saw blades and a patrol in special scenes, the
-  // scene boss at the last stop. Until their templates exist they are empty groups.
+  // A patrol, saw blades, quicksand, a bounce wall and a random pick.
   bool hazards;
-  std::string_view boss;  // empty: none
+  std::string_view boss;  // empty: none; else its marker 6 above the last stop
 };
 
 class SceneLayouts {

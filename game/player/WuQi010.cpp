@@ -1,0 +1,24 @@
+// The nova weapon.
+#include "game/player/WuQi010.h"
+
+namespace game {
+
+void WuQi010::WuQiActive(bool p_active) {
+  _shotCd = ForStrength(kShotCds);
+  activeState = p_active;
+  if (p_active) {
+    StartRhythm(Fire());
+  } else {
+    StopRhythm();
+    StopShots({&shotCtrl01, 1});
+  }
+}
+
+engine::Routine WuQi010::Fire() {
+  while (activeState) {
+    StartShot(shotCtrl01);
+    co_await engine::Wait(_shotCd);
+  }
+}
+
+}  // namespace game
