@@ -272,7 +272,6 @@ void Enemy::FindParts() {
   }
 }
 
-// The star's capture points are wired with the capture itself, which is not part of the plain block.
 void Enemy::Subscribe() {
   const engine::Ref<Enemy> self(this);
   if (engine::GameObject* warning = _warning.Get()) {
@@ -289,6 +288,7 @@ void Enemy::Subscribe() {
       if (self) self->BodyOnTriggerEnter2D(other);
     });
   }
+  SubscribeStarPoints();
 }
 
 // Every new instance owns three sorting steps: the body, the ornament above or under it, the label.
@@ -343,9 +343,10 @@ void Enemy::Set(EnemyType p_type, int32_t p_bigLv, const BigInteger& p_hp, engin
   StartMoving();
 }
 
-// Whatever the last life left behind: its pending resets and tweens, a shrunk or hidden body, its
-// targets and lists.
+// Whatever the last life left behind: its type routine, its pending resets and tweens, a shrunk or
+// hidden body, its targets and lists.
 void Enemy::ResetLife() {
+  StopTypeRoutine();
   CancelInvoke("DisAnimator");
   CancelInvoke("ResetMoveStop");
   CancelInvoke("ResetMoveTemptation");
@@ -375,14 +376,6 @@ void Enemy::ApplySize(int32_t p_bigLv) {
   if (!(row.sizeSlows && _type == EnemyType::Enemy04)) _moveSpeed *= row.speedFactor;
   const float s = _type == EnemyType::Boss ? 1.0f : row.scale;
   GetTransform().SetLocalScale({s, s, 1.0f});
-}
-
-// The type routines (heal, sprint, split, capture) start here once they exist; until then every
-// type but the bomber's look is a plain block.
-void Enemy::StartTypeBehaviour() {
-  if (_type != EnemyType::Enemy08) return;
-  if (engine::GameObject* p = _objP.Get()) p->SetActive(true);
-  if (engine::GameObject* flash = _bomb_self.Get()) flash->SetActive(false);
 }
 
 void Enemy::StartMoving() {
@@ -815,11 +808,6 @@ void Enemy::ReleaseCaptured() {
   _enemys_connect.clear();
 }
 
-// What a type leaves behind at its death; the type routines will end here as well once they exist.
-void Enemy::EndTypeBehaviour() {
-  if (_type == EnemyType::Enemy05 && _player) _player->RemoveSpeedLimit(this);
-}
-
 void Enemy::DropProp(engine::Vector3 at) const {
   const LevelManager* level = CurrentLevel();
   if (level == nullptr) return;
@@ -828,9 +816,6 @@ void Enemy::DropProp(engine::Vector3 at) const {
   if (pool.empty()) return;
   DropPowerUp(pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))], at);
 }
-
-// Bosses leave through their own death sequence; the bomber will leave through its explosion.
-bool Enemy::LeavesPlayAtDeath() const { return _type != EnemyType::Boss; }
 
 void Enemy::LeavePlay() {
   if (EnemyManager* enemies = EnemyManager::Instance()) {

@@ -1,8 +1,10 @@
 // One enemy block: hit points and their colour, movement on the field, contact damage, death with its
-// rewards and splits, and the return to the pool.
+// rewards and splits, and the return to the pool. The special types' routines and the star's capture
+// live in EnemyVariants.cpp.
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/BehaviourBase.h"
@@ -45,7 +47,6 @@ class Enemy : public BehaviourBase {
   std::vector<engine::Ref<Enemy>> _enemys_connect;
   std::vector<engine::Ref<Enemy>> _warningEnemy;
   engine::Ref<Player> _player;
-  float _tempSpeed = 0.0f;
   float _tempRotSpeed = 0.0f;
 
   void Awake() override;
@@ -74,6 +75,23 @@ class Enemy : public BehaviourBase {
   // Lets go of every captured block still held here, where it stands.
   void ReleaseCaptured();
 
+  // The type routines, each run on the block itself: started by Set (the bomber's by its death),
+  // ended by the death, stopped when the block is hidden.
+  engine::Routine Enemy02HpRecycle();
+  engine::Routine Enemy03HightSpeed();
+  engine::Routine Enemy06HpRecycle();
+  engine::Routine Enemy07Split();
+  engine::Routine Enemy08Bomb();
+  engine::Routine Enemy09Star();
+  engine::Routine Enemy11Split();
+  // The star's capture of a block whose body touches one of its points.
+  void ConnectEnemy(engine::GameObject& p_point, engine::Collider& p_other);
+  void StarPoint01TrigggerEnter(engine::Collider& p_other);
+  void StarPoint02TrigggerEnter(engine::Collider& p_other);
+  void StarPoint03TrigggerEnter(engine::Collider& p_other);
+  void StarPoint04TrigggerEnter(engine::Collider& p_other);
+  void StarPoint05TrigggerEnter(engine::Collider& p_other);
+
   EnemyType type() const { return _type; }
   const BigInteger& hp() const { return _hp; }
   const BigInteger& maxHp() const { return _maxHp; }
@@ -81,6 +99,8 @@ class Enemy : public BehaviourBase {
   int32_t bigLv() const { return _bigLv; }
   int32_t colorLv() const { return _colorLv; }
   float moveSpeed() const { return _moveSpeed; }
+  // Degrees per second of the ornament's spin.
+  float rotSpeedA() const { return _rotSpeedA; }
   engine::Vector3 direction() const { return _direction; }
   void SetDirection(engine::Vector3 value) { _direction = value; }
   // Held by a star block. Only the capture flag counts: bosses and blocks built under a container
@@ -133,9 +153,11 @@ class Enemy : public BehaviourBase {
   void ResetLife();
   void FindParts();
   void Subscribe();
+  void SubscribeStarPoints();
   void SetDrawingOrder(int32_t p_layer);
   void ApplySize(int32_t p_bigLv);
   void StartTypeBehaviour();
+  void StopTypeRoutine();
   void StartMoving();
   // The per-frame steps.
   void FollowCaptor();
@@ -162,9 +184,13 @@ class Enemy : public BehaviourBase {
   void DropProp(engine::Vector3 at) const;
   bool LeavesPlayAtDeath() const;
   void LeavePlay();
+  // A block beyond the level's plan, here, counted into the expected kills.
+  void AddBlockToPlay(int32_t p_bigLv, const BigInteger& p_hp) const;
+  void ShowBodyCollider(bool p_shown) const;
   void Shake();
 
   engine::TweenHandle shake_;
+  engine::RoutineId typeRoutine_ = 0;
   bool inited_ = false;
 };
 
