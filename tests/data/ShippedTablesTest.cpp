@@ -92,8 +92,8 @@ TEST_F(ShippedTables, LevelOneIsOneGentleWaveOfPlainBlocks) {
   EXPECT_EQ(first.bossid, 0);
   EXPECT_EQ(first.Number, 1);
   EXPECT_EQ(Types(first.foeid), std::vector<int>{1});
-  EXPECT_LE(Big(first.blood_high), attack * 6);
-  EXPECT_LE(Big(first.blood_total) / Big(first.blood_low), 24);
+  EXPECT_LE(Big(first.blood_high), attack * 10);
+  EXPECT_LE(Big(first.blood_total) / Big(first.blood_low), 32);
 }
 
 TEST_F(ShippedTables, EveryKindComesOnARhythmAndBossesCloseEveryTenth) {

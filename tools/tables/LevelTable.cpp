@@ -118,7 +118,7 @@ struct Shape {
 };
 
 Shape ShapeOf(int level, Kind kind) {
-  if (level == 1) return {3.0, 6.0, 16, 1, 30};  // a first, gentle taste: blocks never hurt here
+  if (level == 1) return {5.0, 10.0, 20, 1, 30};  // a first, gentle taste: blocks never hurt here
   // Enough blocks that a level lasts half a minute or more at the modelled player's pace.
   Shape shape{2.0 + level / 50.0, 4.0 + level / 20.0, std::min(14 + level / 4, 50), std::min(4 + level / 40, 8), 12};
   switch (kind) {
