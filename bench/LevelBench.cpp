@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <iterator>
 #include <cstdio>
 
 #include "bench/FrameBudget.h"
@@ -55,13 +56,18 @@ void RegisterBullet() {
   });
 }
 
+// The kinds of block that keep their number: the copier, the bomber, the star and the spawner would
+// change the load they are measured under.
+constexpr int kSteadyTypes[] = {1, 2, 3, 4, 5, 6, 10, 12};
+
 // Keeps the field as busy as the heavy moment: blocks that cannot die, bullets and coins topped up.
 class HeavyMoment {
  public:
   void TopUp() {
     game::EnemyManager& enemies = *game::EnemyManager::Instance();
     while (enemies.activeEnemyCount() < kBlocks) {
-      enemies.Create(static_cast<game::EnemyType>(1 + enemies.activeEnemyCount() % 12), RandomFieldPoint(),
+      const int type = kSteadyTypes[enemies.activeEnemyCount() % std::size(kSteadyTypes)];
+      enemies.Create(static_cast<game::EnemyType>(type), RandomFieldPoint(),
                      1 + enemies.activeEnemyCount() % 4, game::BigInteger(std::string_view("1000000000000000")),
                      game::EnemyManager::GetRandomDirection(true));
     }

@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void Component::SetEnabled(bool enabled) {
   if (!awoken_ || destroying_ || !gameObject_->ActiveInHierarchy()) return;
   if (enabled) {
     OnEnable();
+    gameObject_->GetScene().QueueStart(*this);
   } else {
     OnDisable();
   }

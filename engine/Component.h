@@ -65,6 +65,7 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool startQueued_ = false;
   bool destroying_ = false;
   bool tornDown_ = false;
   bool updates_ = true;

@@ -57,6 +57,12 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 void Scene::Register(Component& component) {
   updaters_.push_back(&component);
   lateUpdaters_.push_back(&component);
+  QueueStart(component);
+}
+
+void Scene::QueueStart(Component& component) {
+  if (component.started_ || component.startQueued_ || component.destroying_) return;
+  component.startQueued_ = true;
   pendingStart_.push_back(&component);
 }
 
@@ -70,7 +76,10 @@ void Scene::OnActivationChanged(GameObject& object, bool active) {
         c.Awake();
       }
       if (object.activeInHierarchy_ != active) return;
-      if (c.enabled_) c.OnEnable();
+      if (c.enabled_) {
+        c.OnEnable();
+        QueueStart(c);
+      }
     } else {
       if (c.awoken_ && c.enabled_) c.OnDisable();
       c.OnDeactivated();
@@ -81,12 +90,10 @@ void Scene::OnActivationChanged(GameObject& object, bool active) {
 
 void Scene::RunStarts() {
   startBatch_.swap(pendingStart_);
+  // One still inactive or disabled leaves the line; it is lined up again when it becomes active.
   for (Component* c : startBatch_) {
-    if (c->destroying_ || c->started_) continue;
-    if (!c->IsActiveAndEnabled()) {
-      pendingStart_.push_back(c);
-      continue;
-    }
+    c->startQueued_ = false;
+    if (c->destroying_ || c->started_ || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
     c->Start();
   }

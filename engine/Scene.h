@@ -47,6 +47,8 @@ class Scene {
   friend class Component;
 
   void Register(Component& component);
+  // Lines the component up for its Start, once, when it is active and enabled and has not started.
+  void QueueStart(Component& component);
   void OnActivationChanged(GameObject& object, bool active);
   void TearDown(GameObject& object);
   void TearDown(Component& component);
