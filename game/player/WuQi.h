@@ -64,6 +64,17 @@ class WuQi : public BehaviourBase {
   // One rhythm routine per weapon: starting a new one ends the old.
   void StartRhythm(engine::Routine routine);
   void StopRhythm();
+  // Switched on, the rhythm `make` returns starts afresh; off, the rhythm ends and `ctrls` stop.
+  template <typename MakeRhythm>
+  void SwitchRhythm(bool p_active, std::span<const engine::Ref<ShotCtrl>> ctrls, MakeRhythm make) {
+    activeState = p_active;
+    if (p_active) {
+      StartRhythm(make());
+      return;
+    }
+    StopRhythm();
+    StopShots(ctrls);
+  }
 
  private:
   engine::RoutineId rhythm_ = 0;

@@ -5,13 +5,7 @@ namespace game {
 
 void WuQi002::WuQiActive(bool p_active) {
   _shotSpeed = ForStrength(kShotSpeeds);
-  activeState = p_active;
-  StopRhythm();
-  if (p_active) {
-    StartRhythm(Fire());
-  } else {
-    StopShots(shotCtrl);
-  }
+  SwitchRhythm(p_active, shotCtrl, [this] { return Fire(); });
 }
 
 // 1, 3, 2, 4: the emitters alternate sides.

@@ -25,12 +25,7 @@ void WuQi004::OnEnable() {
 void WuQi004::WuQiActive(bool p_active) {
   _size = ForStrength(kSizes);
   shotCD = ForStrength(kShotCDs);
-  activeState = p_active;
-  if (p_active) {
-    StartRhythm(Fire());
-  } else {
-    StopRhythm();
-  }
+  SwitchRhythm(p_active, {}, [this] { return Fire(); });
 }
 
 engine::Routine WuQi004::Fire() {

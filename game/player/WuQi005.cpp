@@ -30,13 +30,7 @@ void WuQi005::WarningTriggerExit(engine::Collider& other) {
 
 void WuQi005::WuQiActive(bool p_active) {
   _shotCd = ForStrength(kShotCds);
-  activeState = p_active;
-  if (p_active) {
-    StartRhythm(Fire());
-  } else {
-    StopRhythm();
-    StopShots(shotCtrl);
-  }
+  SwitchRhythm(p_active, shotCtrl, [this] { return Fire(); });
 }
 
 // Left, up, right, down: each launcher opens, closes, and fires once loaded. Without a target the

@@ -11,13 +11,7 @@ void WuQi006::WuQiActive(bool p_active) {
   for (const engine::Ref<ShotCtrl>& ctrl : shotCtrl) {
     if (BaseShot* shot = FirstShot(ctrl.Get())) shot->bulletSize = {size, size, size};
   }
-  activeState = p_active;
-  if (p_active) {
-    StartRhythm(Fire());
-  } else {
-    StopRhythm();
-    StopShots(shotCtrl);
-  }
+  SwitchRhythm(p_active, shotCtrl, [this] { return Fire(); });
 }
 
 engine::Routine WuQi006::Fire() {

@@ -5,13 +5,7 @@ namespace game {
 
 void WuQi008::WuQiActive(bool p_active) {
   _shotSpeed = ForStrength(kShotSpeeds);
-  activeState = p_active;
-  if (p_active) {
-    StartRhythm(Fire());
-  } else {
-    StopRhythm();
-    StopShots(shotCtrl);
-  }
+  SwitchRhythm(p_active, shotCtrl, [this] { return Fire(); });
 }
 
 engine::Routine WuQi008::Fire() {

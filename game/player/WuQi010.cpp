@@ -5,13 +5,7 @@ namespace game {
 
 void WuQi010::WuQiActive(bool p_active) {
   _shotCd = ForStrength(kShotCds);
-  activeState = p_active;
-  if (p_active) {
-    StartRhythm(Fire());
-  } else {
-    StopRhythm();
-    StopShots({&shotCtrl01, 1});
-  }
+  SwitchRhythm(p_active, {&shotCtrl01, 1}, [this] { return Fire(); });
 }
 
 engine::Routine WuQi010::Fire() {
