@@ -11,6 +11,7 @@
 #include "game/core/GameEffects.h"
 #include "game/core/GameSounds.h"
 #include "game/core/God.h"
+#include "game/enemy/BossTemplates.h"
 #include "game/enemy/EnemyTemplates.h"
 #include "game/enemy/GoldAnimation.h"
 #include "game/enemy/GoldPool.h"
@@ -84,6 +85,7 @@ void GameScene::RegisterResources() {
   GameArt::RegisterAll();
   GoldAnimation::RegisterTemplates();
   EnemyTemplates::RegisterAll();
+  BossTemplates::RegisterAll();
   PlayerTemplates::RegisterAll();
   WuQiTemplates::RegisterAll();
   LevelPrefabs::RegisterAll();

@@ -1,0 +1,210 @@
+// The bosses' shared life: asleep in the scene, awake on the boss event, dying, recycled.
+#include "game/enemy/BossBase.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/physics/NavAgent.h"
+#include "engine/platform/Random.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "game/core/AudioManager.h"
+#include "game/core/Delegate.h"
+#include "game/core/EffectManager.h"
+#include "game/enemy/EnemyManager.h"
+#include "game/level/LevelManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+
+#include <array>
+
+namespace game {
+namespace {
+
+constexpr float kWalkSpeed = 1.0f;
+constexpr int kBombs = 10;
+constexpr float kBombEvery = 0.2f;
+constexpr float kBombSpread = 2.0f;
+
+struct AnimationRow {
+  std::string_view name;
+  bool loop;
+};
+
+// By BOSSANIMATION value.
+constexpr std::array<AnimationRow, 6> kAnimations = {{
+    {"wait", true},
+    {"boss comeing", false},
+    {"Standby", true},
+    {"die", false},
+    {"Normal Atk", true},
+    {"power Atk", true},
+}};
+
+}  // namespace
+
+std::span<const engine::Operation> BossBase::Operations() const {
+  static constexpr engine::Operation kOperations[] = {
+      {"DisAnimator", &engine::CallOperation<&Enemy::DisAnimator>},
+      {"ResetMoveStop", &engine::CallOperation<&Enemy::ResetMoveStop>},
+      {"ResetMoveTemptation", &engine::CallOperation<&Enemy::ResetMoveTemptation>},
+      {"ResetIgnore1S", &engine::CallOperation<&Enemy::ResetIgnore1S>},
+      {"Recycle", &engine::CallOperation<&BossBase::Recycle>},
+  };
+  return kOperations;
+}
+
+void BossBase::Awake() {
+  Enemy::Awake();
+  if (!skeletonAnimation) skeletonAnimation = GetGameObject().GetComponentInChildren<engine::SkeletonAnimation>(true);
+  if (!skeletonAnimation) {
+    engine::Log::Warning("boss '{}' has no skeleton: it plays no animation", GetGameObject().Name());
+  }
+  if (LevelManager* level = LevelManager::Instance()) {
+    level->event_boss_come.AddListener(Delegate<>(this, &BossBase::OnBossCome), false);
+  } else {
+    engine::Log::Error("boss '{}' made without a level manager: it never wakes", GetGameObject().Name());
+  }
+}
+
+void BossBase::OnDestroy() {
+  if (LevelManager* level = LevelManager::Instance()) {
+    level->event_boss_come.RemoveListener(Delegate<>(this, &BossBase::OnBossCome));
+  }
+}
+
+// Asleep: no contacts, standing still, not yet among the blocks in play.
+void BossBase::Start() {
+  Set(EnemyType::Boss, 1, StartHp(), engine::Vector3::Zero(), kLayer, nullptr);
+  ShowBody(false);
+  if (engine::NavAgent* agent = mAgent.Get()) {
+    agent->SetSpeed(kWalkSpeed);
+    agent->SetEnabled(false);
+  }
+  StopAttacks();
+  AnimationPlay(BOSSANIMATION::Init);
+}
+
+// Hidden (recycled or cleared with the level): nothing it scheduled may act any more.
+void BossBase::OnDisable() {
+  Enemy::OnDisable();
+  CancelInvoke("Recycle");
+  StopAttacks();
+}
+
+BigInteger BossBase::StartHp() const {
+  const LevelManager* level = LevelManager::Instance();
+  const std::string text = level != nullptr ? level->levelConfig().blood_total : std::string();
+  if (const auto total = BigInteger::Parse(text)) return *total * 3;
+  engine::Log::Warning("boss '{}': the level's blood_total '{}' is no number; it starts with 3 hit points",
+                     GetGameObject().Name(), text);
+  return BigInteger(3);
+}
+
+void BossBase::ShowBody(bool p_shown) {
+  if (engine::GameObject* body = _bodyCollider.Get()) body->SetActive(p_shown);
+}
+
+void BossBase::OnBossCome() { Activate(); }
+
+void BossBase::Activate() {
+  if (!GetGameObject().ActiveInHierarchy() || aiActive || _hp <= 0) return;
+  aiActive = true;
+  StopAttacks();
+  engine::Log::Info("接收激活");
+  EnemyManager* enemies = EnemyManager::Instance();
+  if (enemies != nullptr) enemies->AddEnemy(this);
+  // It now leaves play like any block, so the level expects its removal too.
+  if (LevelManager* level = LevelManager::Instance()) level->AddEnemyTotalCount(1);
+  AnimationPlay(BOSSANIMATION::Come);
+  if (!ComeSound().empty()) PlaySound(ComeSound());
+  ShowBody(true);
+  if (engine::NavAgent* agent = mAgent.Get()) agent->SetEnabled(true);
+  ai_ = StartCoroutine(AI());
+}
+
+void BossBase::AnimationPlay(BOSSANIMATION p_animation) {
+  const auto index = static_cast<size_t>(p_animation);
+  engine::SkeletonAnimation* skeleton = skeletonAnimation.Get();
+  if (skeleton == nullptr || index >= kAnimations.size()) return;
+  skeleton->SetAnimation(0, kAnimations[index].name, kAnimations[index].loop);
+}
+
+void BossBase::Death() {
+  aiActive = false;
+  AnimationPlay(BOSSANIMATION::Die);
+  StartCoroutine(Bomb());
+  Invoke("Recycle", kRecycleDelay);
+  PlaySound(DeathSound());
+  StopAttacks();
+  ShowBody(false);
+  if (ai_ != 0) StopCoroutine(ai_);
+  ai_ = 0;
+  engine::Log::Info("关闭");
+}
+
+engine::Routine BossBase::Bomb() {
+  for (int i = 0; i < kBombs; ++i) {
+    const engine::Vector3 offset{engine::Random::Range(-kBombSpread, kBombSpread), 0.0f,
+                                 engine::Random::Range(-kBombSpread, kBombSpread)};
+    PlayEffect("bomb", GetTransform().Position() + offset);
+    co_await engine::Wait(kBombEvery);
+  }
+}
+
+void BossBase::Recycle() {
+  CancelInvoke("Recycle");
+  if (!GetGameObject().ActiveSelf()) return;
+  aiActive = false;
+  StopAttacks();
+  if (EnemyManager* enemies = EnemyManager::Instance()) {
+    enemies->Recycle(this);
+  } else {
+    GetGameObject().SetActive(false);
+  }
+}
+
+bool BossBase::Acting() const {
+  const LevelManager* level = LevelManager::Instance();
+  return aiActive && level != nullptr && level->leveling;
+}
+
+// Like every block, it stops while the level does not run.
+void BossBase::WalkToTarget() {
+  const engine::GameObject* goal = target.Get();
+  engine::NavAgent* agent = mAgent.Get();
+  const LevelManager* level = LevelManager::Instance();
+  if (goal == nullptr || agent == nullptr || !agent->Enabled() || level == nullptr || !level->leveling) return;
+  agent->SetDestination(goal->GetTransform().Position());
+}
+
+void BossBase::CallIn(engine::Vector3 p_pos, const engine::Vector3* p_dir) const {
+  LevelManager* level = LevelManager::Instance();
+  EnemyManager* enemies = EnemyManager::Instance();
+  if (level == nullptr || enemies == nullptr) return;
+  if (level->_enemyTypePool.empty()) {
+    engine::Log::Warning("boss '{}': the level has no enemy types; no block called in", GetGameObject().Name());
+    return;
+  }
+  const int32_t before = enemies->activeEnemyCount();
+  if (p_dir != nullptr) {
+    level->CreateEnemy(p_pos, *p_dir);
+  } else {
+    level->CreateEnemy(p_pos);
+  }
+  if (enemies->activeEnemyCount() > before) level->AddEnemyTotalCount(1);
+}
+
+engine::GameObject* BossBase::ShipObject() {
+  const PlayerManager* players = PlayerManager::Instance();
+  Player* ship = players != nullptr ? players->player.Get() : nullptr;
+  return ship != nullptr ? &ship->GetGameObject() : nullptr;
+}
+
+void BossBase::PlaySound(std::string_view p_name) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name, 1.0f);
+}
+
+void BossBase::PlayEffect(std::string_view p_name, engine::Vector3 p_pos) {
+  if (EffectManager* effects = EffectManager::Instance()) effects->Play(p_name, p_pos, false);
+}
+
+}  // namespace game
