@@ -273,6 +273,23 @@ constexpr Rule kRules[] = {
      }},
 };
 
+struct ExtraAttribute {
+  std::string name;
+  UiLayout::AttributeHandler handler;
+};
+
+std::vector<ExtraAttribute>& ExtraAttributes() {
+  static std::vector<ExtraAttribute> attributes;
+  return attributes;
+}
+
+const ExtraAttribute* FindExtraAttribute(std::string_view name) {
+  for (const ExtraAttribute& extra : ExtraAttributes()) {
+    if (extra.name == name) return &extra;
+  }
+  return nullptr;
+}
+
 // Attributes the builder reads itself.
 constexpr std::string_view kStructural[] = {"name", "type", "active"};
 
@@ -302,7 +319,7 @@ bool KnownAttribute(std::string_view name) {
   for (const Rule& rule : kRules) {
     if (rule.name == name) return true;
   }
-  return false;
+  return FindExtraAttribute(name) != nullptr;
 }
 
 std::string_view TypeName(WidgetType type) {
@@ -323,6 +340,12 @@ void ApplyAttributes(GameObject& widget, const XmlElement& element, WidgetType t
       Complain(context, attribute->line, "'{}' does not apply to {} widget '{}'", rule.name, TypeName(type), widget.Name());
     } else if (!rule.apply(widget, attribute->value, context, attribute->line)) {
       Complain(context, attribute->line, "bad {} '{}' on widget '{}'", rule.name, attribute->value, widget.Name());
+    }
+  }
+  for (const XmlAttribute& attribute : element.attributes) {
+    const ExtraAttribute* extra = FindExtraAttribute(attribute.name);
+    if (extra != nullptr && !extra->handler(widget, attribute.value)) {
+      Complain(context, attribute.line, "bad {} '{}' on widget '{}'", attribute.name, attribute.value, widget.Name());
     }
   }
 }
@@ -438,6 +461,16 @@ GameObject* UiLayout::Build(std::string_view screenName, GameObject& parent) {
   Context context{file, &screen, {}, false};
   Fill(screen, *document.root, context);
   return &screen;
+}
+
+void UiLayout::AddAttribute(std::string name, AttributeHandler handler) {
+  for (ExtraAttribute& extra : ExtraAttributes()) {
+    if (extra.name == name) {
+      extra.handler = std::move(handler);
+      return;
+    }
+  }
+  ExtraAttributes().push_back({std::move(name), std::move(handler)});
 }
 
 GameObject* UiLayout::FindObject(const GameObject& screen, std::string_view path) {

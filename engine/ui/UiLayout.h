@@ -15,6 +15,8 @@
 
 #include "engine/GameObject.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
@@ -26,6 +28,12 @@ class UiLayout {
   // Null (and a log line) when the file is missing or not well formed; bad attributes are logged
   // with the file and line and left at their defaults.
   static GameObject* Build(std::string_view screenName, GameObject& parent);
+
+  // An attribute the engine does not know, read by the code that uses the layouts (a localized
+  // text's id, for one). The handler returns false for a value it does not understand, which is
+  // logged with the file and line. Registering a name again replaces its handler.
+  using AttributeHandler = std::function<bool(GameObject& widget, std::string_view value)>;
+  static void AddAttribute(std::string name, AttributeHandler handler);
 
   // A widget anywhere under `screen` by name, or by a path of names from it ("btn_start/label"),
   // hidden ones included. Missing: an error naming the screen and the widget, and null.

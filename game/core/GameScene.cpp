@@ -11,6 +11,7 @@
 #include "game/core/GameEffects.h"
 #include "game/core/GameSounds.h"
 #include "game/core/God.h"
+#include "game/core/StringEnable.h"
 #include "game/enemy/BossTemplates.h"
 #include "game/enemy/EnemyTemplates.h"
 #include "game/enemy/GoldAnimation.h"
@@ -80,6 +81,7 @@ void BuildGoldLauncher(engine::GameObject& canvas) {
 }  // namespace
 
 void GameScene::RegisterResources() {
+  StringEnable::RegisterLayoutAttribute();
   GameSounds::RegisterAll();
   GameEffects::RegisterAll();
   GameArt::RegisterAll();
@@ -101,7 +103,7 @@ God& GameScene::Build() {
   engine::GameObject& canvas = CurrentScene().CreateObject("Canvas");
   canvas.AddComponent<engine::Canvas>();
   BuildGoldLauncher(canvas);
-  UIMananger::CreateScreens(&canvas);
+  UIMananger::CreateScreens(canvas);
   return god;
 }
 

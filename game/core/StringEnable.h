@@ -18,6 +18,9 @@ class StringEnable : public engine::Behaviour {
   // The widget it writes; the text widget of its own object when not set.
   engine::Ref<engine::Text> _text;
 
+  // Layout files give a text widget its localized text with stringId="N".
+  static void RegisterLayoutAttribute();
+
   void UpdateString();
   void Start() override { UpdateString(); }
   // Shown again: the text is written anew (it may not have been while the root did not exist).

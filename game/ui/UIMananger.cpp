@@ -1,55 +1,82 @@
-// The screens' panels: built once, all hidden, shown and hidden by the flow.
+// The screens' panels: built once from their layouts, all hidden, shown and hidden by the flow.
 #include "game/ui/UIMananger.h"
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/ui/Text.h"
-#include "game/ui/ViewHint.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/DateTime.h"
+#include "game/data/GameDataManager.h"
+#include "game/ui/View_Self.h"
+#include "game/ui/View_box_hexin.h"
 #include "game/ui/View_game.h"
 #include "game/ui/View_gameblack.h"
+#include "game/ui/View_getWuQi.h"
+#include "game/ui/View_loginReward.h"
+#include "game/ui/View_logo.h"
+#include "game/ui/View_lottery.h"
 #include "game/ui/View_main.h"
+#include "game/ui/View_money.h"
 #include "game/ui/View_over.h"
+#include "game/ui/View_prompt.h"
+#include "game/ui/View_rateUs.h"
 #include "game/ui/View_revive.h"
 #include "game/ui/View_set.h"
+#include "game/ui/View_share.h"
 #include "game/ui/View_teach.h"
-#include "game/ui/ViewPanel.h"
+#include "game/ui/View_teach_bt.h"
+#include "game/ui/View_timeLevel.h"
+#include "game/ui/View_yamaxun.h"
 
 namespace game {
-
-namespace {
-
-template <typename T>
-T* AddPanel(engine::GameObject& screens, const char* name) {
-  engine::GameObject& panel = engine::Engine::Current().GetScene().CreateObject(name, &screens);
-  T* view = panel.AddComponent<T>();
-  panel.SetActive(false);
-  return view;
-}
-
-}  // namespace
 
 void UIMananger::Awake() { RegisterInstance(this); }
 
 void UIMananger::OnDestroy() { UnregisterInstance(this); }
 
-UIMananger& UIMananger::CreateScreens(engine::GameObject* parent) {
-  engine::GameObject& screens = engine::Engine::Current().GetScene().CreateObject("UIMananger", parent);
+// Once before the first frame: the screens others reach by their own instance come to life (and hide
+// themselves), the logo shows, and the login reward above it unless today's was taken.
+void UIMananger::Start() {
+  for (ViewPanel* panel : std::initializer_list<ViewPanel*>{view_geWuQi.Get(), view_teach.Get(), view_teach_bt.Get(),
+                                                            view_prompt.Get(), view_money.Get(), view_yaMaXun.Get()}) {
+    if (panel != nullptr) panel->Show();
+  }
+  if (view_logo) view_logo->Show();
+  const GameDataManager* const manager = GameDataManager::Instance();
+  if (manager == nullptr) return;
+  const GameData& data = manager->gameData;
+  if (data.DAY_GETED && data.TIME_DAY_LOGIN.Date() == DateTime::Now().Date()) return;
+  if (view_loginReward) view_loginReward->Show();
+  View_loginReward::auto_ = true;
+}
+
+UIMananger& UIMananger::CreateScreens(engine::GameObject& parent) {
+  engine::GameObject& screens = parent.GetScene().CreateObject("UIMananger", &parent);
+  engine::RectTransform& cover = *screens.AddComponent<engine::RectTransform>();
+  cover.SetAnchorMin({0.0f, 0.0f});
+  cover.SetAnchorMax({1.0f, 1.0f});
+  cover.SetSizeDelta({0.0f, 0.0f});
   UIMananger& ui = *screens.AddComponent<UIMananger>();
-  ui.view_logo = AddPanel<ViewPanel>(screens, "View_logo");
-  View_main& main = *AddPanel<View_main>(screens, "View_main");
-  main.text_start = &ViewHint::Add(main.GetGameObject());
-  ui.view_main = &main;
-  ui.view_game = AddPanel<View_game>(screens, "View_game");
-  ui.view_gameBlack = AddPanel<View_gameblack>(screens, "View_gameblack");
-  ui.view_revive = AddPanel<View_revive>(screens, "View_revive");
-  View_over& over = *AddPanel<View_over>(screens, "View_over");
-  over.text_tap = &ViewHint::Add(over.GetGameObject());
-  ui.view_over = &over;
-  ui.view_teach = AddPanel<View_teach>(screens, "View_teach");
-  View_set& settings = *AddPanel<View_set>(screens, "View_set");
-  settings.text_paused = &ViewHint::Add(settings.GetGameObject());
-  ui.view_set = &settings;
+  // Bottom to top: the full screens, the overlays on them, then the pop-ups.
+  ui.view_main = &ViewPanel::Create<View_main>(screens, "View_main");
+  ui.view_game = &ViewPanel::Create<View_game>(screens, "View_game");
+  ui.view_over = &ViewPanel::Create<View_over>(screens, "View_over");
+  ui.view_gameBlack = &ViewPanel::Create<View_gameblack>(screens, "View_gameblack");
+  ui.view_revive = &ViewPanel::Create<View_revive>(screens, "View_revive");
+  ui.view_set = &ViewPanel::Create<View_set>(screens, "View_set");
+  ui.view_timeLevel = &ViewPanel::Create<View_timeLevel>(screens, "View_timeLevel");
+  ui.view_lottery = &ViewPanel::Create<View_lottery>(screens, "View_lottery");
+  ui.view_money = &ViewPanel::Create<View_money>(screens, "View_money");
+  ui.view_yaMaXun = &ViewPanel::Create<View_yamaxun>(screens, "View_yamaxun");
+  ui.view_box_hexin = &ViewPanel::Create<View_box_hexin>(screens, "View_box_hexin");
+  ui.view_sell = &ViewPanel::Create<View_Self>(screens, "View_Self");
+  ui.view_rate = &ViewPanel::Create<View_rateUs>(screens, "View_rateUs");
+  ui.view_share = &ViewPanel::Create<View_share>(screens, "View_share");
+  ui.view_logo = &ViewPanel::Create<View_logo>(screens, "View_logo");
+  ui.view_loginReward = &ViewPanel::Create<View_loginReward>(screens, "View_loginReward");
+  ui.view_teach = &ViewPanel::Create<View_teach>(screens, "View_teach");
+  ui.view_teach_bt = &ViewPanel::Create<View_teach_bt>(screens, "View_teach_bt");
+  ui.view_geWuQi = &ViewPanel::Create<View_getWuQi>(screens, "View_getWuQi");
+  ui.view_prompt = &ViewPanel::Create<View_prompt>(screens, "View_prompt");
   return ui;
 }
 

@@ -1,4 +1,5 @@
-// Holds one panel per screen and shows or hides them for the level flow and the screens.
+// Holds one panel per screen, wakes the screens that others reach through their own instance, shows
+// the logo and, until the day's reward is taken, the login reward.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -11,31 +12,56 @@ class GameObject;
 
 namespace game {
 
-class ViewPanel;
+class View_Self;
+class View_box_hexin;
 class View_game;
 class View_gameblack;
+class View_getWuQi;
+class View_logo;
+class View_loginReward;
+class View_lottery;
 class View_main;
+class View_money;
 class View_over;
+class View_prompt;
+class View_rateUs;
 class View_revive;
 class View_set;
+class View_share;
 class View_teach;
+class View_teach_bt;
+class View_timeLevel;
+class View_yamaxun;
 
 class UIMananger : public engine::Behaviour, public SingleInstance<UIMananger> {
  public:
-  engine::Ref<ViewPanel> view_logo;
+  engine::Ref<View_logo> view_logo;
   engine::Ref<View_main> view_main;
   engine::Ref<View_game> view_game;
-  engine::Ref<View_gameblack> view_gameBlack;  // the slow-motion overlay
-  engine::Ref<View_revive> view_revive;
   engine::Ref<View_over> view_over;
-  engine::Ref<View_teach> view_teach;
+  engine::Ref<View_getWuQi> view_geWuQi;  // the reward pop-up
   engine::Ref<View_set> view_set;
+  engine::Ref<View_revive> view_revive;
+  engine::Ref<View_timeLevel> view_timeLevel;
+  engine::Ref<View_gameblack> view_gameBlack;  // the slow-motion overlay
+  engine::Ref<View_teach> view_teach;
+  engine::Ref<View_teach_bt> view_teach_bt;
+  engine::Ref<View_prompt> view_prompt;
+  engine::Ref<View_loginReward> view_loginReward;
+  engine::Ref<View_lottery> view_lottery;
+  engine::Ref<View_money> view_money;
+  engine::Ref<View_yamaxun> view_yaMaXun;
+  engine::Ref<View_rateUs> view_rate;
+  engine::Ref<View_share> view_share;
+  engine::Ref<View_box_hexin> view_box_hexin;  // the core box
+  engine::Ref<View_Self> view_sell;            // the sell confirmation
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
-  // The screens' object with every panel under it, all hidden.
-  static UIMananger& CreateScreens(engine::GameObject* parent = nullptr);
+  // The screens' object with every panel under it, all hidden, in drawing order (later on top).
+  static UIMananger& CreateScreens(engine::GameObject& parent);
 };
 
 }  // namespace game

@@ -1,7 +1,12 @@
-// Showing and hiding a panel whole.
+// Showing and hiding a panel whole; its widgets by name.
 #include "game/ui/ViewPanel.h"
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/UIEventListener.h"
+
+#include <string>
 
 namespace game {
 
@@ -10,5 +15,32 @@ void ViewPanel::Show() { GetGameObject().SetActive(true); }
 void ViewPanel::Hide() { GetGameObject().SetActive(false); }
 
 bool ViewPanel::IsShown() const { return GetGameObject().ActiveSelf(); }
+
+engine::GameObject* ViewPanel::Widget(std::string_view path) const {
+  return engine::UiLayout::FindObject(GetGameObject(), path);
+}
+
+void ViewPanel::OnTap(engine::GameObject* widget, std::function<void()> handler) {
+  if (widget == nullptr) return;
+  UIEventListener::Get(*widget)->onPointerClick.AddListener(
+      [handler = std::move(handler)](const engine::PointerEventData&) { handler(); });
+}
+
+void ViewPanel::SetShown(engine::GameObject* widget, bool shown) {
+  if (widget != nullptr) widget->SetActive(shown);
+}
+
+engine::GameObject& ViewPanel::BuildHidden(engine::GameObject& parent, std::string_view name) {
+  engine::GameObject* panel = engine::UiLayout::Build(name, parent);
+  if (panel == nullptr) {
+    panel = &parent.GetScene().CreateObject(std::string(name), &parent);
+    engine::RectTransform& cover = *panel->AddComponent<engine::RectTransform>();
+    cover.SetAnchorMin({0.0f, 0.0f});
+    cover.SetAnchorMax({1.0f, 1.0f});
+    cover.SetSizeDelta({0.0f, 0.0f});
+  }
+  panel->SetActive(false);
+  return *panel;
+}
 
 }  // namespace game

@@ -1,7 +1,15 @@
-// A screen panel of the one scene, shown and hidden whole.
+// A screen panel of the one scene, shown and hidden whole, with its widgets from its layout file.
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/ui/UiLayout.h"
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -10,6 +18,28 @@ class ViewPanel : public engine::Behaviour {
   void Show();
   void Hide();
   bool IsShown() const;
+
+  // The panel `name` built from "UI/<name>.xml" under `parent`, with the screen's component, hidden.
+  // A missing or broken layout is logged and gives an empty panel, so the game still runs.
+  template <typename T>
+  static T& Create(engine::GameObject& parent, std::string_view name) {
+    engine::GameObject& panel = BuildHidden(parent, name);
+    return *panel.AddComponent<T>();
+  }
+
+  // A widget of this screen by name or path ("bt_get/Text_count"); an error line and null when missing.
+  engine::GameObject* Widget(std::string_view path) const;
+  template <typename T>
+  T* Widget(std::string_view path) const {
+    return engine::UiLayout::Find<T>(GetGameObject(), path);
+  }
+
+  // Runs `handler` on every tap of `widget` (its pointer adapter's onPointerClick); nothing for null.
+  static void OnTap(engine::GameObject* widget, std::function<void()> handler);
+  static void SetShown(engine::GameObject* widget, bool shown);
+
+ private:
+  static engine::GameObject& BuildHidden(engine::GameObject& parent, std::string_view name);
 };
 
 }  // namespace game

@@ -69,7 +69,7 @@ class ShipWorld : public ::testing::Test {
     data = root.AddComponent<GameDataManager>();
     level = root.AddComponent<LevelManager>();
     data->gameData.teach.assign(data->gameData.teach.size(), 1);  // no tutorial page stops the clock
-    ui = &UIMananger::CreateScreens();
+    ui = &UIMananger::CreateScreens(Scene().CreateObject("Canvas"));
     rig = &CameraCtrl::CreateRig();
     ship = players->Create(PlayerType::Player1, PlayerUIAnimation::POSITION_PLAYER_Normal);
     StepFrame();

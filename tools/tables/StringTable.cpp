@@ -1,7 +1,6 @@
 // The screen texts. "{0}" marks where a screen fills in a number or a coloured count.
 #include "tools/tables/StringTable.h"
 
-#include <array>
 #include <fmt/core.h>
 
 namespace tools {
@@ -14,7 +13,7 @@ struct Text {
   const char* traditional;
 };
 
-constexpr std::array<Text, 28> kTexts = {{
+constexpr Text kTexts[] = {
     {4, "射速", "Fire rate", "射速"},
     {5, "攻击力", "Attack", "攻擊力"},
     {7, "强度", "Strength", "強度"},
@@ -48,7 +47,16 @@ constexpr std::array<Text, 28> kTexts = {{
     {200, "点击开始第{0}关", "Tap to play level {0}", "點擊開始第{0}關"},
     {201, "点击继续", "Tap to continue", "點擊繼續"},
     {202, "已暂停：点击继续游戏", "Paused: tap to play on", "已暫停：點擊繼續遊戲"},
-}};
+    // Titles of the screens whose content comes later.
+    {210, "奖励", "Reward", "獎勵"},
+    {211, "每日登录奖励", "Daily login reward", "每日登錄獎勵"},
+    {212, "幸运转盘", "Lucky wheel", "幸運轉盤"},
+    {213, "现金", "Cash", "現金"},
+    {214, "礼品卡", "Gift card", "禮品卡"},
+    {215, "核心宝箱", "Core box", "核心寶箱"},
+    {216, "出售这件武器？", "Sell this weapon?", "出售這件武器？"},
+    {217, "即将开放", "Coming soon", "即將開放"},
+};
 
 }  // namespace
 

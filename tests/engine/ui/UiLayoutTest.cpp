@@ -135,6 +135,21 @@ TEST_F(UiLayoutTest, BadAttributesAreLoggedWithFileAndLineAndTheRestStillBuilds)
   }
 }
 
+TEST_F(UiLayoutTest, AnAttributeOfTheGamesOwnGoesToItsHandlerAndABadValueIsLogged) {
+  std::vector<std::string> seen;
+  UiLayout::AddAttribute("note", [&seen](GameObject& widget, std::string_view value) {
+    seen.push_back(widget.Name() + "=" + std::string(value));
+    return value != "bad";
+  });
+  assets.Write("UI/View_note.xml", "<screen>\n  <widget name=\"a\" note=\"hello\"/>\n  <widget name=\"b\" note=\"bad\"/>\n</screen>\n");
+  LogCapture capture;
+  ASSERT_NE(UiLayout::Build("View_note", world.canvasObject), nullptr);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a=hello", "b=bad"}));
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  EXPECT_TRUE(capture.Contains("UI/View_note.xml:3: bad note 'bad' on widget 'b'"));
+  UiLayout::AddAttribute("note", [](GameObject&, std::string_view) { return true; });
+}
+
 TEST_F(UiLayoutTest, AMissingOrBrokenFileIsLoggedAndBuildsNothing) {
   struct Case {
     const char* file;

@@ -1,0 +1,10 @@
+// Placeholder until its screen is written.
+#pragma once
+
+#include "game/ui/ViewPanel.h"
+
+namespace game {
+
+class View_rateUs : public ViewPanel {};
+
+}  // namespace game
