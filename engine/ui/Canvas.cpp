@@ -69,11 +69,24 @@ float Canvas::ScaleFactor() {
   return std::min(static_cast<float>(Screen::Width()) / kReferenceWidth, static_cast<float>(Screen::Height()) / kReferenceHeight);
 }
 
+namespace {
+
+// The screen's bars beside or above the canvas, which keeps its shape.
+Vector2 Margin(float scale) {
+  return {(static_cast<float>(Screen::Width()) - Canvas::kReferenceWidth * scale) * 0.5f,
+          (static_cast<float>(Screen::Height()) - Canvas::kReferenceHeight * scale) * 0.5f};
+}
+
+}  // namespace
+
 Vector2 Canvas::ScreenToCanvas(Vector2 screen) {
   const float scale = ScaleFactor();
-  const Vector2 margin{(static_cast<float>(Screen::Width()) - kReferenceWidth * scale) * 0.5f,
-                       (static_cast<float>(Screen::Height()) - kReferenceHeight * scale) * 0.5f};
-  return (screen - margin) * (1.0f / scale);
+  return (screen - Margin(scale)) * (1.0f / scale);
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 canvas) {
+  const float scale = ScaleFactor();
+  return canvas * scale + Margin(scale);
 }
 
 void Canvas::Build(DrawList& list) {

@@ -19,6 +19,7 @@ class Canvas : public Component {
   // Screen pixels per canvas pixel; the canvas keeps its shape, centred on a screen of another shape.
   static float ScaleFactor();
   static Vector2 ScreenToCanvas(Vector2 screen);
+  static Vector2 CanvasToScreen(Vector2 canvas);
 
   // Clears `list` and fills it with the quads of every visible widget, depth first.
   void Build(DrawList& list);

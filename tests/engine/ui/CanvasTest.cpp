@@ -42,6 +42,7 @@ TEST(Canvas, ScalesUniformlyToTheScreenAndCentresOnAnotherShape) {
     const ScreenSize screen(c.width, c.height);
     EXPECT_FLOAT_EQ(Canvas::ScaleFactor(), c.scale) << c.width << "x" << c.height;
     EXPECT_EQ(Canvas::ScreenToCanvas(c.screenPoint), c.canvasPoint) << c.width << "x" << c.height;
+    EXPECT_EQ(Canvas::CanvasToScreen(c.canvasPoint), c.screenPoint) << c.width << "x" << c.height;
   }
 }
 

@@ -1,0 +1,36 @@
+// The whole game in a headless world, driven through its screens by synthetic pointer taps.
+#pragma once
+
+#include "engine/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
+#include "tests/level/LevelWorld.h"
+
+#include <string_view>
+
+namespace game::ui_test {
+
+class ScreenWorld : public level_test::LevelWorld {
+ public:
+  // A press and a release on the middle of `widget`, one frame each, as a finger taps it. The tap
+  // reaches whatever widget is topmost there, as on a phone.
+  void Tap(const engine::GameObject* widget) {
+    ASSERT_NE(widget, nullptr);
+    const engine::Rect rect = engine::RectTransform::PlacementOf(*widget).rect;
+    const engine::Vector2 at = engine::Canvas::CanvasToScreen((rect.min + rect.max) * 0.5f);
+    engine::Input::Press(at);
+    engine_.StepFrame();
+    engine::Input::Release(at);
+    engine_.StepFrame();
+  }
+  // A widget of a screen by name or path, as the screen's layout names it.
+  engine::GameObject* Find(const engine::Behaviour* screen, std::string_view path) {
+    return screen != nullptr ? engine::UiLayout::FindObject(screen->GetGameObject(), path) : nullptr;
+  }
+  void Tap(const engine::Behaviour* screen, std::string_view path) { Tap(Find(screen, path)); }
+  // Visible to a player: it and every parent shown.
+  static bool Visible(const engine::GameObject* widget) { return widget != nullptr && widget->ActiveInHierarchy(); }
+};
+
+}  // namespace game::ui_test
