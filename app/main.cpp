@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/OpenAlBackend.h"
@@ -63,6 +64,7 @@ struct Options {
   std::optional<int> level;
   std::optional<std::string> levels;
   bool autoplay = false;
+  std::optional<std::string> screen;
 };
 
 std::atomic<bool> interrupted{false};
@@ -83,6 +85,7 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--screenshot", o.screenshot, "Save the last frame as PNG (window only; with --frames or --seconds)");
   app.add_option("--level", o.level, "Enter this level at once")->check(CLI::PositiveNumber);
   app.add_option("--levels", o.levels, "Play the levels A-B in turn on one save (with --autoplay)");
+  app.add_option("--screen", o.screen, "Open this screen (View_main, View_over, ...) at start, to look at its layout");
   app.add_flag("--autoplay", o.autoplay, "Let the built-in autopilot play (headless, with --level or --levels)");
 }
 
@@ -248,6 +251,21 @@ void EnterRequestedLevel(const Options& o) {
   game::LevelManager::Instance()->EnterLevel(*o.level);
 }
 
+// --screen: after the first frame (the logo and the login reward have come), only that screen shows.
+bool ShowRequestedScreen(engine::Engine& engine, const Options& o) {
+  if (!o.screen) return true;
+  engine.StepFrame();
+  game::UIMananger* const ui = game::UIMananger::Instance();
+  engine::Transform* const panel = ui != nullptr ? ui->GetTransform().Find(*o.screen) : nullptr;
+  if (panel == nullptr) {
+    std::fprintf(stderr, "gearfall: no screen '%s'\n", o.screen->c_str());
+    return false;
+  }
+  for (int i = 0; i < ui->GetTransform().ChildCount(); ++i) ui->GetTransform().GetChild(i)->GetGameObject().SetActive(false);
+  panel->GetGameObject().SetActive(true);
+  return true;
+}
+
 int RunGame(const Options& o) {
   if (o.logFile && !engine::Log::OpenFile(*o.logFile)) return 2;
   engine::Resources::SetAssetRoot(AssetRoot(o));
@@ -280,6 +298,8 @@ int RunGame(const Options& o) {
     if (!god.StartupFailure().empty()) {
       std::fprintf(stderr, "gearfall: cannot start: %s\n", god.StartupFailure().c_str());
       status = 1;
+    } else if (!ShowRequestedScreen(engine, o)) {
+      status = 2;
     } else if (o.autoplay && !window) {
       status = app::RunAutoplay(engine, *Range(o), o.levels.has_value(), stdout);
     } else if (window) {
