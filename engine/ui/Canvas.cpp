@@ -89,6 +89,11 @@ Vector2 Canvas::CanvasToScreen(Vector2 canvas) {
   return canvas * scale + Margin(scale);
 }
 
+Vector2 Canvas::ScreenPointOf(const GameObject& widget) {
+  const Rect rect = RectTransform::PlacementOf(widget).rect;
+  return CanvasToScreen((rect.min + rect.max) * 0.5f);
+}
+
 void Canvas::Build(DrawList& list) {
   list.Clear();
   if (!IsActiveAndEnabled()) return;

@@ -20,6 +20,8 @@ class Canvas : public Component {
   static float ScaleFactor();
   static Vector2 ScreenToCanvas(Vector2 screen);
   static Vector2 CanvasToScreen(Vector2 canvas);
+  // The screen pixel at the middle of `widget`: where a finger taps it.
+  static Vector2 ScreenPointOf(const GameObject& widget);
 
   // Clears `list` and fills it with the quads of every visible widget, depth first.
   void Build(DrawList& list);

@@ -10,6 +10,10 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <limits>
 #include <set>
 
@@ -201,13 +205,31 @@ TEST_F(ShippedTables, WeaponTablesCoverEveryLevelInUseWithRisingPrices) {
   }
 }
 
-TEST_F(ShippedTables, EveryTextIdHasItsTextInBothLanguages) {
-  for (const int id : kTextIds) {
-    const StringConfig* row = ConfigLoadManager::stringConfig.GetData(id);
-    ASSERT_NE(row, nullptr) << "text id " << id;
-    EXPECT_FALSE(row->english_text.empty()) << id;
-    EXPECT_FALSE(row->chinese_text.empty()) << id;
+// The ids the screens' layouts give their texts (stringId="N").
+std::set<int> LayoutTextIds() {
+  std::set<int> ids;
+  const std::regex attribute(R"re(stringId="(\d+)")re");
+  for (const auto& entry : std::filesystem::directory_iterator("assets/UI")) {
+    std::ifstream file(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator match(text.begin(), text.end(), attribute), end; match != end; ++match) {
+      ids.insert(std::stoi((*match)[1]));
+    }
   }
+  return ids;
+}
+
+TEST_F(ShippedTables, EveryTextIdHasItsTextInBothLanguages) {
+  for (const auto& [id, row] : ConfigLoadManager::stringConfig.dict()) {
+    EXPECT_FALSE(row.english_text.empty()) << id;
+    EXPECT_FALSE(row.chinese_text.empty()) << id;
+    EXPECT_FALSE(row.traditionalchinese_text.empty()) << id;
+  }
+  std::set<int> used(std::begin(kTextIds), std::end(kTextIds));
+  const std::set<int> layouts = LayoutTextIds();
+  EXPECT_FALSE(layouts.empty());
+  used.insert(layouts.begin(), layouts.end());
+  for (const int id : used) EXPECT_NE(ConfigLoadManager::stringConfig.GetData(id), nullptr) << "text id " << id;
   for (const int id : kPatternIds) {
     const StringConfig& row = *ConfigLoadManager::stringConfig.GetData(id);
     EXPECT_NE(row.english_text.find("{0}"), std::string::npos) << id;

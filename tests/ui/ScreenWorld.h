@@ -3,7 +3,6 @@
 
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 #include "tests/level/LevelWorld.h"
 
@@ -17,8 +16,7 @@ class ScreenWorld : public level_test::LevelWorld {
   // reaches whatever widget is topmost there, as on a phone.
   void Tap(const engine::GameObject* widget) {
     ASSERT_NE(widget, nullptr);
-    const engine::Rect rect = engine::RectTransform::PlacementOf(*widget).rect;
-    const engine::Vector2 at = engine::Canvas::CanvasToScreen((rect.min + rect.max) * 0.5f);
+    const engine::Vector2 at = engine::Canvas::ScreenPointOf(*widget);
     engine::Input::Press(at);
     engine_.StepFrame();
     engine::Input::Release(at);
