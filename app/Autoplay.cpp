@@ -1,11 +1,10 @@
 // The autoplay loop and its report lines.
 #include "Autoplay.h"
 
-#include "AutoPilot.h"
-#include "ScreenStandIns.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "game/data/GameDataManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 
@@ -15,54 +14,71 @@ namespace app {
 
 namespace {
 
-struct Outcome {
-  bool win = false;
-  double seconds = 0.0;
+// Enough for the result's collect button (2 s) and the flight of its coins.
+constexpr double kSettleSeconds = 8.0;
+
+struct LevelRun {
+  bool running = false;
+  double start = 0.0;
 };
 
-Outcome PlayLevel(engine::Engine& engine, AutoPilot& pilot, int level) {
-  game::LevelManager& levels = *game::LevelManager::Instance();
-  const double start = engine::Time::GameTime();
-  StartLevel(level);
-  while (levels.levelCache) {
-    if (engine::Time::GameTime() - start > kMostSecondsPerLevel) {
-      engine::Log::Warning("level {} still runs after {} s; left", level, kMostSecondsPerLevel);
-      levels.ExitLevel(false, true);
-      break;
-    }
-    pilot.Drive();
-    engine.StepFrame();
-  }
-  pilot.Lift();
-  engine.StepFrame();  // the finger's release reaches the game
-  return {levels.levelSettle == game::SettleType::Win, engine::Time::GameTime() - start};
-}
-
-void PrintResult(std::FILE* out, const game::LevelManager& level, const Outcome& outcome) {
+void PrintResult(std::FILE* out, const game::LevelManager& level, double seconds) {
   const std::string gold = level._get_gold_count.ToString();
-  std::fprintf(out, "result: %s level=%d progress=%d gold=%s boxes=%d time=%.1f\n", outcome.win ? "Win" : "Fail",
-               level.levelConfig().id, level.levelProgress(), gold.c_str(), level._get_box_count, outcome.seconds);
+  std::fprintf(out, "result: %s level=%d progress=%d gold=%s boxes=%d time=%.1f\n",
+               level.levelSettle == game::SettleType::Win ? "Win" : "Fail", level.levelConfig().id,
+               level.levelProgress(), gold.c_str(), level._get_box_count, seconds);
   std::fflush(out);
 }
 
 }  // namespace
 
+void Autoplayer::BeforeFrame() {
+  const game::LevelManager* const level = game::LevelManager::Instance();
+  if (bot_.Drive()) {
+    pilot_.Lift();
+    return;
+  }
+  if (level != nullptr && level->levelCache) pilot_.Drive();
+}
+
 int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FILE* out) {
-  AutoPilot pilot;
-  engine.StepFrame();  // the scene's objects take their first frame before play
+  game::GameDataManager& manager = *game::GameDataManager::Instance();
+  game::GameData& data = manager.gameData;
+  if (data.UNLOCK_LEVEL_COUNT < levels.first) data.UNLOCK_LEVEL_COUNT = levels.first;
+  game::LevelManager& level = *game::LevelManager::Instance();
+  Autoplayer player;
+  LevelRun run;
+  int plays = 0;
   int wins = 0;
+  int lossesInRow = 0;
   double total = 0.0;
-  for (int level = levels.first; level <= levels.last; ++level) {
-    const Outcome outcome = PlayLevel(engine, pilot, level);
-    PrintResult(out, *game::LevelManager::Instance(), outcome);
-    CollectResult();
-    BuyUpgrades();
-    wins += outcome.win ? 1 : 0;
-    total += outcome.seconds;
+  while (data.UNLOCK_LEVEL_COUNT <= levels.last && lossesInRow < kTriesPerLevel) {
+    player.BeforeFrame();
+    engine.StepFrame();
+    if (player.bot().Stuck()) return 1;
+    const double now = engine::Time::GameTime();
+    if (level.levelCache && !run.running) run = {true, now};
+    if (run.running && level.levelCache && now - run.start > kMostSecondsPerLevel) {
+      engine::Log::Warning("level {} still runs after {} s; left", level.levelConfig().id, kMostSecondsPerLevel);
+      level.ExitLevel(false, true);
+    }
+    if (!run.running || level.levelCache) continue;
+    run.running = false;
+    PrintResult(out, level, now - run.start);
+    const bool win = level.levelSettle == game::SettleType::Win;
+    ++plays;
+    wins += win ? 1 : 0;
+    lossesInRow = win ? 0 : lossesInRow + 1;
+    total += now - run.start;
   }
-  if (summary) {
-    std::fprintf(out, "summary: wins=%d/%d time=%.1f\n", wins, levels.last - levels.first + 1, total);
+  // The last result is taken back to the main screen, and its coins land (credited and saved).
+  player.bot().SetResting(true);
+  const double settle = engine::Time::GameTime() + kSettleSeconds;
+  while (engine::Time::GameTime() < settle) {
+    player.BeforeFrame();
+    engine.StepFrame();
   }
+  if (summary) std::fprintf(out, "summary: wins=%d/%d time=%.1f\n", wins, plays, total);
   return 0;
 }
 

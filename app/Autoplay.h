@@ -1,6 +1,10 @@
-// Headless autoplay: enters levels one after another on one save, lets the autopilot play them and
-// prints one result line per level and a summary.
+// Autoplay: the built-in player plays the game from its screens, as a person would: the logo, the
+// main screen's upgrades and start, the level (the autopilot steers), the result's collect, and
+// round again. Headless runs print one result line per level played and a summary.
 #pragma once
+
+#include "AutoPilot.h"
+#include "ScreenBot.h"
 
 #include <cstdio>
 
@@ -17,8 +21,24 @@ struct LevelRange {
 
 // Longer than any level should last; a level still running then is left as a failure.
 inline constexpr double kMostSecondsPerLevel = 900.0;
+// A level lost this many times in a row ends the run: the bot cannot get further.
+inline constexpr int kTriesPerLevel = 2;
 
-// Returns the program's exit status: 0 once the levels were played, whatever their outcome.
+// The player's hands: the screens first, the ship while a level runs and no screen wants a tap.
+class Autoplayer {
+ public:
+  // Before each frame.
+  void BeforeFrame();
+  ScreenBot& bot() { return bot_; }
+
+ private:
+  AutoPilot pilot_;
+  ScreenBot bot_;
+};
+
+// Plays from the main screen until level `levels.last` is won (a save below `levels.first` is moved
+// on to it first). Returns the program's exit status: 0 once the run ended, whatever the outcomes;
+// 1 when the bot could not get on.
 int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FILE* out);
 
 }  // namespace app

@@ -45,7 +45,7 @@ bool TapOpenPage() {
   game::UIMananger* const ui = game::UIMananger::Instance();
   if (ui == nullptr) return false;
   if (Shown(ui->view_teach)) {
-    ui->view_teach->Close();
+    ui->view_teach->ClickCallback();
     return true;
   }
   if (Shown(ui->view_revive)) {
@@ -108,7 +108,7 @@ void TapToPlay::Back() {
   if (Shown(ui->view_set)) {
     ui->view_set->Hide();
   } else if (Shown(ui->view_teach)) {
-    ui->view_teach->Close();
+    ui->view_teach->ClickCallback();
   } else if (game::LevelManager::Instance()->leveling && ui->view_set) {
     ui->view_set->Show();
   }

@@ -1,6 +1,7 @@
 // gearfall: reads the command line, picks the backends, builds the scene around the root and runs the loop.
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -18,18 +19,18 @@
 #include "engine/backend/Window.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Environment.h"
-#include "AutoPilot.h"
 #include "Autoplay.h"
-#include "ScreenStandIns.h"
+#include "BackKey.h"
 #include "game/core/GameArt.h"
 #include "game/core/GameScene.h"
 #include "game/core/God.h"
 #include "game/data/GameDataManager.h"
 #include "game/level/LevelManager.h"
+#include "game/platform/GameSdksManager.h"
 #include "game/ui/UIMananger.h"
 #include "game/ui/View_game.h"
-#include "game/ui/View_main.h"
-#include "game/ui/View_over.h"
+#include "game/ui/View_loginReward.h"
+#include "game/ui/View_logo.h"
 #include "game/ui/ViewPanel.h"
 #include "game/core/RecordingHost.h"
 #include "game/data/SaveTool.h"
@@ -65,6 +66,7 @@ struct Options {
   std::optional<std::string> levels;
   bool autoplay = false;
   std::optional<std::string> screen;
+  std::string installSource{game::GameSdksManager::kOrganic};
 };
 
 std::atomic<bool> interrupted{false};
@@ -84,8 +86,9 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_flag("--stats", o.stats, "Print draw calls, sprites and frame time once a second (window only)");
   app.add_option("--screenshot", o.screenshot, "Save the last frame as PNG (window only; with --frames or --seconds)");
   app.add_option("--level", o.level, "Enter this level at once")->check(CLI::PositiveNumber);
-  app.add_option("--levels", o.levels, "Play the levels A-B in turn on one save (with --autoplay)");
+  app.add_option("--levels", o.levels, "With --autoplay: play from the main screen until level B is won (a save below level A starts at A)");
   app.add_option("--screen", o.screen, "Open this screen (View_main, View_over, ...) at start, to look at its layout");
+  app.add_option("--install-source", o.installSource, "Campaign the install came from (default: organic)");
   app.add_flag("--autoplay", o.autoplay, "Let the built-in autopilot play (headless, with --level or --levels)");
 }
 
@@ -205,26 +208,21 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
   engine::GlRenderer renderer;
   OverlayLists overlay;
   StatsPrinter stats;
-  std::optional<app::AutoPilot> pilot;
-  std::optional<app::TapToPlay> taps;
-  if (o.autoplay) {
-    pilot.emplace();
-  } else {
-    taps.emplace();
-  }
+  std::optional<app::Autoplayer> player;
+  if (o.autoplay) player.emplace();
   const std::optional<int> limit = FrameLimit(o, engine);
   double last = window.Seconds();
   for (int frame = 0; !interrupted && !engine.QuitRequested() && !window.CloseRequested(); ++frame) {
     if (limit && frame >= *limit) break;
     window.PollEvents();
-    if (pilot) pilot->Drive();
+    if (player) player->BeforeFrame();
     const double now = window.Seconds();
     if (limit) {
       engine.StepFrame();
     } else {
       engine.StepFrame(now - last);
     }
-    if (taps) taps->AfterFrame();
+    if (!player && engine::Input::BackPressed()) app::BackKey();
     last = now;
     BuildFrame(renderer, engine.GetScene(), window.GameViewport(), overlay);
     renderer.Render(window.FramebufferWidth(), window.FramebufferHeight(), window.GameViewport());
@@ -243,11 +241,19 @@ std::optional<app::LevelRange> Range(const Options& o) {
   return std::nullopt;
 }
 
-// --level without the autopilot: straight into the level, as the main screen's start area does it.
-void EnterRequestedLevel(const Options& o) {
-  if (!o.level) return;
+// --level in the window: once the screens are up, straight into the level, as the main screen's start
+// area enters one.
+void EnterRequestedLevel(engine::Engine& engine, const Options& o) {
+  if (!o.level || o.levels) return;
+  engine.StepFrame();
   game::UIMananger* const ui = game::UIMananger::Instance();
-  if (ui != nullptr && ui->view_game) ui->view_game->Show();
+  if (ui != nullptr) {
+    for (game::ViewPanel* cover : {static_cast<game::ViewPanel*>(ui->view_logo.Get()),
+                                   static_cast<game::ViewPanel*>(ui->view_loginReward.Get())}) {
+      if (cover != nullptr) cover->Hide();
+    }
+    if (ui->view_game) ui->view_game->Show();
+  }
   game::LevelManager::Instance()->EnterLevel(*o.level);
 }
 
@@ -294,6 +300,7 @@ int RunGame(const Options& o) {
   int status = 0;
   {
     engine::Engine engine(MakeEngineOptions(o));
+    game::GameSdksManager::SetInstallSource(o.installSource);
     const game::God& god = game::GameScene::Build();
     if (!god.StartupFailure().empty()) {
       std::fprintf(stderr, "gearfall: cannot start: %s\n", god.StartupFailure().c_str());
@@ -303,12 +310,12 @@ int RunGame(const Options& o) {
     } else if (o.autoplay && !window) {
       status = app::RunAutoplay(engine, *Range(o), o.levels.has_value(), stdout);
     } else if (window) {
-      EnterRequestedLevel(o);
+      EnterRequestedLevel(engine, o);
       status = RunWindowed(engine, *window, o);
       // Closing the window keeps what the record holds now, as the phone does when the app goes.
       if (game::GameDataManager* data = game::GameDataManager::Instance()) data->Save();
     } else {
-      EnterRequestedLevel(o);
+      EnterRequestedLevel(engine, o);
       RunHeadless(engine, o);
     }
   }
@@ -337,8 +344,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gearfall: --screenshot needs the window and --frames or --seconds\n");
     return 2;
   }
-  if (options.autoplay && !(options.level || (options.levels && options.headless))) {
-    std::fprintf(stderr, "gearfall: --autoplay needs --level N, or --headless with --levels A-B\n");
+  if (options.autoplay && options.headless && !(options.level || options.levels)) {
+    std::fprintf(stderr, "gearfall: --headless --autoplay needs --level N or --levels A-B\n");
     return 2;
   }
   if (options.levels && !ParseLevelRange(*options.levels)) {

@@ -4,6 +4,8 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/backend/DesktopPlatform.h"
+#include "engine/platform/Platform.h"
 
 #include <GLFW/glfw3.h>
 
@@ -18,6 +20,12 @@ constexpr int kAspectHeight = 16;
 Window* FromHandle(GLFWwindow* handle) { return static_cast<Window*>(glfwGetWindowUserPointer(handle)); }
 
 void LogGlfwError(int code, const char* description) { Log::Warning("window: GLFW error {}: {}", code, description); }
+
+// Installed while a window is open: the clipboard needs GLFW.
+DesktopPlatform& Desktop() {
+  static DesktopPlatform desktop;
+  return desktop;
+}
 
 }  // namespace
 
@@ -52,10 +60,14 @@ Window::Window(GLFWwindow* handle) : handle_(handle) {
   });
   glfwSetCursorPosCallback(handle_, [](GLFWwindow* h, double x, double y) { FromHandle(h)->OnCursor(x, y); });
   glfwSetKeyCallback(handle_, [](GLFWwindow* h, int key, int, int action, int) { FromHandle(h)->OnKey(key, action); });
+  glfwSetWindowFocusCallback(handle_, [](GLFWwindow*, int focused) { Platform::SetFocus(focused == GLFW_TRUE); });
+  Platform::SetBackend(&Desktop());
   UpdateViewport();
 }
 
 Window::~Window() {
+  Platform::SetBackend(nullptr);
+  Platform::SetFocus(true);
   glfwDestroyWindow(handle_);
   glfwTerminate();
 }

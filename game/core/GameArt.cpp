@@ -113,6 +113,8 @@ void AddScreens(std::vector<Entry>& entries) {
       {"ui_home", 96, 96, UiArt::Home},
       {"ui_sound", 96, 96, UiArt::Sound},
       {"ui_music", 96, 96, UiArt::Music},
+      {"ui_vibrate", 96, 96, UiArt::Vibrate},
+      {"ui_hand", 128, 128, UiArt::Hand},
       {"diamond", 96, 96, UiArt::Diamond},
       {"ticket", 96, 96, UiArt::Ticket},
       {"lottery_wheel", 640, 320, UiArt::LotteryWheel},

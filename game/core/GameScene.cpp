@@ -20,12 +20,15 @@
 #include "game/level/LevelPrefabs.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/AnalyticsManager.h"
+#include "game/platform/GameSdksManager.h"
+#include "game/platform/Rank_grade_shareMgr.h"
 #include "game/player/BulletPool.h"
 #include "game/player/BulletUpdater.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/player/ShotTimer.h"
 #include "game/player/WuQiTemplates.h"
 #include "game/ui/UIMananger.h"
+#include "game/ui/View_share.h"
 
 #include <string>
 
@@ -97,6 +100,9 @@ God& GameScene::Build() {
   God& god = *CurrentScene().CreateObject("God").AddComponent<God>();
   if (!god.StartupFailure().empty()) return god;
   CurrentScene().CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+  CurrentScene().CreateObject(std::string(GameSdksManager::kObjectName)).AddComponent<GameSdksManager>();
+  CurrentScene().CreateObject("Rank_grade_shareMgr").AddComponent<Rank_grade_shareMgr>()->event_link_copied =
+      View_share::PromptLinkCopied;
   CurrentScene().CreateObject(std::string(AdManager::kObjectName)).AddComponent<AdManager>();
   CameraCtrl::CreateRig();
   BuildBulletServices();

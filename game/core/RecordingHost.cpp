@@ -25,19 +25,31 @@ HostCallResult RecordingHost::Call(std::string_view method, const std::vector<Ho
   return {};
 }
 
-// Watched: the reward is reported by message, so it reaches the game on a later frame, never inside
-// the call that asked for the video.
+// Every outcome is reported by message, so it reaches the game on a later frame, never inside the
+// call that asked for the video.
 HostCallResult RecordingHost::ShowVideo() {
   switch (videoOutcome_) {
     case VideoOutcome::Watched:
-      messages_.push_back({std::string(kAdManagerObject), "RewardVideoFinish", ""});
+      Report("RewardVideoFinish");
       return {};
     case VideoOutcome::Skipped:
+      Report("RewardVideoClosed");
       return {};
     case VideoOutcome::Failed:
+      Report("RewardVideoClosed");
       return {false, "no rewarded video to show"};
+    case VideoOutcome::Playing:
+      return {};
   }
   return {};
+}
+
+void RecordingHost::EndVideo(VideoOutcome outcome) {
+  Report(outcome == VideoOutcome::Watched ? "RewardVideoFinish" : "RewardVideoClosed");
+}
+
+void RecordingHost::Report(std::string_view method) {
+  messages_.push_back({std::string(kAdManagerObject), std::string(method), ""});
 }
 
 std::vector<HostMessage> RecordingHost::TakeMessages() { return std::exchange(messages_, {}); }

@@ -1,7 +1,7 @@
 // The host of the headless and desktop builds: it has the game's six methods, records every call
 // and logs one line per call. It shows no splash and no ads: a rewarded video counts as watched at
-// once and is reported back to the ad manager like a real host does, by message (tests may have it
-// skipped or failed instead).
+// once and is reported back to the ad manager like a real host does, by message on a later frame
+// (tests may have it skipped or failed instead, which is reported as a video closed unpaid).
 #pragma once
 
 #include "game/core/HostActivity.h"
@@ -13,7 +13,8 @@ struct HostCall {
   std::vector<HostArg> args;
 };
 
-enum class VideoOutcome { Watched, Skipped, Failed };
+// Playing: the video stays on screen until EndVideo says how it ended.
+enum class VideoOutcome { Watched, Skipped, Failed, Playing };
 
 class RecordingHost : public HostActivity {
  public:
@@ -22,6 +23,8 @@ class RecordingHost : public HostActivity {
   HostCallResult Call(std::string_view method, const std::vector<HostArg>& args) override;
   std::vector<HostMessage> TakeMessages() override;
   void SetVideoOutcome(VideoOutcome outcome) { videoOutcome_ = outcome; }
+  // The video on screen ends now: watched (its reward is reported) or else closed unpaid.
+  void EndVideo(VideoOutcome outcome);
 
   const std::vector<HostCall>& Calls() const { return calls_; }
   int CountOf(std::string_view method) const;
@@ -29,6 +32,7 @@ class RecordingHost : public HostActivity {
 
  private:
   HostCallResult ShowVideo();
+  void Report(std::string_view method);
 
   std::vector<HostCall> calls_;
   std::vector<HostMessage> messages_;

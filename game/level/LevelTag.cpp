@@ -13,6 +13,7 @@ namespace game {
 LevelTag& LevelTag::Create(engine::GameObject& holder) {
   engine::GameObject* badge = engine::UiLayout::Build("LevelTag", holder);
   LevelTag& tag = *holder.AddComponent<LevelTag>();
+  holder.SetActive(false);  // no number until a strip gives it one
   if (badge == nullptr) return tag;
   tag.textLevel = engine::UiLayout::Find<engine::Text>(*badge, "textLevel");
   tag.tag_normal = engine::UiLayout::FindObject(*badge, "tag_normal");
@@ -26,7 +27,7 @@ LevelTag& LevelTag::Create(engine::GameObject& holder) {
 void LevelTag::SetTag(int32_t p_level) {
   const LevelConfigManager& levels = ConfigLoadManager::levelConfig;
   const int32_t rows = static_cast<int32_t>(levels.dict().size());
-  if (p_level < 1 || p_level >= rows) {
+  if (p_level < 1 || p_level > rows) {
     shownLevel_ = 0;
     GetGameObject().SetActive(false);
     return;

@@ -26,7 +26,7 @@ class LevelTag : public engine::Behaviour {
   // The badge built from "UI/LevelTag.xml" inside `holder`, its fields bound.
   static LevelTag& Create(engine::GameObject& holder);
 
-  // Hidden for a level outside 1 … rows − 1 of the level table; else its number and its kind's mark.
+  // Hidden for a level outside 1 … the level table's rows; else its number and its kind's mark.
   void SetTag(int32_t p_level);
   // The level the badge shows; 0 while it was never set or is hidden.
   int32_t shownLevel() const { return shownLevel_; }

@@ -35,6 +35,8 @@ void AdManager::Update() {
   for (const HostMessage& message : host->TakeMessages()) {
     if (message.object == kObjectName && message.method == "RewardVideoFinish") {
       RewardVideoFinish(message.arg);
+    } else if (message.object == kObjectName && message.method == "RewardVideoClosed") {
+      RewardVideoClosed(message.arg);
     } else {
       engine::Log::Warning("host message {}.{} has no receiver", message.object, message.method);
     }
@@ -56,25 +58,38 @@ void AdManager::ShowRewardVideo(ADScene p_scene, std::function<void()> p_callbac
   event_rewardVideo_finish = std::move(p_callback);
   offer_ = p_offer;
   offerGiven_ = p_offer != nullptr;
-  CallHostActivity("CreateRewardVideo", {GetPlacementName(p_scene)});
+  isVideoing = true;
+  if (CallHostActivity("CreateRewardVideo", {GetPlacementName(p_scene)})) return;
+  // No video will come, so no report either.
+  isVideoing = false;
+  DropReward();
 }
 
 void AdManager::RewardVideoFinish(std::string_view /*p_null*/) {
+  isVideoing = false;
   engine::Time::SetTimeScale(1.0f);
   if (AudioManager* audio = AudioManager::Instance()) audio->SetVolume(1.0f);
   if (!event_rewardVideo_finish) return;
   std::function<void()> reward = std::move(event_rewardVideo_finish);
-  event_rewardVideo_finish = nullptr;
   const bool offerOpen = !offerGiven_ || (offer_ && offer_->IsActiveAndEnabled());
-  offer_ = nullptr;
-  offerGiven_ = false;
+  DropReward();
   if (!offerOpen) return;
   reward();
   if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->Event(rewardVideo_cache);
 }
 
+// The clock is left as it is: the screen that asked (the revive offer) may keep the level still.
+void AdManager::RewardVideoClosed(std::string_view /*p_null*/) {
+  isVideoing = false;
+  if (AudioManager* audio = AudioManager::Instance()) audio->SetVolume(1.0f);
+  DropReward();
+}
+
 void AdManager::WithdrawReward(const engine::Component* p_offer) {
-  if (!offerGiven_ || offer_.Get() != p_offer) return;
+  if (offerGiven_ && offer_.Get() == p_offer) DropReward();
+}
+
+void AdManager::DropReward() {
   event_rewardVideo_finish = nullptr;
   offer_ = nullptr;
   offerGiven_ = false;

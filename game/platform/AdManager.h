@@ -1,6 +1,6 @@
 // The game's one way to ads: it asks the host for rewarded videos and full-screen ads by placement
 // name, keeps the reward of the video on screen until the host reports it earned, then pays it and
-// tells analytics.
+// tells analytics. The host reports a video closed without its reward too.
 #pragma once
 
 #include "engine/Ref.h"
@@ -25,6 +25,7 @@ class AdManager : public BehaviourBase, public SingleInstance<AdManager> {
 
   std::function<void()> event_rewardVideo_finish;
   ADScene rewardVideo_cache = ADScene::banner_mainView;
+  // A rewarded video is on screen: from the request to the host's report, finished or closed.
   bool isVideoing = false;
 
   void Awake() override;
@@ -36,6 +37,8 @@ class AdManager : public BehaviourBase, public SingleInstance<AdManager> {
   // is still shown: a late report never pays on another screen.
   void ShowRewardVideo(ADScene p_scene, std::function<void()> p_callback, engine::Component* p_offer = nullptr);
   void RewardVideoFinish(std::string_view p_null);
+  // The host's report of a video closed early or not shown: no reward.
+  void RewardVideoClosed(std::string_view p_null);
   // The screen that asked is closing: its reward will not be paid.
   void WithdrawReward(const engine::Component* p_offer);
   void LoadInterstitial();
@@ -45,6 +48,8 @@ class AdManager : public BehaviourBase, public SingleInstance<AdManager> {
   void DestroyBanner(ADScene /*p_scene*/) {}
 
  private:
+  void DropReward();
+
   engine::Ref<engine::Component> offer_;
   bool offerGiven_ = false;
 };

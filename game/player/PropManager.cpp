@@ -11,7 +11,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerUIAnimation.h"
 #include "game/player/Prop.h"
-#include "game/ui/View_game.h"
+#include "game/ui/View_buffTimer.h"
 
 #include <algorithm>
 #include <string>
@@ -157,7 +157,7 @@ bool PropManager::ContainProp(PropType p_type) const { return std::ranges::find(
 void PropManager::GetProp(PropType p_type) {
   if (!IsTimed(p_type)) return;
   if (!ContainProp(p_type)) _hasProp.push_back(p_type);
-  if (View_game* hud = View_game::Instance()) hud->AddBuff(p_type);
+  if (View_buffTimer* hud = View_buffTimer::Instance()) hud->AddBuff(p_type);
   switch (p_type) {
     case PropType::HuoLi_QiangHua:
     case PropType::DianShiChengJin: RefreshShips(); break;

@@ -7,6 +7,7 @@ namespace game {
 
 void ClosablePanel::Awake() {
   OnTap(Widget("bt_close"), [this] { ClickCloseCallback(); });
+  if (hideWhenCreated_) Hide();
 }
 
 void ClosablePanel::ClickCloseCallback() {

@@ -14,6 +14,8 @@ class ClosablePanel : public ViewPanel {
 
  protected:
   bool closeSound_ = true;
+  // The screen manager shows it once at start so that it exists; it hides itself at once.
+  bool hideWhenCreated_ = false;
 };
 
 }  // namespace game

@@ -1,19 +1,635 @@
-// The main screen's start line, refreshed each time it is shown.
+// The main screen's wiring, its panels and the ship's two upgrades.
 #include "game/ui/View_main.h"
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "game/core/AudioManager.h"
+#include "game/core/EffectManager.h"
 #include "game/core/God.h"
+#include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
+#include "game/level/CameraCtrl.h"
+#include "game/level/LevelTag.h"
+#include "game/level/LevelManager.h"
+#include "game/platform/AdManager.h"
+#include "game/platform/Rank_grade_shareMgr.h"
+#include "game/player/HeXin.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerUIAnimation.h"
+#include "game/ui/Button_upgrade.h"
+#include "game/ui/UIMananger.h"
+#include "game/ui/ViewLevelTag.h"
+#include "game/ui/View_game.h"
+#include "game/ui/View_loginReward.h"
+#include "game/ui/View_lottery.h"
+#include "game/ui/View_money.h"
+#include "game/ui/View_set.h"
+#include "game/ui/View_share.h"
+#include "game/ui/View_Self.h"
+#include "game/ui/View_box_hexin.h"
+#include "game/ui/View_teach.h"
+#include "game/ui/View_teach_bt.h"
+#include "game/ui/View_timeLevel.h"
+#include "game/ui/View_yamaxun.h"
+#include "game/ui/WuQiIcon.h"
 
 #include <fmt/format.h>
 
+#include <array>
+#include <optional>
+
 namespace game {
 
-void View_main::OnEnable() {
+namespace {
+
+constexpr float kShowHeroDelay = 0.5f;
+constexpr float kFirstFrameWait = 0.1f;
+constexpr float kLevelPanelSlide = 1.0f;
+constexpr float kLevelPanelX = engine::Canvas::kReferenceWidth / 2.0f;
+constexpr int32_t kAdChancePercent = 50;
+constexpr int32_t kLotteryFromLevel = 6;
+constexpr std::string_view kTeachKey = "teachbt";
+
+// The tutorial's steps on the main screen, by level.
+constexpr int32_t kTeachMoneyLevel = 2;
+constexpr int32_t kTeachShipLevel = 3;
+constexpr int32_t kTeachBoxLevel = 5;
+constexpr int32_t kTeachLotteryLevel = 6;
+constexpr int32_t kTeachWeaponsLevel = 10;
+
+GameData* Data() {
+  GameDataManager* const manager = GameDataManager::Instance();
+  return manager != nullptr ? &manager->gameData : nullptr;
+}
+
+std::string Short(const BigInteger& p_value) {
   const God* const god = God::Instance();
-  const GameDataManager* const data = GameDataManager::Instance();
-  if (!text_start || god == nullptr || data == nullptr) return;
-  text_start->SetText(fmt::format(fmt::runtime(god->GetString(kStartText)), data->gameData.UNLOCK_LEVEL_COUNT));
+  return god != nullptr ? god->BigIntToString(p_value) : p_value.ToString();
+}
+
+std::string Localized(int32_t p_id) {
+  const God* const god = God::Instance();
+  return god != nullptr ? god->GetString(p_id) : std::string();
+}
+
+void SetText(const engine::Ref<engine::Text>& p_text, std::string p_value) {
+  if (p_text) p_text->SetText(std::move(p_value));
+}
+
+Player* Ship() {
+  PlayerManager* const players = PlayerManager::Instance();
+  return players != nullptr ? players->player.Get() : nullptr;
+}
+
+// The highest ship level the table serves: an upgrade from there is not offered.
+int32_t TopShipLevel() { return ConfigLoadManager::playerConfig.Highest(); }
+
+// A price of the ship's table at level p_lv; none (logged) when the row or its price is unusable.
+std::optional<BigInteger> ShipPrice(int32_t p_lv, const std::string PlayerConfig::*p_price) {
+  const PlayerConfig* const row = ConfigLoadManager::playerConfig.GetData(p_lv);
+  if (row == nullptr) {
+    engine::Log::Error("main screen: no ship upgrade row {}", p_lv);
+    return std::nullopt;
+  }
+  std::optional<BigInteger> price = BigInteger::Parse(row->*p_price);
+  if (!price) engine::Log::Error("main screen: ship upgrade row {} has the price '{}'", p_lv, row->*p_price);
+  return price;
+}
+
+// The next upgrade from level p_lv is offered and the gold covers it.
+bool CanBuy(int32_t p_lv, const std::string PlayerConfig::*p_price, const BigInteger& p_gold) {
+  if (p_lv >= TopShipLevel()) return false;
+  const std::optional<BigInteger> price = ShipPrice(p_lv, p_price);
+  return price && p_gold >= *price;
+}
+
+// The price of raising property kind p_kind of p_weapon one level; none at its top level.
+std::optional<BigInteger> PropertyPrice(const FuWuQiProperty& p_weapon, int32_t p_kind) {
+  const limitConfig* const limit = ConfigLoadManager::limitConfigM.GetData(p_weapon.PROPERTY_TYPE);
+  const auto weaponPrice = [&](int32_t p_lv, int32_t p_top, std::string ConfigFuWuQi::*p_column) -> std::optional<BigInteger> {
+    const PlayerManager* const players = PlayerManager::Instance();
+    if (p_lv >= p_top || players == nullptr) return std::nullopt;
+    const std::optional<ConfigFuWuQi> row = players->GetConfigWuQi(p_weapon.PROPERTY_TYPE, p_lv);
+    return row ? BigInteger::Parse((*row).*p_column) : std::nullopt;
+  };
+  const auto goldPrice = [](int32_t p_lv, std::string GoldConfig::*p_column) -> std::optional<BigInteger> {
+    const GoldConfig* const row = ConfigLoadManager::goldConfig.GetData(p_lv);
+    if (p_lv >= ConfigLoadManager::goldConfig.Highest() || row == nullptr) return std::nullopt;
+    return BigInteger::Parse(row->*p_column);
+  };
+  switch (p_kind) {
+    case FuWuQiProperty::kFirepower:
+      return weaponPrice(p_weapon.PROPERTY_ATK_LV, limit != nullptr ? limit->firepower_highest : 0, &ConfigFuWuQi::price_atk);
+    case FuWuQiProperty::kStrength:
+      return weaponPrice(p_weapon.PROPERTY_STRENGTH_LV, limit != nullptr ? limit->strength_highest : 0,
+                         &ConfigFuWuQi::price_shotSpeed);
+    case FuWuQiProperty::kGoldValue: return goldPrice(p_weapon.PROPERTY_COST_LV, &GoldConfig::value_expend);
+    case FuWuQiProperty::kIncome: return goldPrice(p_weapon.PROPERTY_EARNINGS_LV, &GoldConfig::gain_expend);
+    default: return std::nullopt;
+  }
+}
+
+const FuWuQiProperty* EquippedWeapon(const GameData& p_data) {
+  if (p_data.FUWUQI_ID < 0 || static_cast<size_t>(p_data.FUWUQI_ID) >= p_data.FUWUQI_POOL.size()) return nullptr;
+  return &p_data.FUWUQI_POOL[static_cast<size_t>(p_data.FUWUQI_ID)];
+}
+
+// The ground point below a widget, where a world effect shows under it.
+engine::Vector3 WorldPointUnder(const engine::GameObject& p_widget) {
+  const engine::Camera* const camera = engine::Camera::Main();
+  if (camera == nullptr) return engine::Vector3::Zero();
+  const engine::Rect rect = engine::RectTransform::PlacementOf(p_widget).rect;
+  return camera->CanvasToWorldPoint((rect.min + rect.max) * 0.5f, camera->GetTransform().Position().y);
+}
+
+}  // namespace
+
+std::span<const engine::Operation> View_main::Operations() const {
+  static constexpr engine::Operation kOperations[] = {{"ShowHero", &engine::CallOperation<&View_main::ShowHero>}};
+  return kOperations;
+}
+
+void View_main::Awake() {
+  _instance = this;
+  Bind();
+}
+
+void View_main::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void View_main::Bind() {
+  obj_bg = Widget("obj_bg");
+  startObj = Widget("startObj");
+  text_start = Widget<engine::Text>("text_start");
+  logo = Widget("logo");
+  day_gold = Widget("day_gold");
+  bt_set = Widget("bt_set");
+  bt_loginReward = Widget("bt_loginReward");
+  bt_rank = Widget("bt_rank");
+  bt_lottery = Widget("bt_lottery");
+  bt_timeLevel = Widget("bt_timeLevel");
+  btShare = Widget("btShare");
+  bt_money = Widget("bt_money");
+  icon_share_money = Widget("icon_share_money");
+  text_gold_count = Widget<engine::Text>("text_gold_count");
+  text_dimond_count = Widget<engine::Text>("text_dimond_count");
+  text_tickets_count = Widget<engine::Text>("text_tickets_count");
+  text_count_money = Widget<engine::Text>("text_count_money");
+  if (engine::GameObject* holder = Widget("levelTag")) {
+    ViewLevelTag& strip = ViewLevelTag::Create(*holder);
+    // This strip never moves on (a won level comes back through the result screen), so its waiting
+    // and leaving places stay empty.
+    for (const size_t place : {size_t{3}, size_t{4}}) {
+      if (strip.tags[place]) strip.tags[place]->GetGameObject().SetActive(false);
+    }
+    levelTag = &strip;
+  }
+  text_level_last = Widget<engine::Text>("text_level_last");
+  text_level_current = Widget<engine::Text>("text_level_current");
+  text_level_next = Widget<engine::Text>("text_level_next");
+  if (text_level_current) {
+    if (engine::Transform* panel = text_level_current->GetTransform().Parent()) levelPanel_ = &panel->GetGameObject();
+  }
+  viewPlane = Widget("viewPlane");
+  viewFuWuQi = Widget("viewFuWuQi");
+  bt_plane = Widget<engine::Toggle>("bt_plane");
+  bt_wuQi = Widget<engine::Toggle>("bt_wuQi");
+  tag_up_plane = Widget("tag_up_plane");
+  tag_up_wuQi = Widget("tag_up_wuQi");
+  text_shot_lv = Widget<engine::Text>("text_shot_lv");
+  text_atk_lv = Widget<engine::Text>("text_atk_lv");
+  text_shot_count = Widget<engine::Text>("text_shot_count");
+  text_atk_count = Widget<engine::Text>("text_atk_count");
+  if (engine::GameObject* button = Widget("bt_shot_up")) bt_shot_up = button->GetOrAddComponent<Button_upgrade>();
+  if (engine::GameObject* button = Widget("bt_atk_up")) bt_atk_up = button->GetOrAddComponent<Button_upgrade>();
+  if (engine::GameObject* icon = Widget("icon_wuQi")) icon_wuQi = icon->GetOrAddComponent<WuQiIcon>();
+  if (engine::GameObject* icon = Widget("icon_heXin")) {
+    HeXin& cores = *icon->GetOrAddComponent<HeXin>();
+    for (int32_t id = 0; id < HeXinMgr::hexin_count; ++id) cores.objs.emplace_back(Widget(fmt::format("hexin{}", id)));
+    icon_heXin = &cores;
+  }
+  riChangShouYi = Widget("riChangShouYi");
+  bt_sell = Widget("bt_sell");
+  bt_box = Widget("bt_box");
+  bt_box_level = Widget("bt_box_level");
+}
+
+void View_main::Start() { StartCoroutine(FirstFrame()); }
+
+// Once, after the first showing's own steps have run.
+engine::Routine View_main::FirstFrame() {
+  if (AdManager* ads = AdManager::Instance()) {
+    ads->LoadInterstitial();
+    ads->ShowInterstitial(ADScene::table_overView);
+  }
+  RefreshMainView();
+  for (const engine::Ref<engine::GameObject>* hidden : {&bt_rank, &viewPlane, &viewFuWuQi, &bt_money}) {
+    SetShown(hidden->Get(), false);
+  }
+  Wire();
+  Subscribe();
+  // The level panel's two places, in its parent's coordinates: centred, and lifted out of the panels' way.
+  if (levelPanel_) {
+    const float y = levelPanel_->GetTransform().LocalPosition().y;
+    _level_pos_up = {kLevelPanelX, y + kLevelPanelRise, 0.0f};
+    _level_pos_down = {kLevelPanelX, y, 0.0f};
+  }
+  co_await engine::Wait(kFirstFrameWait);
+  ShowBanner();
+  ShowTeach();
+}
+
+void View_main::Wire() {
+  OnTap(startObj.Get(), [this] { TouCallback(); });
+  OnTap(bt_set.Get(), [this] { ClickSetCallback(); });
+  OnTap(btShare.Get(), [this] { ClickShareCallback(); });
+  OnTap(bt_money.Get(), [this] { ClickMoneyCallback(); });
+  OnTap(bt_loginReward.Get(), [this] { ClickLoginRewardCallback(); });
+  OnTap(bt_rank.Get(), [this] { ClickRankCallback(); });
+  OnTap(bt_lottery.Get(), [this] { ClickLotteryCallback(); });
+  OnTap(bt_timeLevel.Get(), [this] { ClickTimeLevelCallback(); });
+  if (bt_plane) bt_plane->onValueChanged.AddListener([this](bool on) { BtPlaneCallback(on); });
+  if (bt_wuQi) bt_wuQi->onValueChanged.AddListener([this](bool on) { BtWuQiCallback(on); });
+  if (bt_shot_up) bt_shot_up->SetCallback([this] { Bt_shot_up_callback(); });
+  if (bt_atk_up) bt_atk_up->SetCallback([this] { Bt_atk_up_callback(); });
+  OnTap(bt_sell.Get(), [this] { ClickSellCallback(); });
+  OnTap(bt_box.Get(), [this] { BtBoxCallback(); });
+  OnTap(bt_box_level.Get(), [this] { BtBoxLevelCallback(); });
+}
+
+void View_main::Subscribe() {
+  GameDataManager* const manager = GameDataManager::Instance();
+  if (manager == nullptr) return;
+  manager->event_gold_count.AddListener(Delegate<>(this, &View_main::EventGoldCallback), true);
+  manager->event_diamond_count.AddListener(Delegate<>(this, &View_main::EventDiamondCallback), true);
+  manager->event_tickets_count.AddListener(Delegate<>(this, &View_main::EventTicketsCallback), true);
+  manager->event_heXin_id.AddListener(Delegate<>(this, &View_main::EventHeXinIDCallback), true);
+}
+
+void View_main::OnEnable() {
+  SetShown(obj_bg.Get(), true);
+  if (Player* ship = Ship()) {
+    engine::Transform& body = ship->GetTransform();
+    body.SetLocalScale({kShipScale, kShipScale, kShipScale});
+    // Only the ship's own moves stop: the level strip and other screens keep theirs.
+    engine::Tween::Kill(body);
+    if (ship->mAgent) ship->mAgent->SetEnabled(false);
+    if (CameraCtrl* rig = CameraCtrl::Instance()) rig->ResetPosition();
+    Invoke("ShowHero", kShowHeroDelay);
+  }
+  if (GameDataManager::Instance() != nullptr) RefreshMainView();
+  ShowBanner();
+  ShowTeach();
+}
+
+void View_main::OnDisable() {
+  SetShown(obj_bg.Get(), false);
+  if (AdManager* ads = AdManager::Instance()) ads->DestroyBanner(ADScene::banner_mainView);
+}
+
+void View_main::ShowHero() {
+  if (IsShown()) ShipTo(PlayerUIAnimationType::normal);
+}
+
+void View_main::RefreshMainView() {
+  const GameData* const data = Data();
+  if (data == nullptr) return;
+  SetText(text_count_money, fmt::format("${:.2f}", data->MONEY_COUNT()));
+  SetText(text_gold_count, Short(data->GOLD_COUNT()));
+  SetText(text_dimond_count, Short(data->DIAMOND_COUNT()));
+  SetText(text_tickets_count, Short(data->TICKETS_COUNT()));
+  RefreshLevelNumbers(data->UNLOCK_LEVEL_COUNT);
+  if (const FuWuQiProperty* weapon = EquippedWeapon(*data); weapon != nullptr && icon_wuQi) {
+    icon_wuQi->SetIcon(weapon->PROPERTY_TYPE);
+  }
+  if (icon_heXin) icon_heXin->SetHeXin(data->HEXIN_ID());
+  SetShown(tag_up_plane.Get(), PlaneUpgradeAffordable());
+  SetShown(tag_up_wuQi.Get(), WuQiUpgradeAffordable());
+}
+
+void View_main::RefreshLevelNumbers(int32_t p_level) {
+  if (levelTag) levelTag->SetTag(p_level, false);
+  SetText(text_level_current, std::to_string(p_level));
+  SetText(text_level_last, std::to_string(p_level - 1));
+  SetText(text_level_next, std::to_string(p_level + 1));
+  // As on the level strip: no level 0, none beyond the table.
+  if (text_level_last) SetShown(&text_level_last->GetGameObject(), p_level > 1);
+  if (text_level_next) {
+    SetShown(&text_level_next->GetGameObject(), p_level + 1 < static_cast<int32_t>(ConfigLoadManager::levelConfig.dict().size()));
+  }
+  SetText(text_start, fmt::format(fmt::runtime(Localized(kStartText)), p_level));
+}
+
+// Only upgrades below their top level count: a top-level upgrade is never on offer.
+bool View_main::PlaneUpgradeAffordable() const {
+  const GameData* const data = Data();
+  if (data == nullptr) return false;
+  return CanBuy(data->PLAYER_ATK_LV, &PlayerConfig::atkPrice, data->GOLD_COUNT()) ||
+         CanBuy(data->PLAYER_SHOTSPEED_LV, &PlayerConfig::shotPrice, data->GOLD_COUNT());
+}
+
+bool View_main::WuQiUpgradeAffordable() const {
+  const GameData* const data = Data();
+  const FuWuQiProperty* const weapon = data != nullptr ? EquippedWeapon(*data) : nullptr;
+  if (weapon == nullptr) return false;
+  for (const int32_t kind : weapon->hasProperty) {
+    const std::optional<BigInteger> price = PropertyPrice(*weapon, kind);
+    if (price && data->GOLD_COUNT() >= *price) return true;
+  }
+  return false;
+}
+
+void View_main::SetAccountGold(const BigInteger& p_goldCount) {
+  GameData* const data = Data();
+  if (data == nullptr) return;
+  data->SetGOLD_COUNT(p_goldCount);
+  RefreshMainView();
+}
+
+void View_main::TouCallback() {
+  if (viewFuWuQi && viewFuWuQi->ActiveSelf()) {
+    FullScreenAdByChance();
+    ShowWuQiView(false);
+    if (bt_wuQi) bt_wuQi->SetIsOn(false);
+    return;
+  }
+  if (viewPlane && viewPlane->ActiveSelf()) {
+    FullScreenAdByChance();
+    ShowPlane(false);
+    if (bt_plane) bt_plane->SetIsOn(false);
+    ShipTo(PlayerUIAnimationType::normal);
+    return;
+  }
+  const GameData* const data = Data();
+  LevelManager* const level = LevelManager::Instance();
+  if (data == nullptr || level == nullptr) {
+    engine::Log::Error("main screen: no level to start (no save data or level manager)");
+    return;
+  }
+  Hide();
+  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_game) ui->view_game->Show();
+  level->EnterLevel(data->UNLOCK_LEVEL_COUNT);
+}
+
+void View_main::BtPlaneCallback(bool p_on) {
+  PlayTapSound();
+  if (p_on) {
+    RefreshPlaneView();
+    ShowDecorations(false);
+    ShipTo(PlayerUIAnimationType::ui02);
+    SlideLevelPanel(true);
+  } else {
+    ShowDecorations(true);
+    SlideLevelPanel(false);
+    ShipTo(PlayerUIAnimationType::normal);
+  }
+  ShowPlane(p_on);
+}
+
+void View_main::ShowPlane(bool p_on) {
+  SetShown(viewPlane.Get(), p_on);
+  SetShown(riChangShouYi.Get(), !p_on);
+}
+
+void View_main::BtWuQiCallback(bool p_on) {
+  PlayTapSound();
+  ShowWuQiView(p_on);
+  if (viewPlane && viewPlane->ActiveSelf()) ShowPlane(false);
+}
+
+void View_main::ShowWuQiView(bool p_active) {
+  if (!viewFuWuQi) return;
+  const bool shown = viewFuWuQi->ActiveSelf();
+  if (p_active && !shown) {
+    ShowDecorations(false);
+    viewFuWuQi->SetActive(true);
+    RefreshWuQiView();
+    SlideLevelPanel(true);
+  } else if (!p_active && shown) {
+    ShowDecorations(true);
+    viewFuWuQi->SetActive(false);
+    SlideLevelPanel(false);
+    ShipTo(PlayerUIAnimationType::normal);
+  }
+}
+
+// The weapon inventory comes with the meta-game; until then the panel says so and shows the ship.
+void View_main::RefreshWuQiView() { ShipTo(PlayerUIAnimationType::ui02); }
+
+void View_main::ShowDecorations(bool p_shown) {
+  SetShown(day_gold.Get(), p_shown);
+  SetShown(logo.Get(), p_shown);
+}
+
+void View_main::SlideLevelPanel(bool p_up) {
+  if (!levelPanel_) return;
+  engine::Transform& panel = levelPanel_->GetTransform();
+  engine::Tween::Kill(panel);
+  engine::Tween::LocalMove(panel, p_up ? _level_pos_up : _level_pos_down, kLevelPanelSlide).SetEase(engine::Ease::OutExpo);
+}
+
+void View_main::ShipTo(PlayerUIAnimationType p_type) {
+  Player* const ship = Ship();
+  if (ship != nullptr && ship->uiAnimation) ship->uiAnimation->SetAnimation(p_type);
+}
+
+void View_main::FullScreenAdByChance() {
+  AdManager* const ads = AdManager::Instance();
+  if (ads != nullptr && engine::Random::Range(0, 100) < kAdChancePercent) ads->ShowInterstitial(ADScene::table_overView);
+}
+
+void View_main::PlayTapSound() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
+}
+
+void View_main::ClickSetCallback() {
+  PlayTapSound();
+  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_set) ui->view_set->Show();
+}
+
+void View_main::ClickShareCallback() {
+  PlayTapSound();
+  UIMananger* const ui = UIMananger::Instance();
+  if (icon_share_money && icon_share_money->ActiveSelf()) {
+    if (ui != nullptr && ui->view_share) ui->view_share->Show();
+    return;
+  }
+  if (Rank_grade_shareMgr* share = Rank_grade_shareMgr::Instance()) {
+    share->Share();
+  } else {
+    engine::Log::Warning("main screen: no share service");
+  }
+}
+
+void View_main::ClickMoneyCallback() {
+  PlayTapSound();
+  UIMananger* const ui = UIMananger::Instance();
+  const GameData* const data = Data();
+  if (ui == nullptr || data == nullptr) return;
+  if (data->activiteType() == 0 && ui->view_money) ui->view_money->Show(false);
+  if (data->activiteType() == 1 && ui->view_yaMaXun) ui->view_yaMaXun->Show(false);
+}
+
+void View_main::ClickLoginRewardCallback() {
+  PlayTapSound();
+  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_loginReward) ui->view_loginReward->Show();
+}
+
+void View_main::ClickRankCallback() { PlayTapSound(); }
+
+void View_main::ClickLotteryCallback() {
+  PlayTapSound();
+  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_lottery) ui->view_lottery->Show();
+}
+
+void View_main::ClickTimeLevelCallback() {
+  PlayTapSound();
+  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_timeLevel) ui->view_timeLevel->Show();
+}
+
+void View_main::ClickSellCallback() {
+  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_sell) ui->view_sell->Show();
+}
+
+// Both boxes open the core box until the weapon boxes come with the meta-game.
+void View_main::BtBoxCallback() {
+  PlayTapSound();
+  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_box_hexin) ui->view_box_hexin->Show();
+}
+
+void View_main::BtBoxLevelCallback() { BtBoxCallback(); }
+
+void View_main::RefreshPlaneView() {
+  const GameData* const data = Data();
+  if (data == nullptr) return;
+  const int32_t atkLv = data->PLAYER_ATK_LV;
+  const int32_t shotLv = data->PLAYER_SHOTSPEED_LV;
+  const int32_t top = TopShipLevel();
+  SetText(text_atk_lv, Localized(kAttackLabel) + fmt::format("（Lv.{0}）", atkLv));
+  SetText(text_shot_lv, Localized(kRateLabel) + fmt::format("（Lv.{0}）", shotLv));
+  const PlayerConfig* const atkRow = ConfigLoadManager::playerConfig.GetData(atkLv);
+  const PlayerConfig* const shotRow = ConfigLoadManager::playerConfig.GetData(shotLv);
+  if (atkRow != nullptr) {
+    const std::optional<BigInteger> atk = BigInteger::Parse(atkRow->atk);
+    SetText(text_atk_count, atk ? Short(*atk) : atkRow->atk);
+  }
+  // Ten times the table's ticks per second, in the shortest form: 1.5 shows as 15, 1.25 as 12.5.
+  if (shotRow != nullptr) SetText(text_shot_count, fmt::format("{}", shotRow->shotSpeed * 10.0f));
+  const auto set = [top](Button_upgrade* p_button, int32_t p_lv, const std::string PlayerConfig::*p_price) {
+    if (p_button == nullptr) return;
+    const std::optional<BigInteger> price = ShipPrice(p_lv, p_price);
+    p_button->Set(p_lv < top && price ? Button_upgrade::kPrice : Button_upgrade::kMax, price.value_or(BigInteger()));
+  };
+  set(bt_atk_up.Get(), atkLv, &PlayerConfig::atkPrice);
+  set(bt_shot_up.Get(), shotLv, &PlayerConfig::shotPrice);
+}
+
+void View_main::Bt_shot_up_callback() {
+  GameData* const data = Data();
+  if (data != nullptr) Upgrade(data->PLAYER_SHOTSPEED_LV, &PlayerConfig::shotPrice, text_shot_count.Get());
+}
+
+void View_main::Bt_atk_up_callback() {
+  GameData* const data = Data();
+  if (data != nullptr) Upgrade(data->PLAYER_ATK_LV, &PlayerConfig::atkPrice, text_atk_count.Get());
+}
+
+// The level is checked against the table here, not only by the button's state: a top-level
+// upgrade charges nothing and changes nothing, whichever way it is reached.
+void View_main::Upgrade(int32_t& p_lv, const std::string PlayerConfig::*p_price, const engine::Text* p_effectAt) {
+  PlayTapSound();
+  GameDataManager* const manager = GameDataManager::Instance();
+  if (manager == nullptr || p_lv >= TopShipLevel()) return;
+  const std::optional<BigInteger> price = ShipPrice(p_lv, p_price);
+  const BigInteger gold = manager->gameData.GOLD_COUNT();
+  if (!price || gold < *price) return;
+  if (EffectManager* effects = EffectManager::Instance(); effects != nullptr && p_effectAt != nullptr) {
+    effects->Play("MagicSoftmuzzleFire", WorldPointUnder(p_effectAt->GetGameObject()), false);
+  }
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Prop");
+  SetAccountGold(gold - *price);
+  p_lv += 1;
+  RefreshPlaneView();
+  manager->Save();
+}
+
+void View_main::EventGoldCallback() {
+  if (const GameData* data = Data()) SetText(text_gold_count, Short(data->GOLD_COUNT()));
+}
+
+void View_main::EventDiamondCallback() {
+  if (const GameData* data = Data()) SetText(text_dimond_count, Short(data->DIAMOND_COUNT()));
+}
+
+void View_main::EventTicketsCallback() {
+  if (const GameData* data = Data()) SetText(text_tickets_count, Short(data->TICKETS_COUNT()));
+}
+
+void View_main::EventHeXinIDCallback() {
+  const GameData* const data = Data();
+  if (data != nullptr && icon_heXin) icon_heXin->SetHeXin(data->HEXIN_ID());
+}
+
+void View_main::ShowBanner() {
+  if (AdManager* ads = AdManager::Instance()) ads->LoadBanner(ADScene::banner_mainView);
+}
+
+void View_main::ShowTeach() {
+  GameData* const data = Data();
+  if (data == nullptr) return;
+  const int32_t level = data->UNLOCK_LEVEL_COUNT;
+  SetShown(bt_lottery.Get(), level >= kLotteryFromLevel);
+  View_teach_bt* const highlight = View_teach_bt::Instance();
+  if (highlight == nullptr) return;
+  UIMananger* const ui = UIMananger::Instance();
+  if (ui != nullptr && ui->view_loginReward && ui->view_loginReward->IsShown()) return;
+  engine::SettingsStore& settings = engine::Engine::Current().GetSettings();
+  const std::string key = fmt::format("{}{}", kTeachKey, level);
+  if (settings.HasKey(key)) return;
+  settings.SetInt(key, 0);
+  View_teach* const page = ui != nullptr ? ui->view_teach.Get() : nullptr;
+  switch (level) {
+    case kTeachMoneyLevel:
+      if (bt_money && bt_money->ActiveSelf()) highlight->SetTeach(View_teach_bt::kMoneyButton);
+      break;
+    case kTeachShipLevel:
+      if (page != nullptr) page->SetTeach(0, false);
+      break;
+    case kTeachBoxLevel:
+      if (data->BOX_COUNT() <= 0) data->SetBOX_COUNT(1);  // a free box to learn with
+      if (page != nullptr) page->SetTeach(4, false);
+      break;
+    case kTeachLotteryLevel: highlight->SetTeach(4); break;
+    case kTeachWeaponsLevel:
+      if (page != nullptr) page->SetTeach(5, false);
+      break;
+    default: break;
+  }
+}
+
+engine::GameObject* View_main::TeachButton(int index) const {
+  const std::array<engine::GameObject*, View_teach_bt::kButtons> buttons = {
+      bt_plane ? &bt_plane->GetGameObject() : nullptr,
+      bt_atk_up ? &bt_atk_up->GetGameObject() : nullptr,
+      bt_box.Get(),
+      bt_wuQi ? &bt_wuQi->GetGameObject() : nullptr,
+      bt_lottery.Get(),
+      bt_loginReward.Get(),
+      bt_money.Get()};
+  if (index < 0 || index >= static_cast<int>(buttons.size())) return nullptr;
+  return buttons[static_cast<size_t>(index)];
 }
 
 }  // namespace game

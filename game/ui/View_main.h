@@ -1,22 +1,154 @@
-// The main screen, as far as it stands now: it says which level a tap starts.
+// The main screen: the hub between levels. Balances, the level strip, the equipped weapon and core,
+// the buttons to the meta-game screens, the ship panel with its two upgrades, and the start area
+// that enters the next level.
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/math/Vector.h"
+#include "game/core/BigInteger.h"
 #include "game/ui/ViewPanel.h"
 
+#include <cstdint>
+#include <span>
+#include <string>
+
 namespace engine {
+class GameObject;
 class Text;
-}
+class Toggle;
+}  // namespace engine
 
 namespace game {
+
+class Button_upgrade;
+class HeXin;
+class ViewLevelTag;
+class WuQiIcon;
+struct PlayerConfig;
+enum class PlayerUIAnimationType : int32_t;
 
 class View_main : public ViewPanel {
  public:
   static constexpr int32_t kStartText = 200;  // "Tap to play level {0}"
+  static constexpr int32_t kAttackLabel = 5;
+  static constexpr int32_t kRateLabel = 4;
+  static constexpr float kShipScale = 0.85f;
+  static constexpr float kLevelPanelRise = 480.0f;
 
+  static View_main* Instance() { return _instance; }
+
+  engine::Ref<engine::GameObject> obj_bg;
+  engine::Ref<engine::GameObject> startObj;
   engine::Ref<engine::Text> text_start;
+  engine::Ref<engine::GameObject> logo;
+  engine::Ref<engine::GameObject> day_gold;
+  engine::Ref<engine::GameObject> bt_set;
+  engine::Ref<engine::GameObject> bt_loginReward;
+  engine::Ref<engine::GameObject> bt_rank;
+  engine::Ref<engine::GameObject> bt_lottery;
+  engine::Ref<engine::GameObject> bt_timeLevel;
+  engine::Ref<engine::GameObject> btShare;
+  engine::Ref<engine::GameObject> bt_money;
+  engine::Ref<engine::GameObject> icon_share_money;
+  engine::Ref<engine::Text> text_gold_count;
+  engine::Ref<engine::Text> text_dimond_count;
+  engine::Ref<engine::Text> text_tickets_count;
+  engine::Ref<engine::Text> text_count_money;
+  engine::Ref<ViewLevelTag> levelTag;
+  engine::Ref<engine::Text> text_level_last;
+  engine::Ref<engine::Text> text_level_current;  // its parent is the level panel that slides
+  engine::Ref<engine::Text> text_level_next;
+  engine::Ref<engine::GameObject> viewPlane;
+  engine::Ref<engine::GameObject> viewFuWuQi;
+  engine::Ref<engine::Toggle> bt_plane;
+  engine::Ref<engine::Toggle> bt_wuQi;
+  engine::Ref<engine::GameObject> tag_up_plane;
+  engine::Ref<engine::GameObject> tag_up_wuQi;
+  engine::Ref<engine::Text> text_shot_lv;
+  engine::Ref<engine::Text> text_atk_lv;
+  engine::Ref<engine::Text> text_shot_count;
+  engine::Ref<engine::Text> text_atk_count;
+  engine::Ref<Button_upgrade> bt_shot_up;
+  engine::Ref<Button_upgrade> bt_atk_up;
+  engine::Ref<WuQiIcon> icon_wuQi;
+  engine::Ref<HeXin> icon_heXin;
+  engine::Ref<engine::GameObject> riChangShouYi;
+  engine::Ref<engine::GameObject> bt_sell;
+  engine::Ref<engine::GameObject> bt_box;
+  engine::Ref<engine::GameObject> bt_box_level;
+  engine::Vector3 _level_pos_up;
+  engine::Vector3 _level_pos_down;
 
+  void Awake() override;
+  void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void RefreshMainView();
+  // Stores the new gold balance (its event updates the counter) and refreshes the screen.
+  void SetAccountGold(const BigInteger& p_goldCount);
+
+  // The start area: closes an open panel, or with both closed enters level UNLOCK_LEVEL_COUNT.
+  void TouCallback();
+  void BtPlaneCallback(bool p_on);
+  void ShowPlane(bool p_on);
+  void BtWuQiCallback(bool p_on);
+  void ShowWuQiView(bool p_active);
+  void RefreshWuQiView();
+  // The ship back to its menu place, if the screen is still shown.
+  void ShowHero();
+
+  void ClickSetCallback();
+  void ClickShareCallback();
+  void ClickMoneyCallback();
+  void ClickLoginRewardCallback();
+  void ClickRankCallback();
+  void ClickLotteryCallback();
+  void ClickTimeLevelCallback();
+  void ClickSellCallback();
+  void BtBoxCallback();
+  void BtBoxLevelCallback();
+
+  // The ship panel.
+  void RefreshPlaneView();
+  void Bt_shot_up_callback();
+  void Bt_atk_up_callback();
+
+  void EventGoldCallback();
+  void EventDiamondCallback();
+  void EventTicketsCallback();
+  void EventHeXinIDCallback();
+
+  void ShowBanner();
+  // The main screen's tutorial for the level about to be played, once per level value.
+  void ShowTeach();
+  // The buttons the tutorial highlights, 0 … 6: bt_plane, bt_atk_up, bt_box, bt_wuQi, bt_lottery,
+  // bt_loginReward, bt_money; null for another index.
+  engine::GameObject* TeachButton(int index) const;
+
+ protected:
+  std::span<const engine::Operation> Operations() const override;
+
+ private:
+  void Bind();
+  void Wire();
+  void Subscribe();
+  engine::Routine FirstFrame();
+  // One upgrade bought with gold: the level `p_lv` of the ship's table, whose price column is `p_price`.
+  void Upgrade(int32_t& p_lv, const std::string PlayerConfig::*p_price, const engine::Text* p_effectAt);
+  bool PlaneUpgradeAffordable() const;
+  bool WuQiUpgradeAffordable() const;
+  void RefreshLevelNumbers(int32_t p_level);
+  void SlideLevelPanel(bool p_up);
+  void ShowDecorations(bool p_shown);
+  static void ShipTo(PlayerUIAnimationType p_type);
+  static void FullScreenAdByChance();
+  static void PlayTapSound();
+
+  static inline View_main* _instance = nullptr;
+  engine::Ref<engine::GameObject> levelPanel_;
 };
 
 }  // namespace game

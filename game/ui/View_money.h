@@ -7,6 +7,7 @@ namespace game {
 
 class View_money : public ClosablePanel {
  public:
+  View_money() { hideWhenCreated_ = true; }
   using ViewPanel::Show;
   // The main screen's money button opens it with p_auto false; the automatic opening comes with the
   // cash activity.

@@ -1,10 +1,40 @@
-// Placeholder until its screen is written.
+// The rate offer: open the game's page in the app store, then take 0.99 dollars by watching a
+// rewarded video.
 #pragma once
 
+#include "engine/Ref.h"
 #include "game/ui/ViewPanel.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
-class View_rateUs : public ViewPanel {};
+class View_rateUs : public ViewPanel {
+ public:
+  static constexpr float kReward = 0.99f;
+  static constexpr std::string_view kStoreAddressKey = "rate_url";
+  static constexpr std::string_view kDefaultStoreAddress = "https://play.google.com/store/apps/details?id=com.gearfall.game";
+
+  engine::Ref<engine::GameObject> btClose;
+  engine::Ref<engine::GameObject> btGet;
+  engine::Ref<engine::GameObject> btRate;
+
+  // The store page: the "rate_url" setting, else the game's own page.
+  static std::string StoreAddress();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void ClickCloseCallback();
+  void ClickRateCallback();
+  void ClickGetCallback();
+  void ADfinish_GetMoney_Callback();
+};
 
 }  // namespace game

@@ -2,21 +2,44 @@
 #include "game/ui/View_revive.h"
 
 #include "engine/Time.h"
+#include "engine/ui/Text.h"
 #include "game/core/AudioManager.h"
 #include "game/level/LevelManager.h"
 #include "game/platform/AdManager.h"
 
+#include <string>
+
 namespace game {
 
+namespace {
+
+bool VideoOnScreen() {
+  const AdManager* const ads = AdManager::Instance();
+  return ads != nullptr && ads->isVideoing;
+}
+
+}  // namespace
+
+void View_revive::Awake() {
+  bt_revive = Widget("bt_revive");
+  text_time = Widget<engine::Text>("text_time");
+  OnTap(bt_revive.Get(), [this] { ClickCallback(); });
+}
+
 void View_revive::OnEnable() {
-  if (AdManager* ads = AdManager::Instance()) ads->isVideoing = false;
+  AdManager* const ads = AdManager::Instance();
+  if (ads != nullptr) ads->isVideoing = false;
   StartCoroutine(Countdown());
+  if (ads != nullptr) ads->LoadBanner(ADScene::banner_overView);
   engine::Time::SetTimeScale(0.0f);
 }
 
 // Closing the offer withdraws its reward: a video reported after the countdown never revives.
 void View_revive::OnDisable() {
-  if (AdManager* ads = AdManager::Instance()) ads->WithdrawReward(this);
+  if (AdManager* ads = AdManager::Instance()) {
+    ads->DestroyBanner(ADScene::banner_overView);
+    ads->WithdrawReward(this);
+  }
   engine::Time::SetTimeScale(1.0f);
 }
 
@@ -36,15 +59,17 @@ void View_revive::ADfinishCallback() {
   if (LevelManager* level = LevelManager::Instance()) level->Revive();
 }
 
-// 5, 4, …, 0 one second each; the death comes before the hide, which would stop this routine.
+// 5, 4, …, 0 one second each, standing still while a video is on screen. The death comes before the
+// hide, which ends this routine.
 engine::Routine View_revive::Countdown() {
-  for (count_ = static_cast<int32_t>(kCountdownSeconds); count_ >= 0; --count_) {
+  for (int32_t n = kCountdownFrom;; --n) {
+    if (text_time) text_time->SetText(std::to_string(n));
     co_await engine::WaitRealtime(1.0f);
-    co_await engine::WaitWhile([] { return AdManager::Instance() != nullptr && AdManager::Instance()->isVideoing; });
-    if (count_ == 0) {
-      if (LevelManager* level = LevelManager::Instance()) level->Death();
-      Hide();
-    }
+    co_await engine::WaitWhile(VideoOnScreen);
+    if (n > 0) continue;
+    if (LevelManager* level = LevelManager::Instance()) level->Death();
+    Hide();
+    co_return;
   }
 }
 

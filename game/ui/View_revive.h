@@ -2,29 +2,36 @@
 // loses the level.
 #pragma once
 
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "game/ui/ViewPanel.h"
 
 #include <cstdint>
 
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
 namespace game {
 
 class View_revive : public ViewPanel {
  public:
-  static constexpr float kCountdownSeconds = 5.0f;
+  static constexpr int32_t kCountdownFrom = 5;
 
+  engine::Ref<engine::GameObject> bt_revive;
+  engine::Ref<engine::Text> text_time;  // the countdown number
+
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   // The revive button: a rewarded video, whose reward is the revive.
   void ClickCallback();
   // The rewarded video was watched to the end.
   void ADfinishCallback();
-  // The number on screen.
-  int32_t count() const { return count_; }
 
  private:
   engine::Routine Countdown();
-  int32_t count_ = 0;
 };
 
 }  // namespace game

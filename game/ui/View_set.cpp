@@ -1,18 +1,91 @@
-// The settings panel stops the game clock while it is open.
+// Settings: the switches start from what is stored and only then listen, so showing the panel
+// changes nothing; the home button leaves the level without a result.
 #include "game/ui/View_set.h"
 
+#include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/ui/Text.h"
-#include "game/core/God.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"  // Toggle.h reads its group
+#include "game/core/AudioManager.h"
+#include "game/data/GameDataManager.h"
+#include "game/level/LevelManager.h"
 
 namespace game {
 
-void View_set::OnEnable() {
-  engine::Time::SetTimeScale(0.0f);
-  const God* const god = God::Instance();
-  if (text_paused && god != nullptr) text_paused->SetText(god->GetString(kPausedText));
+namespace {
+
+void PlayTap() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
 }
 
-void View_set::OnDisable() { engine::Time::SetTimeScale(1.0f); }
+bool Leveling() {
+  const LevelManager* const level = LevelManager::Instance();
+  return level != nullptr && level->leveling;
+}
+
+}  // namespace
+
+void View_set::Awake() {
+  RegisterInstance(this);
+  shake = Widget<engine::Toggle>("shake");
+  sound = Widget<engine::Toggle>("sound");
+  home = Widget("home");
+  touch = Widget("touch");
+  const AudioManager* const audio = AudioManager::Instance();
+  const GameDataManager* const data = GameDataManager::Instance();
+  if (sound) {
+    sound->SetIsOnWithoutNotify(audio == nullptr || audio->MusicSwitch() == 0);
+    sound->onValueChanged.AddListener([this](bool on) { SoundCallback(on); });
+  }
+  if (shake) {
+    shake->SetIsOnWithoutNotify(data == nullptr || data->gameData.SWITCH_SHOT_SHAKE == 0);
+    shake->onValueChanged.AddListener([this](bool on) { ShakeCallback(on); });
+  }
+  OnTap(&GetGameObject(), [this] { ClickCallback(); });
+  OnTap(home.Get(), [this] { ClickHomeCallback(); });
+}
+
+// Opened during play, the level holds still until the panel closes.
+void View_set::OnEnable() {
+  const bool leveling = Leveling();
+  SetShown(home.Get(), leveling);
+  pausedLevel_ = leveling;
+  if (leveling) engine::Time::SetTimeScale(0.0f);
+}
+
+void View_set::OnDisable() {
+  if (pausedLevel_) engine::Time::SetTimeScale(1.0f);
+  pausedLevel_ = false;
+}
+
+void View_set::OnDestroy() { UnregisterInstance(this); }
+
+void View_set::ShakeCallback(bool p_on) {
+  PlayTap();
+  GameDataManager* const data = GameDataManager::Instance();
+  if (data == nullptr) return;
+  data->gameData.SWITCH_SHOT_SHAKE = p_on ? 0 : 1;
+  data->Save();
+}
+
+// The tap sound plays before the switch: turning sound off is still heard once.
+void View_set::SoundCallback(bool p_on) {
+  PlayTap();
+  AudioManager* const audio = AudioManager::Instance();
+  if (audio == nullptr) return;
+  audio->SetMusicSwitch(p_on ? 0 : 1);
+  audio->SetAudioSwitch(p_on ? 0 : 1);
+}
+
+void View_set::ClickCallback() {
+  Hide();
+  engine::Time::SetTimeScale(1.0f);
+}
+
+void View_set::ClickHomeCallback() {
+  engine::Time::SetTimeScale(1.0f);
+  Hide();
+  if (LevelManager* level = LevelManager::Instance()) level->ExitLevel(false, true);
+}
 
 }  // namespace game

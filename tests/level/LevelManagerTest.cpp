@@ -89,7 +89,7 @@ TEST_F(Flow, EarlyLevelsShowTheRevivePageOfTheTutorialFirst) {
   ASSERT_TRUE(ui->view_teach->IsShown());
   EXPECT_EQ(ui->view_teach->page(), 2);
   EXPECT_FALSE(ui->view_revive->IsShown());
-  ui->view_teach->Close();
+  ui->view_teach->ClickCallback();
   EXPECT_TRUE(ui->view_revive->IsShown());
 }
 
@@ -154,7 +154,7 @@ TEST_F(Flow, ATutorialPageShowsOnlyTheFirstTimeItsLevelIsEntered) {
   Data().teach[2] = 0;
   Enter(2);
   EXPECT_TRUE(ui->view_teach->IsShown());
-  ui->view_teach->Close();
+  ui->view_teach->ClickCallback();
   level->ExitLevel(false, true);
   Enter(2);
   EXPECT_FALSE(ui->view_teach->IsShown());

@@ -56,6 +56,7 @@ TEST_F(Waves, GoldLevelsPlanOnlySmallGoldBlocks) {
 }
 
 TEST_F(Waves, ABossLevelWithNothingElseIsOneWaveOfTheBossBlock) {
+  ui->view_game->Show();
   Plan(*level, Row(4, "1", 3, "0", 1));
   ASSERT_EQ(level->_enemy_init_pool.size(), 1u);
   const LevelManager::EnemyCreateInfo& boss = level->_enemy_init_pool.front();
@@ -65,7 +66,7 @@ TEST_F(Waves, ABossLevelWithNothingElseIsOneWaveOfTheBossBlock) {
   EXPECT_EQ(boss.hp, atk * BigInteger(100));
   EXPECT_EQ(level->_enemyCreateTargetIndex, 1);
   EXPECT_EQ(level->level_enemy_count_total, 31);
-  EXPECT_TRUE(View_game::Instance() == nullptr || View_game::Instance()->lastPromptBoss());
+  EXPECT_TRUE(View_game::Instance()->objPrompt_smallBoss->ActiveSelf()) << "the last wave is announced";
 }
 
 TEST_F(Waves, TenBlocksInThreeWavesComeAsThreeThreeAndFour) {

@@ -51,25 +51,50 @@ TEST_F(AdTest, AWatchedVideoPaysOnALaterFrameAndIsReported) {
 }
 
 TEST_F(AdTest, OnlyTheLastOfTwoVideosIsPaid) {
-  host.SetVideoOutcome(VideoOutcome::Skipped);
+  host.SetVideoOutcome(VideoOutcome::Playing);
   int first = 0;
   int second = 0;
   ads->ShowRewardVideo(ADScene::rewardVideo_box, [&first] { ++first; });
   ads->ShowRewardVideo(ADScene::rewardVideo_box_chip, [&second] { ++second; });
-  ads->RewardVideoFinish("");
+  host.EndVideo(VideoOutcome::Watched);
+  engine_.StepFrame();
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
   EXPECT_NE(Analytics().find(R"("id":"qv011")"), std::string::npos);
 }
 
-TEST_F(AdTest, ASkippedOrFailedVideoPaysNothing) {
-  for (const VideoOutcome outcome : {VideoOutcome::Skipped, VideoOutcome::Failed}) {
-    host.SetVideoOutcome(outcome);
+// On screen from the request until the host says how the video ended; a video that did not end
+// watched pays nothing, then or later.
+TEST_F(AdTest, AVideoIsOnScreenUntilTheHostReportsItsEnd) {
+  struct Case {
+    VideoOutcome outcome;
+    bool onScreenAfterTheCall;
+    int paid;
+  };
+  for (const Case c : {Case{VideoOutcome::Watched, true, 1}, Case{VideoOutcome::Skipped, true, 0},
+                       Case{VideoOutcome::Failed, false, 0}}) {
+    host.SetVideoOutcome(c.outcome);
     int paid = 0;
     ads->ShowRewardVideo(ADScene::rewardVideo_lottery, [&paid] { ++paid; });
-    engine_.RunFrames(3);
-    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(ads->isVideoing, c.onScreenAfterTheCall) << static_cast<int>(c.outcome);
+    engine_.RunFrames(2);
+    EXPECT_FALSE(ads->isVideoing) << static_cast<int>(c.outcome);
+    ads->RewardVideoFinish("");  // a stray report
+    EXPECT_EQ(paid, c.paid) << static_cast<int>(c.outcome);
   }
+}
+
+TEST_F(AdTest, AVideoStillPlayingKeepsItsRewardPending) {
+  host.SetVideoOutcome(VideoOutcome::Playing);
+  int paid = 0;
+  ads->ShowRewardVideo(ADScene::rewardVideo_reviveView, [&paid] { ++paid; });
+  engine_.RunFrames(30);
+  EXPECT_TRUE(ads->isVideoing);
+  EXPECT_EQ(paid, 0);
+  host.EndVideo(VideoOutcome::Watched);
+  engine_.StepFrame();
+  EXPECT_FALSE(ads->isVideoing);
+  EXPECT_EQ(paid, 1);
 }
 
 TEST_F(AdTest, ARewardIsNotPaidOnceTheScreenThatAskedIsClosed) {

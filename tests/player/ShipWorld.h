@@ -26,6 +26,7 @@
 #include "game/player/PlayerUIAnimation.h"
 #include "game/player/PropManager.h"
 #include "game/ui/UIMananger.h"
+#include "game/ui/View_main.h"
 #include "tests/engine/TempAssetRoot.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,7 @@ class ShipWorld : public ::testing::Test {
 
   // Enters a level of the table, as the main screen's start does.
   void Play(int p_level) {
+    if (ui->view_main) ui->view_main->Hide();
     level->EnterLevel(p_level);
     StepFrame();
   }

@@ -16,13 +16,15 @@ class LevelStrip : public ScreenWorld {
   ViewLevelTag& strip;
 };
 
-TEST_F(LevelStrip, ABadgeShowsLevelsOneToTheLastRowButOneWithTheMarkOfTheirKind) {
+TEST_F(LevelStrip, ABadgeShowsLevelsOneToTheLastRowWithTheMarkOfTheirKind) {
   const int32_t rows = static_cast<int32_t>(ConfigLoadManager::levelConfig.dict().size());
   LevelTag& badge = *strip.tags[1];
-  for (const int32_t hidden : {0, -3, rows}) {
+  for (const int32_t hidden : {0, -3, rows + 1}) {
     badge.SetTag(hidden);
     EXPECT_FALSE(badge.GetGameObject().ActiveSelf()) << hidden;
   }
+  badge.SetTag(rows);
+  EXPECT_TRUE(badge.GetGameObject().ActiveSelf()) << "the last level has its badge";
   const std::pair<int32_t, engine::Ref<engine::GameObject> LevelTag::*> marks[] = {
       {0, &LevelTag::tag_normal}, {1, &LevelTag::tag_gold}, {2, &LevelTag::tag_special},
       {3, &LevelTag::tag_smallBoss}, {4, &LevelTag::tag_boss}};
@@ -41,6 +43,8 @@ TEST_F(LevelStrip, AWinShowsTheWonLevelInTheCentreThenSlidesOnePlaceWithTheStamp
   strip.SetTag(1, false);
   EXPECT_EQ(Shown()[0], 0) << "level 0 has no badge";
   EXPECT_EQ(Shown()[1], 1);
+  EXPECT_FALSE(strip.tags[3]->GetGameObject().ActiveSelf()) << "the badges beyond the row show nothing yet";
+  EXPECT_FALSE(strip.tags[4]->GetGameObject().ActiveSelf());
   const engine::Vector3 centre = strip.tags[1]->GetTransform().LocalPosition();
   const engine::Vector3 previous = strip.tags[0]->GetTransform().LocalPosition();
 

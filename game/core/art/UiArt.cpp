@@ -171,5 +171,25 @@ void UiArt::Music(ArtCanvas& canvas) {
   RoundButton(canvas, Rgb(160, 80, 240), note);
 }
 
-}  // namespace game
+void UiArt::Vibrate(ArtCanvas& canvas) {
+  const Shape phone = Shape::RoundedBox({}, {0.2f, 0.36f}, 0.07f).Minus(Shape::RoundedBox({0.0f, 0.02f}, {0.13f, 0.26f}, 0.03f));
+  Shape symbol = phone;
+  for (const float middle : {0.0f, kPi}) {
+    for (const float radius : {0.3f, 0.44f}) symbol = symbol.Union(Shape::Arc({}, radius, middle - 0.55f, middle + 0.55f, 0.04f));
+  }
+  RoundButton(canvas, Rgb(255, 140, 50), symbol);
+}
 
+void UiArt::Hand(ArtCanvas& canvas) {
+  const Color skin = Rgb(255, 214, 170);
+  const Shape finger = Shape::Capsule({0.0f, -0.78f}, {0.0f, 0.0f}, 0.13f);
+  const Shape palm = Shape::RoundedBox({0.08f, 0.34f}, {0.36f, 0.34f}, 0.16f);
+  Shape knuckles = Shape::Capsule({0.18f, 0.06f}, {0.18f, 0.3f}, 0.11f);
+  knuckles = knuckles.Union(Shape::Capsule({0.38f, 0.12f}, {0.38f, 0.32f}, 0.1f));
+  const Shape thumb = Shape::Capsule({-0.26f, 0.16f}, {-0.14f, 0.46f}, 0.11f);
+  const Shape cuff = Shape::RoundedBox({0.08f, 0.8f}, {0.38f, 0.12f}, 0.05f);
+  ArtStyle::Body(canvas, finger.Union(palm).Union(knuckles).Union(thumb), skin, 0.05f);
+  ArtStyle::Body(canvas, cuff, UiArt::kBlue, 0.05f);
+}
+
+}  // namespace game

@@ -40,6 +40,10 @@ class UiArt {
   static void Home(ArtCanvas& canvas);
   static void Sound(ArtCanvas& canvas);
   static void Music(ArtCanvas& canvas);
+  // A phone between shake marks.
+  static void Vibrate(ArtCanvas& canvas);
+  // A hand pointing down, its fingertip at the bottom middle of the picture.
+  static void Hand(ArtCanvas& canvas);
 };
 
 }  // namespace game

@@ -1,0 +1,56 @@
+// The record of the platform requests and the hand-off to the desktop backend.
+#include "engine/platform/Platform.h"
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  Platform::Backend* backend = nullptr;
+  bool focused = true;
+  std::vector<std::string> addresses;
+  std::vector<std::string> clipboard;
+};
+
+State& Current() {
+  static State state;
+  return state;
+}
+
+}  // namespace
+
+void Platform::SetBackend(Backend* backend) { Current().backend = backend; }
+
+void Platform::OpenAddress(std::string_view url) {
+  if (url.empty()) {
+    Log::Warning("platform: no address to open");
+    return;
+  }
+  State& state = Current();
+  state.addresses.emplace_back(url);
+  if (state.backend != nullptr) state.backend->OpenAddress(state.addresses.back());
+}
+
+void Platform::SetClipboard(std::string_view text) {
+  State& state = Current();
+  state.clipboard.emplace_back(text);
+  if (state.backend != nullptr) state.backend->SetClipboard(state.clipboard.back());
+}
+
+bool Platform::HasFocus() { return Current().focused; }
+
+void Platform::SetFocus(bool focused) { Current().focused = focused; }
+
+const std::vector<std::string>& Platform::OpenedAddresses() { return Current().addresses; }
+
+const std::vector<std::string>& Platform::ClipboardTexts() { return Current().clipboard; }
+
+void Platform::Reset() {
+  State& state = Current();
+  state.focused = true;
+  state.addresses.clear();
+  state.clipboard.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// Starts the social-network SDK and the attribution service when the game starts. Neither reaches
+// outside the machine: both log what they were told, and the attribution's conversion data says
+// whether the install came from a campaign (the --install-source option) or is organic.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "game/core/SingleInstance.h"
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class GameSdksManager : public engine::Behaviour, public SingleInstance<GameSdksManager> {
+ public:
+  static constexpr std::string_view kObjectName = "GameSdksManager";  // receives the attribution's reports
+  static constexpr std::string_view kOrganic = "organic";
+  static constexpr std::string_view kSocialAppId = "2718281828459045";
+  static constexpr std::string_view kSocialInterfaceVersion = "v5.0";
+  static constexpr std::string_view kAttributionDevKey = "gF7kQ2mX9pLr4TzW8bN3vC";
+  static constexpr std::string_view kAttributionAppId = "com.gearfall.game";
+
+  // Where the install came from, for the managers created after this call: a campaign name, or
+  // "organic" (also for an empty name).
+  static void SetInstallSource(std::string_view campaign);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  bool IsOrganic() const { return campaign_.empty(); }
+  // Empty for an organic install.
+  const std::string& Campaign() const { return campaign_; }
+  // The attribution's report on the install, as its receiver gets it: it holds "Non" for a
+  // non-organic install.
+  const std::string& ConversionData() const { return conversionData_; }
+
+ private:
+  void StartSocialSdk() const;
+  void StartAttribution();
+
+  static inline std::string installSource_;
+  std::string campaign_;
+  std::string conversionData_;
+};
+
+}  // namespace game

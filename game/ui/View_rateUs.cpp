@@ -1,0 +1,82 @@
+// Rating opens the store page and marks the player as having rated; the video's reward is saved at
+// once, together with that mark.
+#include "game/ui/View_rateUs.h"
+
+#include "engine/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/TextSettings.h"
+#include "game/core/AudioManager.h"
+#include "game/data/GameDataManager.h"
+#include "game/platform/AdManager.h"
+#include "game/ui/View_getWuQi.h"
+
+#include <optional>
+
+namespace game {
+
+namespace {
+
+void PlayTap() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
+}
+
+}  // namespace
+
+std::string View_rateUs::StoreAddress() {
+  const std::optional<std::string> setting = engine::TextSettings::Get(kStoreAddressKey);
+  return setting && !setting->empty() ? *setting : std::string(kDefaultStoreAddress);
+}
+
+void View_rateUs::Awake() {
+  btClose = Widget("btClose");
+  btGet = Widget("btGet");
+  btRate = Widget("btRate");
+  OnTap(btClose.Get(), [this] { ClickCloseCallback(); });
+  OnTap(btGet.Get(), [this] { ClickGetCallback(); });
+  OnTap(btRate.Get(), [this] { ClickRateCallback(); });
+}
+
+void View_rateUs::OnEnable() {
+  SetShown(btGet.Get(), false);
+  SetShown(btRate.Get(), true);
+}
+
+void View_rateUs::OnDisable() {
+  if (AdManager* ads = AdManager::Instance()) ads->WithdrawReward(this);
+}
+
+void View_rateUs::ClickCloseCallback() {
+  PlayTap();
+  Hide();
+}
+
+// The mark is kept with the next save: the result screen stops offering this screen.
+void View_rateUs::ClickRateCallback() {
+  PlayTap();
+  engine::Platform::OpenAddress(StoreAddress());
+  SetShown(btRate.Get(), false);
+  SetShown(btGet.Get(), true);
+  if (GameDataManager* manager = GameDataManager::Instance()) manager->gameData.rated = true;
+}
+
+void View_rateUs::ClickGetCallback() {
+  PlayTap();
+  AdManager* const ads = AdManager::Instance();
+  if (ads == nullptr) {
+    ADfinish_GetMoney_Callback();
+    return;
+  }
+  ads->ShowRewardVideo(ADScene::rewardVideo_money_rate, [this] { ADfinish_GetMoney_Callback(); }, this);
+}
+
+void View_rateUs::ADfinish_GetMoney_Callback() {
+  if (GameDataManager* manager = GameDataManager::Instance()) {
+    GameData& data = manager->gameData;
+    data.SetMONEY_COUNT(data.MONEY_COUNT() + kReward);
+    manager->Save();
+  }
+  Hide();
+  if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(kReward);
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+// Share first, then the video: the reward needs both, and closing the screen withdraws it.
+#include "game/ui/View_share.h"
+
+#include "engine/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "game/core/AudioManager.h"
+#include "game/core/God.h"
+#include "game/data/DateTime.h"
+#include "game/data/GameDataManager.h"
+#include "game/platform/AdManager.h"
+#include "game/platform/Rank_grade_shareMgr.h"
+#include "game/ui/View_getWuQi.h"
+#include "game/ui/View_prompt.h"
+
+namespace game {
+
+namespace {
+
+void PlayTap() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
+}
+
+}  // namespace
+
+std::span<const engine::Operation> View_share::Operations() const {
+  static constexpr engine::Operation kOperations[] = {{"Delay", &engine::CallOperation<&View_share::Delay>}};
+  return kOperations;
+}
+
+void View_share::PromptLinkCopied() {
+  View_prompt* const prompt = View_prompt::Instance();
+  const God* const god = God::Instance();
+  if (prompt != nullptr && god != nullptr) prompt->ShowDialog(god->GetString(kLinkCopiedText));
+}
+
+void View_share::Awake() {
+  btClose = Widget("btClose");
+  btShare = Widget("btShare");
+  btGet = Widget("btGet");
+  OnTap(btClose.Get(), [this] { ClickCloseCallback(); });
+  OnTap(btShare.Get(), [this] { ClickShareCallback(); });
+  OnTap(btGet.Get(), [this] { ClickGetCallback(); });
+}
+
+void View_share::OnEnable() {
+  SetShown(btGet.Get(), false);
+  SetShown(btShare.Get(), true);
+}
+
+// A share of an earlier showing never brings the collect button to this one, nor pays on it.
+void View_share::OnDisable() {
+  CancelInvoke("Delay");
+  if (AdManager* ads = AdManager::Instance()) ads->WithdrawReward(this);
+}
+
+void View_share::ClickCloseCallback() {
+  PlayTap();
+  Hide();
+}
+
+void View_share::ClickShareCallback() {
+  PlayTap();
+  Rank_grade_shareMgr* const share = Rank_grade_shareMgr::Instance();
+  if (share == nullptr) return;
+  sheetsBefore_ = share->SheetsOpened();
+  share->Share();
+  CancelInvoke("Delay");
+  Invoke("Delay", kDelay);
+}
+
+// Two seconds on, and then until a sheet has opened for this share and the player is back.
+void View_share::Delay() {
+  const Rank_grade_shareMgr* const share = Rank_grade_shareMgr::Instance();
+  if (share == nullptr) return;
+  const bool opened = share->SheetsOpened() > sheetsBefore_;
+  if (opened && engine::Platform::HasFocus()) {
+    SetShown(btShare.Get(), false);
+    SetShown(btGet.Get(), true);
+    return;
+  }
+  if (opened || share->IsSharing()) Invoke("Delay", kRecheck);
+}
+
+void View_share::ClickGetCallback() {
+  PlayTap();
+  AdManager* const ads = AdManager::Instance();
+  if (ads == nullptr) {
+    ADfinish_GetMoney_Callback();
+    return;
+  }
+  ads->ShowRewardVideo(ADScene::rewardVideo_money_share, [this] { ADfinish_GetMoney_Callback(); }, this);
+}
+
+void View_share::ADfinish_GetMoney_Callback() {
+  if (GameDataManager* manager = GameDataManager::Instance()) {
+    GameData& data = manager->gameData;
+    data.SHARE_TIME = DateTime::Now();
+    data.SHARE_TIMES_MONEY += 1;
+    data.SetMONEY_COUNT(data.MONEY_COUNT() + kReward);
+    manager->Save();
+  }
+  if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(kReward);
+  Hide();
+}
+
+}  // namespace game
