@@ -9,12 +9,17 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/NavAgent.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "game/enemy/Boss02.h"
+#include "game/enemy/BossBase.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyManager.h"
+#include "game/enemy/PowerBoss.h"
 #include "game/core/God.h"
 #include "game/level/Level.h"
 #include "game/level/LevelLight.h"
@@ -47,6 +52,13 @@ constexpr float kGrindBonus = 1.0f;
 constexpr float kTargetSafety = 0.1f;
 constexpr float kEdgeComfort = 2.5f;
 constexpr float kEdgeWeight = 0.3f;
+// A hunter is circled a third to an eighth of a turn ahead per choice: it keeps turning after the ship
+// instead of pushing it into a corner.
+constexpr float kOrbitStepLow = 0.35f;   // radians
+constexpr float kOrbitStepHigh = 0.85f;  // radians
+constexpr float kOrbitBonus = 0.5f;
+// The animation a boss plays while it winds up its blast.
+constexpr std::string_view kWindUp = "power Atk";
 
 game::Player* Ship() {
   game::PlayerManager* const players = game::PlayerManager::Instance();
@@ -76,6 +88,33 @@ bool IsHazard(std::string_view name) {
          name.find(game::God::NAME_HUOZHU) != std::string_view::npos;
 }
 
+// Solid boxes stop the ship; the bounce wall's trigger throws it back.
+bool IsWall(const engine::BoxCollider& box) {
+  return !box.IsTrigger() || box.GetGameObject().Name().find("tanqiang") != std::string::npos;
+}
+
+engine::Vector2 OnField(engine::Vector3 v) { return {v.x, v.z}; }
+
+// From a point to a box's footprint; 0 inside.
+float BoxDistance(const engine::PlaneShape& box, engine::Vector2 point) {
+  const engine::Vector2 d = point - box.center;
+  const float along = d.x * box.axis.x + d.y * box.axis.y;
+  const float across = -d.x * box.axis.y + d.y * box.axis.x;
+  const float ox = std::max(std::fabs(along) - box.halfSize.x, 0.0f);
+  const float oz = std::max(std::fabs(across) - box.halfSize.y, 0.0f);
+  return std::sqrt(ox * ox + oz * oz);
+}
+
+float AngleAround(engine::Vector3 center, engine::Vector3 point) { return std::atan2(point.z - center.z, point.x - center.x); }
+
+// In (−π, π].
+float Wrapped(float angle) {
+  constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
+  while (angle > std::numbers::pi_v<float>) angle -= kTurn;
+  while (angle <= -std::numbers::pi_v<float>) angle += kTurn;
+  return angle;
+}
+
 // Where the block is heading: walking to the ship after its first seconds, else its own direction.
 engine::Vector3 Velocity(const game::Enemy& enemy, float stepFactor) {
   if (enemy.mAgent && enemy.mAgent->HasPath()) return enemy.mAgent->Velocity();
@@ -95,7 +134,13 @@ void AutoPilot::Drive() {
   CollectThreats();
   const bool harmless = level->levelConfig().id == 1 || level->IsGoldLevel();
   const Threat* const target = PickTarget(at);
-  PointAt(target != nullptr ? ChooseSpot(at, *target, harmless) : RestingSpot());
+  if (target == nullptr) {
+    PointAt(RestingSpot());
+    return;
+  }
+  const engine::Vector3 spot = ChooseSpot(at, *target, harmless);
+  if (target->hunting) KeepOrbit(at, *target, spot);
+  PointAt(spot);
 }
 
 void AutoPilot::Lift() {
@@ -115,10 +160,39 @@ void AutoPilot::CollectThreats() {
     game::Enemy* const enemy = ref.Get();
     if (enemy == nullptr || !enemy->GetGameObject().ActiveInHierarchy() || enemy->hp() <= game::BigInteger(0)) continue;
     const engine::Vector3 velocity = enemy->OnPath() ? PathVelocity(*enemy) : Velocity(*enemy, stepFactor);
+    const bool hunting = enemy->mAgent && enemy->mAgent->HasPath();
     threats_.push_back({enemy->GetTransform().Position(), velocity,
-                        FieldRadius(enemy->bodyCollider(), kBlockRadius) + bodyRadius_, enemy->ignore1s(), false});
+                        FieldRadius(enemy->bodyCollider(), kBlockRadius) + bodyRadius_, enemy->ignore1s(), false,
+                        hunting});
+  }
+  // Blocks first, as the target's pick expects; the bosses' attacks after them.
+  for (const engine::Ref<game::Enemy>& ref : enemies->_enemysCache) {
+    if (const auto* boss = dynamic_cast<const game::BossBase*>(ref.Get()); boss != nullptr && boss->aiActive) {
+      CollectBossAttacks(*boss);
+    }
   }
   CollectHazards();
+}
+
+// A player sees the wind-up and the warning marks: the blast and the fires are kept clear of before they strike.
+void AutoPilot::CollectBossAttacks(const game::BossBase& boss) {
+  if (const auto* powered = dynamic_cast<const game::PowerBoss*>(&boss)) {
+    const engine::GameObject* const power = powered->power.Get();
+    const engine::SkeletonAnimation* const skeleton = boss.skeletonAnimation.Get();
+    if (power != nullptr && skeleton != nullptr && skeleton->AnimationName() == kWindUp) {
+      AddHazard(power->GetTransform().Position(), FieldRadius(power, kSawRadius));
+    }
+    return;
+  }
+  const auto* marker = dynamic_cast<const game::Boss02*>(&boss);
+  if (marker == nullptr || !marker->IsInvoking("HuoZhu")) return;
+  for (size_t i = 0; i < marker->t_posCache.size(); ++i) {
+    AddHazard(marker->t_posCache[i], FieldRadius(marker->fires[i].Get(), kBlockRadius));
+  }
+}
+
+void AutoPilot::AddHazard(engine::Vector3 center, float radius) {
+  threats_.push_back({center, {}, radius + bodyRadius_, false, true, false});
 }
 
 // The level's hazards are found once per level scene; those shown now are threats.
@@ -127,6 +201,7 @@ void AutoPilot::CollectHazards() {
   game::Level* const scene = level != nullptr ? level->levelCache.Get() : nullptr;
   if (scene != hazardsOf_.Get()) {
     hazards_.clear();
+    walls_.clear();
     patrollers_.clear();
     hazardsOf_ = scene;
     if (scene != nullptr) FindHazards(scene->GetTransform());
@@ -134,15 +209,17 @@ void AutoPilot::CollectHazards() {
   for (const engine::Ref<engine::GameObject>& ref : hazards_) {
     const engine::GameObject* const hazard = ref.Get();
     if (hazard == nullptr || !hazard->ActiveInHierarchy()) continue;
-    threats_.push_back({hazard->GetTransform().Position(), {}, FieldRadius(hazard, kSawRadius) + bodyRadius_, false, true});
+    AddHazard(hazard->GetTransform().Position(), FieldRadius(hazard, kSawRadius));
   }
 }
 
 void AutoPilot::FindHazards(const engine::Transform& under) {
   for (int i = 0; i < under.ChildCount(); ++i) {
     engine::Transform& child = *under.GetChild(i);
-    if (IsHazard(child.GetGameObject().Name()) && child.GetGameObject().GetComponent<engine::SphereCollider>() != nullptr) {
-      hazards_.emplace_back(&child.GetGameObject());
+    engine::GameObject& object = child.GetGameObject();
+    if (IsHazard(object.Name()) && object.GetComponent<engine::SphereCollider>() != nullptr) hazards_.emplace_back(&object);
+    if (engine::BoxCollider* box = object.GetComponent<engine::BoxCollider>(); box != nullptr && IsWall(*box)) {
+      walls_.emplace_back(box);
     }
     FindHazards(child);
   }
@@ -202,7 +279,7 @@ engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target
   const auto consider = [&](engine::Vector3 spot, const Threat* grinding) {
     spot = InsideView(spot);
     if (grinding != nullptr && Room(spot, *grinding, kTargetSafety) < 0.0f) return;
-    const float bonus = grinding != nullptr ? kGrindBonus : 0.0f;
+    const float bonus = grinding != nullptr ? kGrindBonus + OrbitBonus(ship, *grinding, spot) : 0.0f;
     const float rest = bonus - 0.05f * FlatDistance(spot, ship) - EdgePenalty(spot);
     const float room = std::min(Clearance(spot, grinding), kEnoughRoom);
     if (room + rest <= bestScore) return;  // the way there can only make it worse
@@ -221,6 +298,18 @@ engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target
     consider(ship + around * 5.0f, nullptr);
   }
   return best;
+}
+
+float AutoPilot::OrbitBonus(engine::Vector3 ship, const Threat& target, engine::Vector3 spot) const {
+  if (!target.hunting) return 0.0f;
+  const float step = orbitSign_ * Wrapped(AngleAround(target.center, spot) - AngleAround(target.center, ship));
+  return step >= kOrbitStepLow && step <= kOrbitStepHigh ? kOrbitBonus : 0.0f;
+}
+
+// The way round follows the spot chosen: when the room lies the other way, the ship turns back.
+void AutoPilot::KeepOrbit(engine::Vector3 ship, const Threat& target, engine::Vector3 spot) {
+  const float step = Wrapped(AngleAround(target.center, spot) - AngleAround(target.center, ship));
+  if (std::fabs(step) >= kOrbitStepLow) orbitSign_ = step > 0.0f ? 1.0f : -1.0f;
 }
 
 // Blocks bounce off the view's edges: a ship near one has no way out on that side.
@@ -249,8 +338,9 @@ float AutoPilot::Room(engine::Vector3 spot, const Threat& threat, float safety) 
   return room;
 }
 
-// Room along the way there: the ship must not cross a block to reach a spot.
+// Room along the way there: the ship must not cross a block to reach a spot, nor run into a wall.
 float AutoPilot::PathClearance(engine::Vector3 from, engine::Vector3 to) const {
+  if (WallBetween(from, to)) return -kEnoughRoom;
   float room = std::numeric_limits<float>::max();
   for (const float share : {0.25f, 0.5f, 0.75f}) {
     const engine::Vector3 on = from + (to - from) * share;
@@ -259,9 +349,36 @@ float AutoPilot::PathClearance(engine::Vector3 from, engine::Vector3 to) const {
   return room;
 }
 
-// Room to the nearest block other than the one being ground.
-float AutoPilot::Clearance(engine::Vector3 spot, const Threat* grinding) const {
+bool AutoPilot::WallBetween(engine::Vector3 from, engine::Vector3 to) const {
+  const engine::Vector2 start = OnField(from);
+  const engine::Vector2 way = OnField(to) - start;
+  const float length = way.Length();
+  if (length <= 0.0f) return false;
+  const engine::Vector2 direction = way * (1.0f / length);
+  float at = 0.0f;
+  for (const engine::Ref<engine::BoxCollider>& ref : walls_) {
+    const engine::BoxCollider* const wall = ref.Get();
+    if (wall != nullptr && wall->GetGameObject().ActiveInHierarchy() &&
+        wall->WorldShape().RayCast(start, direction, length, &at)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+float AutoPilot::WallRoom(engine::Vector3 spot) const {
   float room = std::numeric_limits<float>::max();
+  for (const engine::Ref<engine::BoxCollider>& ref : walls_) {
+    const engine::BoxCollider* const wall = ref.Get();
+    if (wall == nullptr || !wall->GetGameObject().ActiveInHierarchy()) continue;
+    room = std::min(room, BoxDistance(wall->WorldShape(), OnField(spot)) - bodyRadius_ - kSafety);
+  }
+  return room;
+}
+
+// Room to the nearest block other than the one being ground, and to the walls.
+float AutoPilot::Clearance(engine::Vector3 spot, const Threat* grinding) const {
+  float room = WallRoom(spot);
   for (const Threat& threat : threats_) {
     if (&threat != grinding && !threat.harmless) room = std::min(room, Room(spot, threat, kSafety));
   }

@@ -8,11 +8,13 @@
 #include <vector>
 
 namespace engine {
+class BoxCollider;
 class GameObject;
 class Transform;
 }  // namespace engine
 
 namespace game {
+class BossBase;
 class Enemy;
 class Level;
 }  // namespace game
@@ -33,7 +35,8 @@ class AutoPilot {
     engine::Vector3 velocity;
     float radius = 0.0f;
     bool harmless = false;  // just spawned: its body does not hurt the ship yet
-    bool hazard = false;    // a saw blade or fire pillar: kept clear of, never ground
+    bool hazard = false;    // a saw blade, a fire or a boss's blast: kept clear of, never ground
+    bool hunting = false;   // walks after the ship
   };
   // A block on a patrol path: its velocity is read from where it was a frame ago.
   struct Patroller {
@@ -44,11 +47,20 @@ class AutoPilot {
   void CollectThreats();
   void CollectHazards();
   void FindHazards(const engine::Transform& under);
+  // What a boss is about to strike with: the blast it winds up for, the spots it has marked.
+  void CollectBossAttacks(const game::BossBase& boss);
+  void AddHazard(engine::Vector3 center, float radius);
   engine::Vector3 PathVelocity(game::Enemy& enemy);
   const Threat* PickTarget(engine::Vector3 ship);
   engine::Vector3 ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) const;
   float Clearance(engine::Vector3 spot, const Threat* grinding) const;
   float PathClearance(engine::Vector3 from, engine::Vector3 to) const;
+  // Room between the ship's body at `spot` and the nearest wall.
+  float WallRoom(engine::Vector3 spot) const;
+  bool WallBetween(engine::Vector3 from, engine::Vector3 to) const;
+  // Circling a hunter: the spots a little further round, in the way the ship already goes.
+  float OrbitBonus(engine::Vector3 ship, const Threat& target, engine::Vector3 spot) const;
+  void KeepOrbit(engine::Vector3 ship, const Threat& target, engine::Vector3 spot);
   static float Room(engine::Vector3 spot, const Threat& threat, float safety);
   static engine::Vector3 InsideView(engine::Vector3 spot);
   static float EdgePenalty(engine::Vector3 spot);
@@ -57,10 +69,13 @@ class AutoPilot {
 
   std::vector<Threat> threats_;
   std::vector<engine::Ref<engine::GameObject>> hazards_;
+  // Solid walls and bounce walls: the ship cannot pass the first and is thrown back by the second.
+  std::vector<engine::Ref<engine::BoxCollider>> walls_;
   engine::Ref<game::Level> hazardsOf_;
   std::vector<Patroller> patrollers_;
   int target_ = -1;
   engine::Vector3 lastTargetCenter_;
+  float orbitSign_ = 1.0f;  // +1 anticlockwise, -1 clockwise
   bool pressed_ = false;
   float bodyRadius_ = 0.35f;
 };

@@ -23,9 +23,6 @@ class MainScreen : public ScreenWorld {
 
   // From the start: the login reward closed, the logo tapped once its grace is over.
   void OpenMain() {
-    // The cash screens the screen manager wakes at start are out of the way.
-    ui->view_money->Hide();
-    ui->view_yaMaXun->Hide();
     Tap(ui->view_loginReward.Get(), "bt_close");
     Step(View_logo::kTapGrace + 0.1);
     Tap(&ui->view_logo->GetGameObject());

@@ -25,11 +25,7 @@ class ResultScreen : public ScreenWorld {
  public:
   ResultScreen() {
     HostActivity::SetCurrent(&host);
-    // Out of the way: what the start shows lies above the result screen.
-    for (ViewPanel* cover : std::initializer_list<ViewPanel*>{ui->view_logo.Get(), ui->view_loginReward.Get(),
-                                                              ui->view_money.Get(), ui->view_yaMaXun.Get()}) {
-      cover->Hide();
-    }
+    ClearTheStart();
     // As after the logo: the main screen has started once (with its own start-up ad).
     ui->view_main->Show();
     engine_.StepFrame();

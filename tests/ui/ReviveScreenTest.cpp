@@ -18,11 +18,7 @@ class ReviveScreen : public ScreenWorld {
  public:
   ReviveScreen() {
     HostActivity::SetCurrent(&host);
-    // Out of the way: what the start shows lies above the revive offer.
-    for (ViewPanel* cover : std::initializer_list<ViewPanel*>{ui->view_logo.Get(), ui->view_loginReward.Get(),
-                                                              ui->view_money.Get(), ui->view_yaMaXun.Get()}) {
-      cover->Hide();
-    }
+    ClearTheStart();
   }
   ~ReviveScreen() override { HostActivity::SetCurrent(nullptr); }
 

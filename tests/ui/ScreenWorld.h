@@ -4,8 +4,13 @@
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
+#include "game/data/SaveTool.h"
+#include "game/ui/View_loginReward.h"
+#include "game/ui/View_logo.h"
 #include "tests/level/LevelWorld.h"
 
+#include <sstream>
+#include <string>
 #include <string_view>
 
 namespace game::ui_test {
@@ -27,6 +32,19 @@ class ScreenWorld : public level_test::LevelWorld {
     return screen != nullptr ? engine::UiLayout::FindObject(screen->GetGameObject(), path) : nullptr;
   }
   void Tap(const engine::Behaviour* screen, std::string_view path) { Tap(Find(screen, path)); }
+  // The logo and today's login reward, which the screen manager shows at start, are taken away as
+  // the player's taps would take them.
+  void ClearTheStart() {
+    ui->view_logo->Hide();
+    ui->view_loginReward->Hide();
+  }
+  // The save file as `gearfall save show` prints it.
+  std::string SavedRecord() const {
+    std::ostringstream out;
+    std::ostringstream err;
+    SaveTool::SaveShow(data_.Path(), out, err);
+    return out.str();
+  }
   // Visible to a player: it and every parent shown.
   static bool Visible(const engine::GameObject* widget) { return widget != nullptr && widget->ActiveInHierarchy(); }
 };

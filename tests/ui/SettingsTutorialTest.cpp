@@ -26,15 +26,6 @@
 namespace game::ui_test {
 namespace {
 
-// The screens in front of the ones under test go, as the player's taps would take them away (the
-// cash screens do not hide themselves yet).
-void ClearTheStart(const UIMananger& ui) {
-  for (ViewPanel* const front : std::initializer_list<ViewPanel*>{ui.view_logo.Get(), ui.view_loginReward.Get(),
-                                                                   ui.view_money.Get(), ui.view_yaMaXun.Get()}) {
-    front->Hide();
-  }
-}
-
 void TapAt(engine::Engine& engine, const engine::GameObject& widget) {
   const engine::Vector2 at = engine::Canvas::ScreenPointOf(widget);
   engine::Input::Press(at);
@@ -50,7 +41,8 @@ struct GameRun {
     GameScene::Build();
     engine.StepFrame();
     ui = UIMananger::Instance();
-    ClearTheStart(*ui);
+    ui->view_logo->Hide();
+    ui->view_loginReward->Hide();
     ui->view_set->Show();
   }
   ~GameRun() { engine::Resources::ClearRegistrations(); }
@@ -82,13 +74,7 @@ TEST(Settings, BothSwitchesSurviveARestart) {
 
 class SettingsInPlay : public ScreenWorld {
  public:
-  SettingsInPlay() { ClearTheStart(*ui); }
-  std::string SavedRecord() const {
-    std::ostringstream out;
-    std::ostringstream err;
-    SaveTool::SaveShow(data_.Path(), out, err);
-    return out.str();
-  }
+  SettingsInPlay() { ClearTheStart(); }
 };
 
 TEST_F(SettingsInPlay, HomeLeavesTheLevelForTheMainScreenPayingAndSavingNothing) {

@@ -26,20 +26,11 @@ class Offers : public ScreenWorld {
   Offers() {
     HostActivity::SetCurrent(&host);
     engine::Platform::Reset();
-    for (ViewPanel* const front : std::initializer_list<ViewPanel*>{ui->view_logo.Get(), ui->view_loginReward.Get(),
-                                                                     ui->view_money.Get(), ui->view_yaMaXun.Get()}) {
-      front->Hide();
-    }
+    ClearTheStart();
   }
   ~Offers() override {
     HostActivity::SetCurrent(nullptr);
     engine::Platform::Reset();
-  }
-  std::string SavedRecord() const {
-    std::ostringstream out;
-    std::ostringstream err;
-    SaveTool::SaveShow(data_.Path(), out, err);
-    return out.str();
   }
   bool Shows(const engine::Behaviour* screen, std::string_view widget) { return Visible(Find(screen, widget)); }
 
