@@ -26,6 +26,9 @@ namespace game {
 
 namespace {
 
+// Half size: the field's top, where blocks come in, stays clear.
+constexpr engine::Vector3 kStripScale{0.5f, 0.5f, 1.0f};
+
 // Every three-star box comes with the win of a multiple of this level.
 constexpr int32_t kBoxLevelStep = 50;
 // The marker sits on the top edge of its badge, mostly above it, so the number stays readable.
@@ -111,7 +114,10 @@ void View_game::BindWidgets() {
   objPrompt_smallBoss = Widget("objPrompt_smallBoss");
   objprompt_gold = Widget("objprompt_gold");
   bt_set = Widget("bt_set");
-  if (engine::GameObject* holder = Widget("levelTag")) levelTag = &ViewLevelTag::Create(*holder);
+  if (engine::GameObject* holder = Widget("levelTag")) {
+    holder->GetTransform().SetLocalScale(kStripScale);
+    levelTag = &ViewLevelTag::Create(*holder);
+  }
   if (engine::GameObject* list = Widget("buffTimer")) View_buffTimer::Create(*list);
 }
 
