@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The autopilot's runs: one result line per level in the agreed form, the same seed gives the same
-# lines byte for byte, a range ends with its summary, and the outcome of a level is not an error.
+# The autopilot's runs: it plays from the main screen through the screens' widgets; one result line
+# per level played in the agreed form, the same seed gives the same lines byte for byte, a range ends
+# with its summary, the collected gold is in the save, and the outcome of a level is not an error.
 set -euo pipefail
 binary=$1
 work=$(mktemp -d)
@@ -12,8 +13,14 @@ second=$(play b --level 2 --seed 7)
 grep -Eq '^result: (Win|Fail) level=2 progress=[0-9]+ gold=[0-9]+ boxes=[0-9]+ time=[0-9]+\.[0-9]$' <<<"$first" \
   || { echo "not a result line: $first"; exit 1; }
 range=$(play c --levels 1-2 --seed 7)
-[ "$(grep -c '^result: ' <<<"$range")" -eq 2 ] || { echo "two levels, not two lines: $range"; exit 1; }
-grep -Eq '^summary: wins=[0-2]/2 time=[0-9]+\.[0-9]$' <<<"$(tail -n1 <<<"$range")" || { echo "no summary: $range"; exit 1; }
+plays=$(grep -c '^result: ' <<<"$range")
+# A lost level is played again from the main screen, twice at most.
+[ "$plays" -ge 2 ] && [ "$plays" -le 4 ] || { echo "levels 1-2 gave $plays result lines: $range"; exit 1; }
+grep -Eq "^summary: wins=[0-2]/$plays time=[0-9]+\.[0-9]$" <<<"$(tail -n1 <<<"$range")" || { echo "no summary: $range"; exit 1; }
+# Level 1 cannot be lost: its gold was collected on the result screen and saved with the progress.
+saved=$("$binary" save show --data-dir "$work/c")
+grep -Eq '<UNLOCK_LEVEL_COUNT>[23]</UNLOCK_LEVEL_COUNT>' <<<"$saved" || { echo "no progress saved: $saved"; exit 1; }
+grep -q '<GOLD_COUNT>500</GOLD_COUNT>' <<<"$saved" && { echo "the levels' gold never reached the save"; exit 1; }
 if "$binary" --headless --autoplay --data-dir "$work/d" >/dev/null 2>&1; then echo "--autoplay without a level ran"; exit 1; fi
 if "$binary" --headless --autoplay --levels 3-1 --data-dir "$work/d" >/dev/null 2>&1; then echo "--levels 3-1 ran"; exit 1; fi
 echo "autoplay runs ok"
