@@ -5,7 +5,9 @@
 
 #include "engine/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/TextSettings.h"
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -36,11 +38,17 @@ engine::Routine Rank_grade_shareMgr::ShareRoutine() {
   isProcessing_ = false;
 }
 
+std::string Rank_grade_shareMgr::ShareLink() {
+  const std::optional<std::string> setting = engine::TextSettings::Get(kShareLinkKey);
+  return setting && !setting->empty() ? *setting : std::string(kShareLink);
+}
+
 // The send-text sheet ("Share", text/plain) of a phone is the clipboard here.
 void Rank_grade_shareMgr::OpenSheet() {
-  engine::Platform::SetClipboard(kShareLink);
+  const std::string link = ShareLink();
+  engine::Platform::SetClipboard(link);
   ++sheetsOpened_;
-  engine::Log::Info("share: \"Share\" sheet, text/plain: {}", kShareLink);
+  engine::Log::Info("share: \"Share\" sheet, text/plain: {}", link);
   if (event_link_copied) event_link_copied();
 }
 

@@ -6,13 +6,18 @@
 #include "game/core/SingleInstance.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace game {
 
 class Rank_grade_shareMgr : public engine::Behaviour, public SingleInstance<Rank_grade_shareMgr> {
  public:
+  // The game's store page: shared, and opened by the rate screen, unless the publisher's text
+  // settings name another ("share_url").
   static constexpr std::string_view kShareLink = "https://play.google.com/store/apps/details?id=com.gearfall.game";
+  static constexpr std::string_view kShareLinkKey = "share_url";
+  static std::string ShareLink();
 
   // Tells the player the link was copied (the screens' prompt); set by whoever builds the scene.
   std::function<void()> event_link_copied;

@@ -8,6 +8,7 @@
 #include "game/core/AudioManager.h"
 #include "game/data/GameDataManager.h"
 #include "game/platform/AdManager.h"
+#include "game/platform/Rank_grade_shareMgr.h"
 #include "game/ui/View_getWuQi.h"
 
 #include <optional>
@@ -24,7 +25,7 @@ void PlayTap() {
 
 std::string View_rateUs::StoreAddress() {
   const std::optional<std::string> setting = engine::TextSettings::Get(kStoreAddressKey);
-  return setting && !setting->empty() ? *setting : std::string(kDefaultStoreAddress);
+  return setting && !setting->empty() ? *setting : std::string(Rank_grade_shareMgr::kShareLink);
 }
 
 void View_rateUs::Awake() {

@@ -18,7 +18,6 @@ class View_rateUs : public ViewPanel {
  public:
   static constexpr float kReward = 0.99f;
   static constexpr std::string_view kStoreAddressKey = "rate_url";
-  static constexpr std::string_view kDefaultStoreAddress = "https://play.google.com/store/apps/details?id=com.gearfall.game";
 
   engine::Ref<engine::GameObject> btClose;
   engine::Ref<engine::GameObject> btGet;
