@@ -138,8 +138,9 @@ void AutoPilot::Drive() {
     PointAt(RestingSpot());
     return;
   }
-  const engine::Vector3 spot = ChooseSpot(at, *target, harmless);
-  if (target->hunting) KeepOrbit(at, *target, spot);
+  const Threat pack = PackAround(*target);
+  const engine::Vector3 spot = ChooseSpot(at, pack, harmless);
+  if (pack.hunting) KeepOrbit(at, pack, spot);
   PointAt(spot);
 }
 
@@ -269,6 +270,32 @@ const AutoPilot::Threat* AutoPilot::PickTarget(engine::Vector3 ship) {
   return &threats_[static_cast<size_t>(nearest)];
 }
 
+AutoPilot::Threat AutoPilot::PackAround(const Threat& target) {
+  std::vector<const Threat*> members{&target};
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (Threat& other : threats_) {
+      if (other.hazard || other.packed || &other == &target) continue;
+      const bool close = std::any_of(members.begin(), members.end(), [&](const Threat* member) {
+        // Both radii hold the ship's body once: what is left between the blocks is the gap.
+        const float gap = FlatDistance(other.center, member->center) - other.radius - member->radius + 2.0f * bodyRadius_;
+        return gap < 2.0f * bodyRadius_ + kSafety;
+      });
+      if (!close) continue;
+      other.packed = true;
+      members.push_back(&other);
+      grew = true;
+    }
+  }
+  if (members.size() == 1) return target;
+  engine::Vector3 center;
+  for (const Threat* member : members) center += member->center;
+  center = center / static_cast<float>(members.size());
+  float radius = 0.0f;
+  for (const Threat* member : members) radius = std::max(radius, FlatDistance(member->center, center) + member->radius);
+  return {center, target.velocity, radius, false, false, target.hunting, false};
+}
+
 engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) const {
   if (contactIsHarmless) return target.center;
   const game::Player* const player = Ship();
@@ -380,7 +407,7 @@ float AutoPilot::WallRoom(engine::Vector3 spot) const {
 float AutoPilot::Clearance(engine::Vector3 spot, const Threat* grinding) const {
   float room = WallRoom(spot);
   for (const Threat& threat : threats_) {
-    if (&threat != grinding && !threat.harmless) room = std::min(room, Room(spot, threat, kSafety));
+    if (&threat != grinding && !threat.harmless && !threat.packed) room = std::min(room, Room(spot, threat, kSafety));
   }
   return room;
 }

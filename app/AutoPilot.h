@@ -37,6 +37,7 @@ class AutoPilot {
     bool harmless = false;  // just spawned: its body does not hurt the ship yet
     bool hazard = false;    // a saw blade, a fire or a boss's blast: kept clear of, never ground
     bool hunting = false;   // walks after the ship
+    bool packed = false;    // one of the pack around the target, ground with it
   };
   // A block on a patrol path: its velocity is read from where it was a frame ago.
   struct Patroller {
@@ -52,6 +53,9 @@ class AutoPilot {
   void AddHazard(engine::Vector3 center, float radius);
   engine::Vector3 PathVelocity(game::Enemy& enemy);
   const Threat* PickTarget(engine::Vector3 ship);
+  // The target with the blocks packed too closely around it for the ship to pass between them: one round
+  // threat, circled and ground as a whole.
+  Threat PackAround(const Threat& target);
   engine::Vector3 ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) const;
   float Clearance(engine::Vector3 spot, const Threat* grinding) const;
   float PathClearance(engine::Vector3 from, engine::Vector3 to) const;
