@@ -65,6 +65,14 @@ void AdManager::ShowRewardVideo(ADScene p_scene, std::function<void()> p_callbac
   DropReward();
 }
 
+void AdManager::AskRewardVideo(ADScene p_scene, std::function<void()> p_callback, engine::Component* p_offer) {
+  if (AdManager* const ads = Instance()) {
+    ads->ShowRewardVideo(p_scene, std::move(p_callback), p_offer);
+  } else if (p_callback) {
+    p_callback();
+  }
+}
+
 void AdManager::RewardVideoFinish(std::string_view /*p_null*/) {
   isVideoing = false;
   engine::Time::SetTimeScale(1.0f);

@@ -36,6 +36,9 @@ class AdManager : public BehaviourBase, public SingleInstance<AdManager> {
   // The reward runs only if the player earns it, and only while `p_offer` (the screen that asked)
   // is still shown: a late report never pays on another screen.
   void ShowRewardVideo(ADScene p_scene, std::function<void()> p_callback, engine::Component* p_offer = nullptr);
+  // What the screens call: through the ad manager, or, in a scene without one, the reward at once
+  // (as without a host).
+  static void AskRewardVideo(ADScene p_scene, std::function<void()> p_callback, engine::Component* p_offer);
   void RewardVideoFinish(std::string_view p_null);
   // The host's report of a video closed early or not shown: no reward.
   void RewardVideoClosed(std::string_view p_null);

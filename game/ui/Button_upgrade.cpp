@@ -74,12 +74,7 @@ void Button_upgrade::SetCallback(const std::function<void()>& p_callback) {
 }
 
 void Button_upgrade::ClickFreeUpgrade(const engine::PointerEventData& /*p_data*/) {
-  AdManager* const ads = AdManager::Instance();
-  if (ads == nullptr) {
-    engine::Log::Warning("upgrade: no ad manager, no free upgrade");
-    return;
-  }
-  ads->ShowRewardVideo(ADScene::rewardVideo_upgrade, [this] { ADfinishCallback(); }, this);
+  AdManager::AskRewardVideo(ADScene::rewardVideo_upgrade, [this] { ADfinishCallback(); }, this);
 }
 
 void Button_upgrade::ADfinishCallback() {

@@ -1,7 +1,6 @@
 // Close buttons.
 #include "game/ui/ClosablePanel.h"
 
-#include "game/core/AudioManager.h"
 
 namespace game {
 
@@ -12,7 +11,7 @@ void ClosablePanel::Awake() {
 
 void ClosablePanel::ClickCloseCallback() {
   if (closeSound_) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
+    PlayTapSound();
   }
   Hide();
 }

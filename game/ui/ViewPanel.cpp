@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/AudioManager.h"
 #include "game/core/UIEventListener.h"
 
 #include <string>
@@ -28,6 +29,10 @@ void ViewPanel::OnTap(engine::GameObject* widget, std::function<void()> handler)
 
 void ViewPanel::SetShown(engine::GameObject* widget, bool shown) {
   if (widget != nullptr) widget->SetActive(shown);
+}
+
+void ViewPanel::PlayTapSound() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
 }
 
 engine::GameObject& ViewPanel::BuildHidden(engine::GameObject& parent, std::string_view name) {

@@ -37,6 +37,8 @@ class ViewPanel : public engine::Behaviour {
   // Runs `handler` on every tap of `widget` (its pointer adapter's onPointerClick); nothing for null.
   static void OnTap(engine::GameObject* widget, std::function<void()> handler);
   static void SetShown(engine::GameObject* widget, bool shown);
+  // The sound of almost every tap on a screen.
+  static void PlayTapSound();
 
  private:
   static engine::GameObject& BuildHidden(engine::GameObject& parent, std::string_view name);

@@ -238,7 +238,7 @@ void View_game::event_enemy_callback() {
 }
 
 void View_game::Click_Set_Callback() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
+  PlayTapSound();
   const LevelManager* const level = LevelManager::Instance();
   if (level == nullptr || !level->leveling) return;
   const UIMananger* const ui = UIMananger::Instance();

@@ -451,7 +451,7 @@ void View_main::FullScreenAdByChance() {
 }
 
 void View_main::PlayTapSound() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
+  PlayTapSound();
 }
 
 void View_main::ClickSetCallback() {

@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/core/AudioManager.h"
 #include "game/core/God.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/DateTime.h"
@@ -83,9 +82,6 @@ void SetText(const engine::Ref<engine::Text>& p_text, std::string p_value) {
   if (p_text) p_text->SetText(std::move(p_value));
 }
 
-void PlayTap() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
-}
 
 bool HasBoss(int32_t p_level) {
   const LevelConfig* const row = ConfigLoadManager::levelConfig.GetData(p_level);
@@ -272,21 +268,16 @@ void View_over::ActiveMoneyTime() {
 void View_over::Click_Get_Callback() {
   if (!open_) return;  // the coins of this result are already flying
   if (AdManager* ads = AdManager::Instance()) ads->DestroyBanner(ADScene::banner_overView);
-  PlayTap();
+  PlayTapSound();
   Collect(settled_.gold);
   AdManager* const ads = AdManager::Instance();
   if (ads != nullptr && settled_.unlocked > kInterstitialAfter) ads->ShowInterstitial(ADScene::table_overView);
 }
 
 void View_over::Click_GetDouble_Callback() {
-  PlayTap();
+  PlayTapSound();
   if (!open_) return;
-  AdManager* const ads = AdManager::Instance();
-  if (ads == nullptr) {
-    ADfinishCallback();
-    return;
-  }
-  ads->ShowRewardVideo(ADScene::rewardVideo_overView, [this] { ADfinishCallback(); }, this);
+  AdManager::AskRewardVideo(ADScene::rewardVideo_overView, [this] { ADfinishCallback(); }, this);
 }
 
 void View_over::ADfinishCallback() {
@@ -313,18 +304,13 @@ void View_over::Collect(const BigInteger& p_gold) {
   Save();
 }
 
-void View_over::Click_Share_Callback() { PlayTap(); }
+void View_over::Click_Share_Callback() { PlayTapSound(); }
 
 void View_over::Click_GetMoney_Callback() {
-  AdManager* const ads = AdManager::Instance();
-  if (ads == nullptr) {
-    ADfinish_GetMoney_Callback();
-    return;
-  }
   const GameData* const data = Data();
   const ADScene scene =
       data != nullptr && data->activiteType() != 0 ? ADScene::rewardVideo_money_yamaxun : ADScene::rewardVideo_money;
-  ads->ShowRewardVideo(scene, [this] { ADfinish_GetMoney_Callback(); }, this);
+  AdManager::AskRewardVideo(scene, [this] { ADfinish_GetMoney_Callback(); }, this);
 }
 
 // Nothing is saved here: the screen saves when it closes.

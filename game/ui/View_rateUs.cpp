@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TextSettings.h"
-#include "game/core/AudioManager.h"
 #include "game/data/GameDataManager.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/Rank_grade_shareMgr.h"
@@ -14,14 +13,6 @@
 #include <optional>
 
 namespace game {
-
-namespace {
-
-void PlayTap() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
-}
-
-}  // namespace
 
 std::string View_rateUs::StoreAddress() {
   const std::optional<std::string> setting = engine::TextSettings::Get(kStoreAddressKey);
@@ -47,13 +38,13 @@ void View_rateUs::OnDisable() {
 }
 
 void View_rateUs::ClickCloseCallback() {
-  PlayTap();
+  PlayTapSound();
   Hide();
 }
 
 // The mark is kept with the next save: the result screen stops offering this screen.
 void View_rateUs::ClickRateCallback() {
-  PlayTap();
+  PlayTapSound();
   engine::Platform::OpenAddress(StoreAddress());
   SetShown(btRate.Get(), false);
   SetShown(btGet.Get(), true);
@@ -61,13 +52,8 @@ void View_rateUs::ClickRateCallback() {
 }
 
 void View_rateUs::ClickGetCallback() {
-  PlayTap();
-  AdManager* const ads = AdManager::Instance();
-  if (ads == nullptr) {
-    ADfinish_GetMoney_Callback();
-    return;
-  }
-  ads->ShowRewardVideo(ADScene::rewardVideo_money_rate, [this] { ADfinish_GetMoney_Callback(); }, this);
+  PlayTapSound();
+  AdManager::AskRewardVideo(ADScene::rewardVideo_money_rate, [this] { ADfinish_GetMoney_Callback(); }, this);
 }
 
 void View_rateUs::ADfinish_GetMoney_Callback() {

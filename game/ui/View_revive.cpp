@@ -3,7 +3,6 @@
 
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
-#include "game/core/AudioManager.h"
 #include "game/level/LevelManager.h"
 #include "game/platform/AdManager.h"
 
@@ -44,13 +43,8 @@ void View_revive::OnDisable() {
 }
 
 void View_revive::ClickCallback() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
-  AdManager* const ads = AdManager::Instance();
-  if (ads == nullptr) {
-    ADfinishCallback();
-    return;
-  }
-  ads->ShowRewardVideo(ADScene::rewardVideo_reviveView, [this] { ADfinishCallback(); }, this);
+  PlayTapSound();
+  AdManager::AskRewardVideo(ADScene::rewardVideo_reviveView, [this] { ADfinishCallback(); }, this);
 }
 
 void View_revive::ADfinishCallback() {

@@ -14,10 +14,6 @@ namespace game {
 
 namespace {
 
-void PlayTap() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
-}
-
 bool Leveling() {
   const LevelManager* const level = LevelManager::Instance();
   return level != nullptr && level->leveling;
@@ -61,7 +57,7 @@ void View_set::OnDisable() {
 void View_set::OnDestroy() { UnregisterInstance(this); }
 
 void View_set::ShakeCallback(bool p_on) {
-  PlayTap();
+  PlayTapSound();
   GameDataManager* const data = GameDataManager::Instance();
   if (data == nullptr) return;
   data->gameData.SWITCH_SHOT_SHAKE = p_on ? 0 : 1;
@@ -70,7 +66,7 @@ void View_set::ShakeCallback(bool p_on) {
 
 // The tap sound plays before the switch: turning sound off is still heard once.
 void View_set::SoundCallback(bool p_on) {
-  PlayTap();
+  PlayTapSound();
   AudioManager* const audio = AudioManager::Instance();
   if (audio == nullptr) return;
   audio->SetMusicSwitch(p_on ? 0 : 1);

@@ -3,7 +3,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/platform/Platform.h"
-#include "game/core/AudioManager.h"
 #include "game/core/God.h"
 #include "game/data/DateTime.h"
 #include "game/data/GameDataManager.h"
@@ -13,14 +12,6 @@
 #include "game/ui/View_prompt.h"
 
 namespace game {
-
-namespace {
-
-void PlayTap() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
-}
-
-}  // namespace
 
 std::span<const engine::Operation> View_share::Operations() const {
   static constexpr engine::Operation kOperations[] = {{"Delay", &engine::CallOperation<&View_share::Delay>}};
@@ -54,12 +45,12 @@ void View_share::OnDisable() {
 }
 
 void View_share::ClickCloseCallback() {
-  PlayTap();
+  PlayTapSound();
   Hide();
 }
 
 void View_share::ClickShareCallback() {
-  PlayTap();
+  PlayTapSound();
   Rank_grade_shareMgr* const share = Rank_grade_shareMgr::Instance();
   if (share == nullptr) return;
   sheetsBefore_ = share->SheetsOpened();
@@ -82,13 +73,8 @@ void View_share::Delay() {
 }
 
 void View_share::ClickGetCallback() {
-  PlayTap();
-  AdManager* const ads = AdManager::Instance();
-  if (ads == nullptr) {
-    ADfinish_GetMoney_Callback();
-    return;
-  }
-  ads->ShowRewardVideo(ADScene::rewardVideo_money_share, [this] { ADfinish_GetMoney_Callback(); }, this);
+  PlayTapSound();
+  AdManager::AskRewardVideo(ADScene::rewardVideo_money_share, [this] { ADfinish_GetMoney_Callback(); }, this);
 }
 
 void View_share::ADfinish_GetMoney_Callback() {
