@@ -14,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr float kStampWait = 0.5f;
-constexpr float kStampGrow = 0.5f;
 constexpr float kSlide = 1.0f;
 constexpr engine::Vector3 kStampFrom{3.0f, 3.0f, 3.0f};
 constexpr engine::Vector3 kStampTo{1.5f, 1.5f, 1.5f};
@@ -71,13 +70,16 @@ void ViewLevelTag::SetTag(int32_t p_level, bool p_animation) {
   }
 }
 
+void ViewLevelTag::PopStamp(engine::GameObject* stamp) {
+  if (stamp == nullptr) return;
+  stamp->SetActive(true);
+  stamp->GetTransform().SetLocalScale(kStampFrom);
+  engine::Tween::Scale(stamp->GetTransform(), kStampTo, kStampGrow).SetEase(engine::Ease::OutExpo);
+}
+
 engine::Routine ViewLevelTag::MoveOn() {
   co_await engine::Wait(kStampWait);
-  if (level_X) {
-    level_X->SetActive(true);
-    level_X->GetTransform().SetLocalScale(kStampFrom);
-    engine::Tween::Scale(level_X->GetTransform(), kStampTo, kStampGrow).SetEase(engine::Ease::OutExpo);
-  }
+  PopStamp(level_X.Get());
   co_await engine::Wait(kStampGrow);
   for (size_t i = 0; i < 4; ++i) {
     if (tags[i]) engine::Tween::LocalMove(tags[i]->GetTransform(), positions_[i], kSlide).SetEase(engine::Ease::OutExpo);

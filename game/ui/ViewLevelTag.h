@@ -29,6 +29,10 @@ class ViewLevelTag : public engine::Behaviour {
   // The strip built from "UI/ViewLevelTag.xml" inside `holder` (children tag0 … tag4 and level_X).
   static ViewLevelTag& Create(engine::GameObject& holder);
 
+  // The stamp on a level just won: it shows large and shrinks onto its badge in this many seconds.
+  static constexpr float kStampGrow = 0.5f;
+  static void PopStamp(engine::GameObject* stamp);
+
   // Shows p_level in the centre; with p_animation (a level was just won) the row first shows the
   // won level there and then slides one place on.
   void SetTag(int32_t p_level, bool p_animation);

@@ -450,10 +450,6 @@ void View_main::FullScreenAdByChance() {
   if (ads != nullptr && engine::Random::Range(0, 100) < kAdChancePercent) ads->ShowInterstitial(ADScene::table_overView);
 }
 
-void View_main::PlayTapSound() {
-  PlayTapSound();
-}
-
 void View_main::ClickSetCallback() {
   PlayTapSound();
   if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_set) ui->view_set->Show();

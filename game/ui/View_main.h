@@ -145,7 +145,6 @@ class View_main : public ViewPanel {
   void ShowDecorations(bool p_shown);
   static void ShipTo(PlayerUIAnimationType p_type);
   static void FullScreenAdByChance();
-  static void PlayTapSound();
 
   static inline View_main* _instance = nullptr;
   engine::Ref<engine::GameObject> levelPanel_;

@@ -45,12 +45,9 @@ constexpr int32_t kRateEvery = 3;        // the rate offer after wins that unloc
 constexpr int32_t kCoreBoxSure = 2;      // past this many results without an offer, the next offers
 constexpr int32_t kCoreBoxChance = 50;   // percent, otherwise
 constexpr float kStampWait = 1.0f;
-constexpr float kStampGrow = 0.5f;
 constexpr float kSlide = 1.0f;
 constexpr float kMoneyFlight = 0.5f;
 constexpr float kShakeSeconds = 0.1f;
-constexpr engine::Vector3 kStampFrom{3.0f, 3.0f, 3.0f};
-constexpr engine::Vector3 kStampTo{1.5f, 1.5f, 1.5f};
 constexpr engine::Vector3 kShake{0.3f, 0.3f, 0.3f};
 constexpr engine::Vector3 kStripScale{0.75f, 0.75f, 1.0f};
 
@@ -381,12 +378,8 @@ engine::Routine View_over::BadgeRow() {
   if (!settled_.win) co_return;
 
   co_await engine::Wait(kStampWait);
-  if (level_X) {
-    level_X->SetActive(true);
-    level_X->GetTransform().SetLocalScale(kStampFrom);
-    engine::Tween::Scale(level_X->GetTransform(), kStampTo, kStampGrow).SetEase(engine::Ease::OutExpo);
-  }
-  co_await engine::Wait(kStampGrow);
+  ViewLevelTag::PopStamp(level_X.Get());
+  co_await engine::Wait(ViewLevelTag::kStampGrow);
   SetShown(bossTag.Get(), HasBoss(unlocked));
   for (size_t i = 1; i < places.size(); ++i) {
     if (places[i] != nullptr) engine::Tween::LocalMove(*places[i], _levelPos[i - 1], kSlide).SetEase(engine::Ease::OutExpo);
