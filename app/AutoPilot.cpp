@@ -2,14 +2,12 @@
 // other blocks are farthest away, and keep the finger down so the clock never slows.
 #include "AutoPilot.h"
 
-#include "ScreenStandIns.h"
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/NavAgent.h"
 #include "engine/physics/SphereCollider.h"
@@ -52,11 +50,13 @@ constexpr float kGrindBonus = 1.0f;
 constexpr float kTargetSafety = 0.1f;
 constexpr float kEdgeComfort = 2.5f;
 constexpr float kEdgeWeight = 0.3f;
-// A hunter is circled a third to an eighth of a turn ahead per choice: it keeps turning after the ship
-// instead of pushing it into a corner.
+// A hunter is circled a fifth to an eighth of a turn ahead per choice, so that it keeps turning after
+// the ship instead of pushing it into a corner.
 constexpr float kOrbitStepLow = 0.35f;   // radians
 constexpr float kOrbitStepHigh = 0.85f;  // radians
 constexpr float kOrbitBonus = 0.5f;
+// The farther out a hunter is, the more the ship draws it back towards the middle.
+constexpr float kLureBonus = 0.8f;
 // The animation a boss plays while it winds up its blast.
 constexpr std::string_view kWindUp = "power Atk";
 
@@ -88,21 +88,10 @@ bool IsHazard(std::string_view name) {
          name.find(game::God::NAME_HUOZHU) != std::string_view::npos;
 }
 
-// Solid boxes stop the ship; the bounce wall's trigger throws it back.
-bool IsWall(const engine::BoxCollider& box) {
-  return !box.IsTrigger() || box.GetGameObject().Name().find("tanqiang") != std::string::npos;
-}
-
-engine::Vector2 OnField(engine::Vector3 v) { return {v.x, v.z}; }
-
-// From a point to a box's footprint; 0 inside.
-float BoxDistance(const engine::PlaneShape& box, engine::Vector2 point) {
-  const engine::Vector2 d = point - box.center;
-  const float along = d.x * box.axis.x + d.y * box.axis.y;
-  const float across = -d.x * box.axis.y + d.y * box.axis.x;
-  const float ox = std::max(std::fabs(along) - box.halfSize.x, 0.0f);
-  const float oz = std::max(std::fabs(across) - box.halfSize.y, 0.0f);
-  return std::sqrt(ox * ox + oz * oz);
+// Where the block is heading: walking to the ship after its first seconds, else its own direction.
+engine::Vector3 Velocity(const game::Enemy& enemy, float stepFactor) {
+  if (enemy.mAgent && enemy.mAgent->HasPath()) return enemy.mAgent->Velocity();
+  return enemy.direction() * (enemy.moveSpeed() * enemy.speedLimit_hurt * stepFactor);
 }
 
 float AngleAround(engine::Vector3 center, engine::Vector3 point) { return std::atan2(point.z - center.z, point.x - center.x); }
@@ -115,16 +104,9 @@ float Wrapped(float angle) {
   return angle;
 }
 
-// Where the block is heading: walking to the ship after its first seconds, else its own direction.
-engine::Vector3 Velocity(const game::Enemy& enemy, float stepFactor) {
-  if (enemy.mAgent && enemy.mAgent->HasPath()) return enemy.mAgent->Velocity();
-  return enemy.direction() * (enemy.moveSpeed() * enemy.speedLimit_hurt * stepFactor);
-}
-
 }  // namespace
 
 void AutoPilot::Drive() {
-  if (TapOpenPage()) return;
   const game::LevelManager* const level = game::LevelManager::Instance();
   game::Player* const ship = Ship();
   const game::LevelLight* const door = game::LevelLight::Instance();
@@ -138,9 +120,8 @@ void AutoPilot::Drive() {
     PointAt(RestingSpot());
     return;
   }
-  const Threat pack = PackAround(*target);
-  const engine::Vector3 spot = ChooseSpot(at, pack, harmless);
-  if (pack.hunting) KeepOrbit(at, pack, spot);
+  const engine::Vector3 spot = ChooseSpot(at, *target, harmless);
+  if (target->hunting) KeepOrbit(at, *target, spot);
   PointAt(spot);
 }
 
@@ -202,7 +183,6 @@ void AutoPilot::CollectHazards() {
   game::Level* const scene = level != nullptr ? level->levelCache.Get() : nullptr;
   if (scene != hazardsOf_.Get()) {
     hazards_.clear();
-    walls_.clear();
     patrollers_.clear();
     hazardsOf_ = scene;
     if (scene != nullptr) FindHazards(scene->GetTransform());
@@ -217,10 +197,8 @@ void AutoPilot::CollectHazards() {
 void AutoPilot::FindHazards(const engine::Transform& under) {
   for (int i = 0; i < under.ChildCount(); ++i) {
     engine::Transform& child = *under.GetChild(i);
-    engine::GameObject& object = child.GetGameObject();
-    if (IsHazard(object.Name()) && object.GetComponent<engine::SphereCollider>() != nullptr) hazards_.emplace_back(&object);
-    if (engine::BoxCollider* box = object.GetComponent<engine::BoxCollider>(); box != nullptr && IsWall(*box)) {
-      walls_.emplace_back(box);
+    if (IsHazard(child.GetGameObject().Name()) && child.GetGameObject().GetComponent<engine::SphereCollider>() != nullptr) {
+      hazards_.emplace_back(&child.GetGameObject());
     }
     FindHazards(child);
   }
@@ -270,32 +248,6 @@ const AutoPilot::Threat* AutoPilot::PickTarget(engine::Vector3 ship) {
   return &threats_[static_cast<size_t>(nearest)];
 }
 
-AutoPilot::Threat AutoPilot::PackAround(const Threat& target) {
-  std::vector<const Threat*> members{&target};
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (Threat& other : threats_) {
-      if (other.hazard || other.packed || &other == &target) continue;
-      const bool close = std::any_of(members.begin(), members.end(), [&](const Threat* member) {
-        // Both radii hold the ship's body once: what is left between the blocks is the gap.
-        const float gap = FlatDistance(other.center, member->center) - other.radius - member->radius + 2.0f * bodyRadius_;
-        return gap < 2.0f * bodyRadius_ + kSafety;
-      });
-      if (!close) continue;
-      other.packed = true;
-      members.push_back(&other);
-      grew = true;
-    }
-  }
-  if (members.size() == 1) return target;
-  engine::Vector3 center;
-  for (const Threat* member : members) center += member->center;
-  center = center / static_cast<float>(members.size());
-  float radius = 0.0f;
-  for (const Threat* member : members) radius = std::max(radius, FlatDistance(member->center, center) + member->radius);
-  return {center, target.velocity, radius, false, false, target.hunting, false};
-}
-
 engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) const {
   if (contactIsHarmless) return target.center;
   const game::Player* const player = Ship();
@@ -306,7 +258,7 @@ engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target
   const auto consider = [&](engine::Vector3 spot, const Threat* grinding) {
     spot = InsideView(spot);
     if (grinding != nullptr && Room(spot, *grinding, kTargetSafety) < 0.0f) return;
-    const float bonus = grinding != nullptr ? kGrindBonus + OrbitBonus(ship, *grinding, spot) : 0.0f;
+    const float bonus = grinding != nullptr ? kGrindBonus + HuntedBonus(ship, *grinding, spot) : 0.0f;
     const float rest = bonus - 0.05f * FlatDistance(spot, ship) - EdgePenalty(spot);
     const float room = std::min(Clearance(spot, grinding), kEnoughRoom);
     if (room + rest <= bestScore) return;  // the way there can only make it worse
@@ -327,10 +279,26 @@ engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target
   return best;
 }
 
-float AutoPilot::OrbitBonus(engine::Vector3 ship, const Threat& target, engine::Vector3 spot) const {
+float AutoPilot::HuntedBonus(engine::Vector3 ship, const Threat& target, engine::Vector3 spot) const {
   if (!target.hunting) return 0.0f;
   const float step = orbitSign_ * Wrapped(AngleAround(target.center, spot) - AngleAround(target.center, ship));
-  return step >= kOrbitStepLow && step <= kOrbitStepHigh ? kOrbitBonus : 0.0f;
+  const float orbit = step >= kOrbitStepLow && step <= kOrbitStepHigh ? kOrbitBonus : 0.0f;
+  return orbit + LureBonus(target, spot);
+}
+
+float AutoPilot::LureBonus(const Threat& target, engine::Vector3 spot) {
+  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
+  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3 middle = (min + max) * 0.5f;
+  const float outX = std::fabs(target.center.x - middle.x) / std::max((max.x - min.x) * 0.5f, 1.0f);
+  const float outZ = std::fabs(target.center.z - middle.z) / std::max((max.z - min.z) * 0.5f, 1.0f);
+  const float toMiddle = FlatDistance(middle, target.center);
+  const float toSpot = FlatDistance(spot, target.center);
+  if (toMiddle <= 0.0f || toSpot <= 0.0f) return 0.0f;
+  const float facing = ((middle.x - target.center.x) * (spot.x - target.center.x) +
+                        (middle.z - target.center.z) * (spot.z - target.center.z)) /
+                       (toMiddle * toSpot);
+  return kLureBonus * std::min(std::max(outX, outZ), 1.0f) * facing;
 }
 
 // The way round follows the spot chosen: when the room lies the other way, the ship turns back.
@@ -365,9 +333,8 @@ float AutoPilot::Room(engine::Vector3 spot, const Threat& threat, float safety) 
   return room;
 }
 
-// Room along the way there: the ship must not cross a block to reach a spot, nor run into a wall.
+// Room along the way there: the ship must not cross a block to reach a spot.
 float AutoPilot::PathClearance(engine::Vector3 from, engine::Vector3 to) const {
-  if (WallBetween(from, to)) return -kEnoughRoom;
   float room = std::numeric_limits<float>::max();
   for (const float share : {0.25f, 0.5f, 0.75f}) {
     const engine::Vector3 on = from + (to - from) * share;
@@ -376,38 +343,11 @@ float AutoPilot::PathClearance(engine::Vector3 from, engine::Vector3 to) const {
   return room;
 }
 
-bool AutoPilot::WallBetween(engine::Vector3 from, engine::Vector3 to) const {
-  const engine::Vector2 start = OnField(from);
-  const engine::Vector2 way = OnField(to) - start;
-  const float length = way.Length();
-  if (length <= 0.0f) return false;
-  const engine::Vector2 direction = way * (1.0f / length);
-  float at = 0.0f;
-  for (const engine::Ref<engine::BoxCollider>& ref : walls_) {
-    const engine::BoxCollider* const wall = ref.Get();
-    if (wall != nullptr && wall->GetGameObject().ActiveInHierarchy() &&
-        wall->WorldShape().RayCast(start, direction, length, &at)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-float AutoPilot::WallRoom(engine::Vector3 spot) const {
-  float room = std::numeric_limits<float>::max();
-  for (const engine::Ref<engine::BoxCollider>& ref : walls_) {
-    const engine::BoxCollider* const wall = ref.Get();
-    if (wall == nullptr || !wall->GetGameObject().ActiveInHierarchy()) continue;
-    room = std::min(room, BoxDistance(wall->WorldShape(), OnField(spot)) - bodyRadius_ - kSafety);
-  }
-  return room;
-}
-
-// Room to the nearest block other than the one being ground, and to the walls.
+// Room to the nearest block other than the one being ground.
 float AutoPilot::Clearance(engine::Vector3 spot, const Threat* grinding) const {
-  float room = WallRoom(spot);
+  float room = std::numeric_limits<float>::max();
   for (const Threat& threat : threats_) {
-    if (&threat != grinding && !threat.harmless && !threat.packed) room = std::min(room, Room(spot, threat, kSafety));
+    if (&threat != grinding && !threat.harmless) room = std::min(room, Room(spot, threat, kSafety));
   }
   return room;
 }

@@ -1,5 +1,5 @@
-// A built-in player: it only moves the pointer, the same way a finger does, and taps the pages a
-// player would tap (tutorial pages, the revive video).
+// A built-in player's steering: during a level it only moves the pointer over the field, the same
+// way a finger drags the ship (the screens' taps are the screen bot's).
 #pragma once
 
 #include "engine/Ref.h"
@@ -8,7 +8,6 @@
 #include <vector>
 
 namespace engine {
-class BoxCollider;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -37,7 +36,6 @@ class AutoPilot {
     bool harmless = false;  // just spawned: its body does not hurt the ship yet
     bool hazard = false;    // a saw blade, a fire or a boss's blast: kept clear of, never ground
     bool hunting = false;   // walks after the ship
-    bool packed = false;    // one of the pack around the target, ground with it
   };
   // A block on a patrol path: its velocity is read from where it was a frame ago.
   struct Patroller {
@@ -53,19 +51,14 @@ class AutoPilot {
   void AddHazard(engine::Vector3 center, float radius);
   engine::Vector3 PathVelocity(game::Enemy& enemy);
   const Threat* PickTarget(engine::Vector3 ship);
-  // The target with the blocks packed too closely around it for the ship to pass between them: one round
-  // threat, circled and ground as a whole.
-  Threat PackAround(const Threat& target);
   engine::Vector3 ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) const;
   float Clearance(engine::Vector3 spot, const Threat* grinding) const;
   float PathClearance(engine::Vector3 from, engine::Vector3 to) const;
-  // Room between the ship's body at `spot` and the nearest wall.
-  float WallRoom(engine::Vector3 spot) const;
-  bool WallBetween(engine::Vector3 from, engine::Vector3 to) const;
-  // Circling a hunter: the spots a little further round, in the way the ship already goes.
-  float OrbitBonus(engine::Vector3 ship, const Threat& target, engine::Vector3 spot) const;
-  void KeepOrbit(engine::Vector3 ship, const Threat& target, engine::Vector3 spot);
   static float Room(engine::Vector3 spot, const Threat& threat, float safety);
+  // Around a hunter the ship circles, and draws it back towards the middle of the view.
+  float HuntedBonus(engine::Vector3 ship, const Threat& target, engine::Vector3 spot) const;
+  static float LureBonus(const Threat& target, engine::Vector3 spot);
+  void KeepOrbit(engine::Vector3 ship, const Threat& target, engine::Vector3 spot);
   static engine::Vector3 InsideView(engine::Vector3 spot);
   static float EdgePenalty(engine::Vector3 spot);
   static engine::Vector3 RestingSpot();
@@ -73,8 +66,6 @@ class AutoPilot {
 
   std::vector<Threat> threats_;
   std::vector<engine::Ref<engine::GameObject>> hazards_;
-  // Solid walls and bounce walls: the ship cannot pass the first and is thrown back by the second.
-  std::vector<engine::Ref<engine::BoxCollider>> walls_;
   engine::Ref<game::Level> hazardsOf_;
   std::vector<Patroller> patrollers_;
   int target_ = -1;

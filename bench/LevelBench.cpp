@@ -1,6 +1,7 @@
 // The whole simulation at a heavy moment of a level (400 blocks, 500 weapon bullets and 100 coins in
-// flight, the ship grinding), as a share of the 16.67 ms frame budget; and a whole level played by the
-// autopilot, as game seconds per wall second.
+// flight, the ship grinding), as a share of the 16.67 ms frame budget, also with the busiest weapon (the
+// missiles at full strength) firing and a woken boss attacking; and a whole level played by the
+// autopilot, as game seconds per wall second, a boss level with the missiles too.
 #include "AutoPilot.h"
 #include "Autoplay.h"
 #include "engine/Engine.h"
@@ -10,6 +11,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Random.h"
 #include "game/core/GameScene.h"
+#include "game/data/GameDataManager.h"
+#include "game/enemy/BossBase.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyManager.h"
@@ -22,6 +25,7 @@
 #include "game/player/PatternBullet.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/WuQi.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -39,6 +43,37 @@ constexpr int kBullets = 500;
 constexpr int kCoins = 100;
 // A weapon bullet that hurts nothing and is never released by a block: the load stays as it is.
 constexpr const char* kBullet = "Bullet/PlayerBulletWuQiBullet006";
+// The busiest weapon: four launchers of homing area missiles, at the strength of the shortest cadence.
+constexpr int32_t kMissiles = 4;
+constexpr int32_t kFullStrength = 40;
+constexpr int32_t kPlainLevel = 6;
+constexpr int32_t kBossLevel = 10;
+
+// What a case plays: the level, and whether the missiles are equipped and the level's boss is woken.
+struct BenchCase {
+  int32_t level;
+  bool missilesAndBoss;
+};
+constexpr BenchCase kCases[] = {{kPlainLevel, false}, {kBossLevel, true}};
+
+void EquipMissiles() {
+  game::GameData& data = game::GameDataManager::Instance()->gameData;
+  game::FuWuQiProperty missiles(kMissiles, {});
+  missiles.PROPERTY_STRENGTH_LV = kFullStrength;
+  data.FUWUQI_POOL = {missiles};
+  data.FUWUQI_ID = 0;
+  game::PlayerManager::Instance()->RefreshWuQi();
+}
+
+// Wakes the level's boss with hit points that outlast the measure, so that it keeps attacking.
+game::BossBase* WakeBoss() {
+  game::LevelManager& level = *game::LevelManager::Instance();
+  game::BossBase* const boss = level.levelCache->GetGameObject().GetComponentInChildren<game::BossBase>();
+  if (boss == nullptr) return nullptr;
+  level.event_boss_come.SendEvent();
+  boss->SetHp(game::BigInteger(std::string_view("1000000000000000000")));
+  return boss;
+}
 
 engine::Vector3 RandomFieldPoint() {
   const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
@@ -88,6 +123,7 @@ class HeavyMoment {
 };
 
 void BM_HeavyLevelFrame(benchmark::State& state) {
+  const BenchCase bench = kCases[state.range(0)];
   engine::Resources::SetAssetRoot(GEARFALL_SOURCE_ASSETS);
   engine::TempFolder data;
   engine::Engine engine(engine::EngineOptions{.dataFolder = data.Path()});
@@ -95,8 +131,14 @@ void BM_HeavyLevelFrame(benchmark::State& state) {
   RegisterBullet();
   game::GameScene::Build();
   engine.StepFrame();
-  game::LevelManager::Instance()->EnterLevel(6);
+  if (bench.missilesAndBoss) EquipMissiles();
+  game::LevelManager::Instance()->EnterLevel(bench.level);
   engine.RunSeconds(0.5);
+  const game::BossBase* const boss = bench.missilesAndBoss ? WakeBoss() : nullptr;
+  if (bench.missilesAndBoss && boss == nullptr) {
+    state.SkipWithError("the boss level has no boss");
+    return;
+  }
   game::Player& ship = *game::PlayerManager::Instance()->player;
   ship.wuAnimation->SetActive(true);  // the shield: the ship survives the crowd
   HeavyMoment moment;
@@ -113,12 +155,15 @@ void BM_HeavyLevelFrame(benchmark::State& state) {
   bench::ReportFrameBudgetShare(state, seconds / static_cast<double>(state.iterations()));
   state.counters["blocks"] = game::EnemyManager::Instance()->activeEnemyCount();
   state.counters["bullets_and_coins"] = game::BulletUpdater::Instance()->BulletCount();
+  state.counters["ms_per_frame"] = 1000.0 * seconds / static_cast<double>(state.iterations());
+  if (boss != nullptr) state.counters["boss_awake"] = boss->aiActive ? 1.0 : 0.0;
   engine::Resources::ClearRegistrations();
 }
-BENCHMARK(BM_HeavyLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_HeavyLevelFrame)->Arg(0)->Arg(1)->ArgName("missiles_and_boss")->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // A whole level played by the autopilot, from a fresh save.
 void BM_WholeLevelHeadless(benchmark::State& state) {
+  const BenchCase bench = kCases[state.range(0)];
   engine::Resources::SetAssetRoot(GEARFALL_SOURCE_ASSETS);
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
@@ -127,10 +172,12 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
     engine::Engine engine(engine::EngineOptions{.dataFolder = data.Path()});
     game::GameScene::RegisterResources();
     game::GameScene::Build();
+    engine.StepFrame();
+    if (bench.missilesAndBoss) EquipMissiles();
     const double start = engine::Time::GameTime();
     const auto begin = std::chrono::steady_clock::now();
     std::FILE* const sink = std::fopen("/dev/null", "w");
-    app::RunAutoplay(engine, {static_cast<int>(state.range(0)), static_cast<int>(state.range(0))}, false, sink);
+    app::RunAutoplay(engine, {bench.level, bench.level}, false, sink);
     std::fclose(sink);
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     gameSeconds += engine::Time::GameTime() - start;
@@ -139,7 +186,7 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
   state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
   state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_WholeLevelHeadless)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeLevelHeadless)->Arg(0)->Arg(1)->ArgName("missiles_and_boss")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -83,9 +83,12 @@ void BossBase::Start() {
   AnimationPlay(BOSSANIMATION::Init);
 }
 
-// Hidden (recycled or cleared with the level): nothing it scheduled may act any more.
+// Hidden (recycled or cleared with the level): out of play, nothing it scheduled may act any more.
 void BossBase::OnDisable() {
   Enemy::OnDisable();
+  aiActive = false;
+  ai_ = 0;  // its routines end with the hiding
+  target = nullptr;
   CancelInvoke("Recycle");
   StopAttacks();
 }

@@ -20,6 +20,7 @@
 #include "game/level/CameraCtrl.h"
 #include "game/level/Level.h"
 #include "game/level/LevelLight.h"
+#include "game/level/Path_Camera.h"
 #include "game/level/XmlToScene.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/AnalyticsManager.h"
@@ -261,6 +262,8 @@ void LevelManager::CheckAllEnemyDeath() {
   if (!levelCache) return;
   const EnemyManager* const enemies = EnemyManager::Instance();
   if ((enemies != nullptr && enemies->activeEnemyCount() > 0) || _createEnemying) return;
+  // The boss wakes when the rig reaches the last stop: until then the field is not done with.
+  if (const Path_Camera* const path = Path_Camera::Instance(); path != nullptr && path->moving) return;
   if (_enemyCreateTargetIndex == static_cast<int32_t>(_enemy_init_pool.size())) {
     _levelProgress = 100;
     if (LevelLight* door = LevelLight::Instance()) door->OpenDoor();

@@ -46,6 +46,7 @@ void ViewLevelTag::StopOwnTweens() {
 void ViewLevelTag::SetTag(int32_t p_level, bool p_animation) {
   StopOwnTweens();
   StopAllCoroutines();
+  moveOnPending_ = false;
   // Remembered in the order of the places: [4]'s place first, then [0] … [3].
   constexpr std::array<size_t, 5> kPlaceOf = {4, 0, 1, 2, 3};
   if (!positionsKept_) {
@@ -66,8 +67,18 @@ void ViewLevelTag::SetTag(int32_t p_level, bool p_animation) {
   if (tags[2]) tags[2]->SetTag(centre + 1);
   if (p_animation) {
     if (tags[3]) tags[3]->SetTag(p_level + 1);
-    if (GetGameObject().ActiveInHierarchy()) StartCoroutine(MoveOn());
+    moveOnPending_ = true;
+    StartPendingMoveOn();
   }
+}
+
+// A screen sets its strip while it is being shown, before the strip itself is active.
+void ViewLevelTag::OnEnable() { StartPendingMoveOn(); }
+
+void ViewLevelTag::StartPendingMoveOn() {
+  if (!moveOnPending_ || !GetGameObject().ActiveInHierarchy()) return;
+  moveOnPending_ = false;
+  StartCoroutine(MoveOn());
 }
 
 void ViewLevelTag::PopStamp(engine::GameObject* stamp) {

@@ -36,12 +36,15 @@ class ViewLevelTag : public engine::Behaviour {
   // Shows p_level in the centre; with p_animation (a level was just won) the row first shows the
   // won level there and then slides one place on.
   void SetTag(int32_t p_level, bool p_animation);
+  void OnEnable() override;
 
  private:
   engine::Routine MoveOn();
   void StopOwnTweens();
+  void StartPendingMoveOn();
   std::array<engine::Vector3, 5> positions_{};  // _levelPos0 … _levelPos4
   bool positionsKept_ = false;
+  bool moveOnPending_ = false;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace game::enemy_test {
@@ -204,6 +205,76 @@ TEST_F(BossLevel, TheBossWakesAtTheLastStopAndTheDoorWaitsForIt) {
   EXPECT_FALSE(boss->GetGameObject().ActiveSelf());
   EXPECT_EQ(level->levelProgress(), 100);
 }
+
+TEST_F(BossLevel, TheEndCheckWaitsWhileTheRigTravelsToTheLastStop) {
+  Enter(10);
+  Step(0.3);
+  ASSERT_TRUE(level->levelCache);
+  BossBase* boss = level->levelCache->GetGameObject().GetComponentInChildren<BossBase>();
+  ASSERT_NE(boss, nullptr);
+  const auto doorOpen = [] { return LevelLight::Instance() == nullptr || LevelLight::Instance()->opening; };
+  // Every planned block spawned and gone, and the last wave sends the rig to the boss.
+  enemies->ClearAllEnemy();
+  level->_enemyCreateIndex = level->_enemyCreateTargetIndex = static_cast<int32_t>(level->_enemy_init_pool.size());
+  level->_createEnemying = false;
+  Path_Camera::Instance()->Next(true);
+  level->CheckAllEnemyDeath();
+  Step(Path_Camera::kMoveSeconds - 0.5);
+  EXPECT_FALSE(doorOpen());
+  Step(0.6);
+  EXPECT_TRUE(boss->aiActive);
+  Step(1.1);
+  EXPECT_FALSE(doorOpen());
+  boss->Hurt(boss->hp(), false);
+  ASSERT_TRUE(GrindUntilTheDoorOpens());
+}
+
+struct LevelEnd {
+  const char* name;
+  std::function<void(level_test::LevelWorld&)> end;
+};
+
+class BossLeavesWithItsLevel : public level_test::LevelWorld, public ::testing::WithParamInterface<LevelEnd> {};
+
+TEST_P(BossLeavesWithItsLevel, AndTheNextLevelStartsWithoutIt) {
+  Data().UNLOCK_LEVEL_COUNT = 10;
+  Enter(10);
+  Step(0.3);
+  engine::Ref<BossBase> boss(level->levelCache->GetGameObject().GetComponentInChildren<BossBase>());
+  ASSERT_TRUE(boss);
+  level->event_boss_come.SendEvent();
+  ASSERT_TRUE(boss->aiActive);
+  GetParam().end(*this);
+  ASSERT_TRUE(RunUntil([this] { return !level->levelCache; }, 5.0));
+  EXPECT_TRUE(!boss || !boss->GetGameObject().ActiveInHierarchy());
+  EXPECT_EQ(enemies->activeEnemyCount(), 0);
+
+  Enter(10);
+  Step(0.3);
+  const BossBase* next = level->levelCache->GetGameObject().GetComponentInChildren<BossBase>();
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next, boss.Get());
+  EXPECT_FALSE(next->aiActive);
+  level->event_boss_come.SendEvent();
+  EXPECT_TRUE(!boss || !boss->aiActive);
+  EXPECT_EQ(std::count(enemies->_enemysCache.begin(), enemies->_enemysCache.end(), next), 1);
+  EXPECT_TRUE(std::none_of(enemies->_enemysCache.begin(), enemies->_enemysCache.end(),
+                           [&](const engine::Ref<Enemy>& e) { return boss && e.Get() == boss.Get(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, BossLeavesWithItsLevel,
+    ::testing::Values(LevelEnd{"Home", [](level_test::LevelWorld& w) { w.level->ExitLevel(false, true); }},
+                      LevelEnd{"Lost", [](level_test::LevelWorld& w) {
+                                 w.level->reviveTimes = 1;
+                                 w.level->HitPlayer();
+                               }},
+                      LevelEnd{"Won", [](level_test::LevelWorld& w) { w.level->Win(); }},
+                      LevelEnd{"Cleared", [](level_test::LevelWorld& w) {
+                                 w.level->ClearLevel();
+                                 w.level->ExitLevel(false, true);
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::enemy_test

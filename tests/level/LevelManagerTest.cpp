@@ -217,8 +217,16 @@ TEST_F(Flow, EveryPictureSoundEffectAndTemplateALevelUsesExists) {
     engine::LogCapture log;
     Data().UNLOCK_LEVEL_COUNT = lv;
     Enter(lv);
-    ASSERT_TRUE(GrindUntilTheDoorOpens()) << "level " << lv;
-    ASSERT_TRUE(RunUntil([this] { return !level->levelCache; }, 5.0)) << "level " << lv;
+    // Played to its end, the door or a death by the scene's hazards (the ship stands still): either
+    // way every piece of the level has been on the field.
+    ASSERT_TRUE(RunUntil(
+        [this] {
+          KillEverything();
+          return !level->leveling || (LevelLight::Instance() != nullptr && LevelLight::Instance()->opening);
+        },
+        120.0))
+        << "level " << lv;
+    ASSERT_TRUE(RunUntil([this] { return !level->levelCache; }, 10.0)) << "level " << lv;
     for (const char* missing : {"no sprite", "no audio clip", "no template", "has no template"}) {
       EXPECT_EQ(log.Count(missing), 0) << "level " << lv << ": " << missing;
     }

@@ -163,6 +163,7 @@ TEST_F(ResultScreen, TheBadgeRowShowsTheWonLevelThenSlidesOnWithItsStamp) {
   EXPECT_FALSE(Visible(over().level_X.Get()));
   Step(1.2);
   EXPECT_TRUE(Visible(over().level_X.Get()));
+  EXPECT_TRUE(Visible(over().levelTag->level_X.Get())) << "the shared strip moves on too";
   Step(2.0);
   EXPECT_EQ(row[1]->GetTransform().LocalPosition(), over()._levelPos[1]);
   EXPECT_EQ(row[2]->GetTransform().LocalPosition(), over()._levelPos[2]) << "the new level in the centre";
