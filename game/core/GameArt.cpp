@@ -111,6 +111,7 @@ void AddScreens(std::vector<Entry>& entries) {
       {"ui_settings", 96, 96, UiArt::Settings},
       {"ui_video", 96, 96, UiArt::Video},
       {"ui_home", 96, 96, UiArt::Home},
+      {"ui_share", 96, 96, UiArt::Share},
       {"ui_sound", 96, 96, UiArt::Sound},
       {"ui_music", 96, 96, UiArt::Music},
       {"ui_vibrate", 96, 96, UiArt::Vibrate},

@@ -157,6 +157,14 @@ void UiArt::Home(ArtCanvas& canvas) {
   RoundButton(canvas, kGreen, house.Minus(Shape::RoundedBox({0.0f, -0.28f}, {0.1f, 0.2f}, 0.03f)));
 }
 
+// Three nodes joined by two links: the usual sign for sharing.
+void UiArt::Share(ArtCanvas& canvas) {
+  const engine::Vector2 from{-0.3f, 0.0f}, up{0.3f, 0.32f}, down{0.3f, -0.32f};
+  const Shape links = Shape::Capsule(from, up, 0.05f).Union(Shape::Capsule(from, down, 0.05f));
+  const Shape nodes = Shape::Circle(from, 0.15f).Union(Shape::Circle(up, 0.15f)).Union(Shape::Circle(down, 0.15f));
+  RoundButton(canvas, kGreen, links.Union(nodes));
+}
+
 void UiArt::Sound(ArtCanvas& canvas) {
   const Shape speaker = Shape::Polygon({{-0.5f, 0.16f}, {-0.26f, 0.16f}, {0.04f, 0.44f}, {0.04f, -0.44f}, {-0.26f, -0.16f}, {-0.5f, -0.16f}});
   const Shape waves = Shape::Arc({0.04f, 0.0f}, 0.26f, -0.8f, 0.8f, 0.05f).Union(Shape::Arc({0.04f, 0.0f}, 0.44f, -0.8f, 0.8f, 0.05f));

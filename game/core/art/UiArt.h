@@ -38,6 +38,7 @@ class UiArt {
   static void Settings(ArtCanvas& canvas);
   static void Video(ArtCanvas& canvas);
   static void Home(ArtCanvas& canvas);
+  static void Share(ArtCanvas& canvas);
   static void Sound(ArtCanvas& canvas);
   static void Music(ArtCanvas& canvas);
   // A phone between shake marks.
