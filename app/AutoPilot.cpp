@@ -116,6 +116,10 @@ void AutoPilot::Drive() {
   CollectThreats();
   const bool harmless = level->levelConfig().id == 1 || level->IsGoldLevel();
   const Threat* const target = PickTarget(at);
+  { static float lastHit=-10; int hunters=0; for (auto&t:threats_) hunters+=t.hunting;
+    for (auto&t:threats_) if(!t.harmless && FlatDistance(t.center,at)<t.radius+0.05f && (float)engine::Time::GameTime()-lastHit>1){ lastHit=(float)engine::Time::GameTime();
+      const auto mn=game::Path_Camera::MIN_WORLD_REALTIME, mx=game::Path_Camera::MAX_WORLD_REALTIME;
+      fprintf(stderr,"DBG hit lvl=%d t=%.1f r=%.2f hunt=%d hazard=%d hunters=%d n=%zu ship=(%.1f,%.1f) view=(%.1f..%.1f,%.1f..%.1f) tgt=%d\n",level->levelConfig().id,lastHit,t.radius,t.hunting,t.hazard,hunters,threats_.size(),at.x,at.z,mn.x,mx.x,mn.z,mx.z,(int)(&t-threats_.data())==target_);} }
   if (target == nullptr) {
     PointAt(RestingSpot());
     return;
