@@ -45,8 +45,6 @@ constexpr Text kTexts[] = {
     {124, "基础核心：没有加成", "Basic core: no bonus", "基礎核心：沒有加成"},
     {125, "{0}天后解锁", "Unlocks in {0} days", "{0}天後解鎖"},
     {200, "点击开始第{0}关", "Tap to play level {0}", "點擊開始第{0}關"},
-    {201, "点击继续", "Tap to continue", "點擊繼續"},
-    {202, "已暂停：点击继续游戏", "Paused: tap to play on", "已暫停：點擊繼續遊戲"},
     // Titles of the screens whose content comes later.
     {210, "奖励", "Reward", "獎勵"},
     {211, "每日登录奖励", "Daily login reward", "每日登錄獎勵"},
