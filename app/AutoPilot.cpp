@@ -41,6 +41,15 @@ constexpr float kSawRadius = 1.3f;
 // How far inside the saw's rim the target is held, and how close to a block the ship may come.
 constexpr float kRimInset = 0.4f;
 constexpr float kSafety = 0.15f;
+// A hunter walks into the saw on its own and the ship cuts inside the circle it aims for: it aims
+// just beyond the rim.
+constexpr float kHunterRimInset = -0.1f;
+// Another hunter closes in while the ship grinds: it is given a wider berth.
+constexpr float kHunterSafety = 0.5f;
+constexpr float kOrbitStep = 0.6f;  // radians ahead per choice
+// A hunter this much bigger (blocks shake when hurt) and this near is circled instead of the nearest.
+constexpr float kBiggerHunter = 0.2f;
+constexpr float kHunterReach = 6.0f;
 constexpr int kSpotsAround = 24;
 constexpr float kBoundsMargin = 0.8f;
 constexpr float kLookAhead = 0.1f;  // seconds
@@ -116,15 +125,12 @@ void AutoPilot::Drive() {
   CollectThreats();
   const bool harmless = level->levelConfig().id == 1 || level->IsGoldLevel();
   const Threat* const target = PickTarget(at);
-  { static float lastHit=-10; int hunters=0; for (auto&t:threats_) hunters+=t.hunting;
-    for (auto&t:threats_) if(!t.harmless && FlatDistance(t.center,at)<t.radius+0.05f && (float)engine::Time::GameTime()-lastHit>1){ lastHit=(float)engine::Time::GameTime();
-      const auto mn=game::Path_Camera::MIN_WORLD_REALTIME, mx=game::Path_Camera::MAX_WORLD_REALTIME;
-      fprintf(stderr,"DBG hit lvl=%d t=%.1f r=%.2f hunt=%d hazard=%d hunters=%d n=%zu ship=(%.1f,%.1f) view=(%.1f..%.1f,%.1f..%.1f) tgt=%d\n",level->levelConfig().id,lastHit,t.radius,t.hunting,t.hazard,hunters,threats_.size(),at.x,at.z,mn.x,mx.x,mn.z,mx.z,(int)(&t-threats_.data())==target_);} }
   if (target == nullptr) {
     PointAt(RestingSpot());
     return;
   }
-  const engine::Vector3 spot = ChooseSpot(at, *target, harmless);
+  const engine::Vector3 spot =
+      target->hunting && !harmless ? OrbitSpot(at, *target) : ChooseSpot(at, *target, harmless);
   if (target->hunting) KeepOrbit(at, *target, spot);
   PointAt(spot);
 }
@@ -247,24 +253,60 @@ const AutoPilot::Threat* AutoPilot::PickTarget(engine::Vector3 ship) {
     }
   }
   if (kept >= 0 && FlatDistance(threats_[static_cast<size_t>(kept)].center, ship) < best + 2.0f) nearest = kept;
+  // Among hunters the biggest is circled: the smaller ones then follow into its wake.
+  for (int i = 0; i < static_cast<int>(threats_.size()); ++i) {
+    const Threat& threat = threats_[static_cast<size_t>(i)];
+    const Threat& chosen = threats_[static_cast<size_t>(nearest)];
+    const bool bigger =
+        threat.radius > chosen.radius + kBiggerHunter && FlatDistance(threat.center, ship) < kHunterReach;
+    if (threat.hunting && !threat.hazard && (!chosen.hunting || bigger)) {
+      nearest = i;
+    }
+  }
+  const int slowing = SlowingBlock(ship);
+  if (slowing >= 0) nearest = slowing;
   target_ = nearest;
   lastTargetCenter_ = threats_[static_cast<size_t>(nearest)].center;
   return &threats_[static_cast<size_t>(nearest)];
+}
+
+// A block that slows the ship down leaves it unable to circle or run: it goes first.
+int AutoPilot::SlowingBlock(engine::Vector3 ship) const {
+  const game::Player* const player = Ship();
+  if (player == nullptr) return -1;
+  int found = -1;
+  float best = std::numeric_limits<float>::max();
+  for (const engine::Ref<game::Enemy>& ref : player->_limitEnemys) {
+    const game::Enemy* const enemy = ref.Get();
+    if (enemy == nullptr) continue;
+    const engine::Vector3 at = enemy->GetTransform().Position();
+    for (int i = 0; i < static_cast<int>(threats_.size()); ++i) {
+      const Threat& threat = threats_[static_cast<size_t>(i)];
+      const float d = FlatDistance(threat.center, ship);
+      if (!threat.hazard && FlatDistance(threat.center, at) < 0.01f && d < best) {
+        best = d;
+        found = i;
+      }
+    }
+  }
+  return found;
 }
 
 engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) const {
   if (contactIsHarmless) return target.center;
   const game::Player* const player = Ship();
   // The threat's radius holds the ship's body too: the saw's rim lies that much farther out.
-  const float hold = target.radius - bodyRadius_ + (player != nullptr ? SawReach(*player) : kSawRadius) - kRimInset;
+  const float hold = target.radius - bodyRadius_ + (player != nullptr ? SawReach(*player) : kSawRadius) -
+                     (target.hunting ? kHunterRimInset : kRimInset);
   engine::Vector3 best = ship;
   float bestScore = -std::numeric_limits<float>::max();
   const auto consider = [&](engine::Vector3 spot, const Threat* grinding) {
     spot = InsideView(spot);
     if (grinding != nullptr && Room(spot, *grinding, kTargetSafety) < 0.0f) return;
-    const float bonus = grinding != nullptr ? kGrindBonus + HuntedBonus(ship, *grinding, spot) : 0.0f;
-    const float rest = bonus - 0.05f * FlatDistance(spot, ship) - EdgePenalty(spot);
     const float room = std::min(Clearance(spot, grinding), kEnoughRoom);
+    // Grinding is worth nothing where the ship would be hit.
+    const float bonus = grinding != nullptr && room >= 0.0f ? kGrindBonus + HuntedBonus(ship, *grinding, spot) : 0.0f;
+    const float rest = bonus - 0.05f * FlatDistance(spot, ship) - EdgePenalty(spot);
     if (room + rest <= bestScore) return;  // the way there can only make it worse
     const float score = std::min(room, PathClearance(ship, spot)) + rest;
     if (score > bestScore) {
@@ -281,6 +323,25 @@ engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target
     consider(ship + around * 5.0f, nullptr);
   }
   return best;
+}
+
+// A hunter circled at the saw's rim turns after the ship and stays put; the other hunters that follow
+// gather behind it. The ship keeps its way round unless the spot ahead is crowded or against an edge.
+engine::Vector3 AutoPilot::OrbitSpot(engine::Vector3 ship, const Threat& target) {
+  const game::Player* const player = Ship();
+  const float hold =
+      target.radius - bodyRadius_ + (player != nullptr ? SawReach(*player) : kSawRadius) - kHunterRimInset;
+  const float now = AngleAround(target.center, ship);
+  for (const float sign : {orbitSign_, -orbitSign_}) {
+    const float angle = now + sign * kOrbitStep;
+    const engine::Vector3 around{std::cos(angle), 0.0f, std::sin(angle)};
+    const engine::Vector3 spot = InsideView(target.center + around * hold + engine::Vector3{0.0f, ship.y, 0.0f});
+    if (Room(spot, target, kTargetSafety) < 0.0f || Clearance(spot, &target) < 0.0f) continue;
+    if (PathClearance(ship, spot) < 0.0f) continue;
+    orbitSign_ = sign;
+    return spot;
+  }
+  return ChooseSpot(ship, target, false);
 }
 
 float AutoPilot::HuntedBonus(engine::Vector3 ship, const Threat& target, engine::Vector3 spot) const {
@@ -337,12 +398,15 @@ float AutoPilot::Room(engine::Vector3 spot, const Threat& threat, float safety) 
   return room;
 }
 
-// Room along the way there: the ship must not cross a block to reach a spot.
+// Room along the way there: the ship must not cross a block to reach a spot. A blast the ship stands
+// in already can only be left, so the way out of it does not count against a spot.
 float AutoPilot::PathClearance(engine::Vector3 from, engine::Vector3 to) const {
   float room = std::numeric_limits<float>::max();
-  for (const float share : {0.25f, 0.5f, 0.75f}) {
-    const engine::Vector3 on = from + (to - from) * share;
-    for (const Threat& threat : threats_) room = std::min(room, Room(on, threat, kTargetSafety));
+  for (const Threat& threat : threats_) {
+    if (threat.hazard && Room(from, threat, 0.0f) < 0.0f) continue;
+    for (const float share : {0.25f, 0.5f, 0.75f}) {
+      room = std::min(room, Room(from + (to - from) * share, threat, kTargetSafety));
+    }
   }
   return room;
 }
@@ -351,7 +415,9 @@ float AutoPilot::PathClearance(engine::Vector3 from, engine::Vector3 to) const {
 float AutoPilot::Clearance(engine::Vector3 spot, const Threat* grinding) const {
   float room = std::numeric_limits<float>::max();
   for (const Threat& threat : threats_) {
-    if (&threat != grinding && !threat.harmless) room = std::min(room, Room(spot, threat, kSafety));
+    if (&threat != grinding && !threat.harmless) {
+      room = std::min(room, Room(spot, threat, threat.hunting ? kHunterSafety : kSafety));
+    }
   }
   return room;
 }

@@ -51,10 +51,12 @@ class AutoPilot {
   void AddHazard(engine::Vector3 center, float radius);
   engine::Vector3 PathVelocity(game::Enemy& enemy);
   const Threat* PickTarget(engine::Vector3 ship);
+  int SlowingBlock(engine::Vector3 ship) const;  // index in threats_, or -1
   engine::Vector3 ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) const;
   float Clearance(engine::Vector3 spot, const Threat* grinding) const;
   float PathClearance(engine::Vector3 from, engine::Vector3 to) const;
   static float Room(engine::Vector3 spot, const Threat& threat, float safety);
+  engine::Vector3 OrbitSpot(engine::Vector3 ship, const Threat& target);
   // Around a hunter the ship circles, and draws it back towards the middle of the view.
   float HuntedBonus(engine::Vector3 ship, const Threat& target, engine::Vector3 spot) const;
   static float LureBonus(const Threat& target, engine::Vector3 spot);

@@ -28,6 +28,28 @@ int Balance::ExpectedAttackLevel(int level) {
   return 1 + static_cast<int>(std::lround(0.72 * (level - 1) + early));
 }
 
+// The first step is small; each next one is bigger, up to a steady step while the boss blocks are
+// met in the first tens, then a slow climb.
+double Balance::ShotSpeed(int level) {
+  constexpr int kSteadyFrom = 8;
+  constexpr int kSlowFrom = 40;
+  double speed = 2.0;
+  for (int step = 1; step < level; ++step) {
+    speed += step >= kSlowFrom ? 0.05 : 0.02 + 0.1 * std::min(step - 1, kSteadyFrom - 1);
+  }
+  return speed;
+}
+
+// The cheaper upgrade is bought first: the rate level climbs while its price stays below the attack's.
+int Balance::ExpectedShotLevel(int level) {
+  const double attackPrice = AttackPrice(ExpectedAttackLevel(level));
+  int shot = 1;
+  while (ShotPrice(shot) < attackPrice) ++shot;
+  return shot;
+}
+
+double Balance::ExpectedRateGain(int level) { return ShotSpeed(ExpectedShotLevel(level)) / ShotSpeed(1); }
+
 game::BigInteger Rising::Next(double value) {
   const game::BigInteger rounded = Balance::Round3(value);
   last_ = rounded > last_ ? rounded : last_ + 1;

@@ -23,12 +23,18 @@ class Balance {
   // The ship (PlayerConfig).
   static double ShipAttack(int level) { return Curve(10.0, 1.12, level); }
   static double AttackPrice(int level) { return Curve(30.0, 1.075, level); }
-  static double ShotSpeed(int level) { return 2.0 + 0.02 * (level - 1); }
+  // Steps that grow, so that a boss block (a hundred attacks, five times over with its splits) stays
+  // a fight of a minute or two for a player who buys both upgrades.
+  static double ShotSpeed(int level);
   static double ShotPrice(int level) { return Curve(40.0, 1.09, level); }
 
   // The modelled player: the attack level a player who buys upgrades with what the levels pay
   // has when entering game level `level`. Block hit points follow its attack.
   static int ExpectedAttackLevel(int level);
+  // Its rate-of-fire level, bought whenever it is the cheaper upgrade.
+  static int ExpectedShotLevel(int level);
+  // How many times faster than at the start its saw ticks: block hit points grow with it too.
+  static double ExpectedRateGain(int level);
 
   // Gold (GoldConfig); both ints stay within the 32-bit sums the screens make of them.
   static double GoldValue(int level) { return Curve(5.0, 1.08, level); }

@@ -51,9 +51,9 @@ constexpr std::array<Arrival, 12> kArrivals = {{
 constexpr int kGoldBlock = 13;
 // Types that make a level harder to read: special levels lean on them.
 constexpr std::array<int, 8> kTricky = {2, 5, 7, 8, 9, 10, 11, 12};
-// Closing boss blocks: types whose size-5 block neither copies itself nor multiplies its splits,
-// met in ordinary levels at least four levels before.
-constexpr std::array<int, 8> kBossBlocks = {1, 4, 3, 6, 2, 10, 5, 8};
+// Closing boss blocks: types whose size-5 block neither copies itself nor multiplies its splits, nor
+// slows the ship down among its thirty pieces, met in ordinary levels at least four levels before.
+constexpr std::array<int, 7> kBossBlocks = {1, 4, 3, 6, 2, 10, 8};
 
 std::vector<int> Available(int level) {
   std::vector<int> types;
@@ -132,11 +132,12 @@ Shape ShapeOf(int level, Kind kind) {
       shape.probability = 20;
       return shape;
     case kSmallBoss:
-      shape.blocks = shape.blocks * 4 / 5;
+      // Few ordinary blocks: the closing block's pieces crowd the field enough.
+      shape.blocks = std::max(3, shape.blocks * 2 / 5);
       shape.probability = 15;
       return shape;
     case kBoss:  // the scene's boss takes three times the total on top
-      shape.blocks = std::max(3, shape.blocks * 3 / 5);
+      shape.blocks = std::max(3, shape.blocks * 2 / 5);
       shape.probability = 15;
       return shape;
     case kNormal:
@@ -152,7 +153,9 @@ TableWriter LevelTable::Build() {
   for (int level = 1; level <= Balance::kLevels; ++level) {
     const Kind kind = KindOf(level);
     const Shape shape = ShapeOf(level, kind);
-    const double attack = Balance::ShipAttack(Balance::ExpectedAttackLevel(level));
+    // Hit points follow the modelled player's damage per second, so faster saws do not shorten levels.
+    const double attack =
+        Balance::ShipAttack(Balance::ExpectedAttackLevel(level)) * Balance::ExpectedRateGain(level);
     const game::BigInteger low = Balance::Round3(attack * shape.low);
     const game::BigInteger high = std::max(low, Balance::Round3(attack * shape.high));
     const game::BigInteger total = Balance::Round3(attack * (shape.low + shape.high) / 2.0 * shape.blocks);
