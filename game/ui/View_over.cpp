@@ -112,12 +112,13 @@ void View_over::Awake() {
   prograssBar = Widget<engine::UiImage>("prograssBar");
   text_level_win = Widget("text_level_win");
   text_level_fail = Widget<engine::Text>("text_level_fail");
+  // The own row first: the shared strip brings widgets of the same names (its stamp).
+  BindBadgeRow();
   if (engine::GameObject* holder = Widget("levelTag")) {
     // The shared strip is wider than the screen; here it sits above the screen's own, larger row.
     holder->GetTransform().SetLocalScale(kStripScale);
     levelTag = &ViewLevelTag::Create(*holder);
   }
-  BindBadgeRow();
   SetShown(bt_share.Get(), false);
   OnTap(bt_get.Get(), [this] { Click_Get_Callback(); });
   OnTap(bt_get_double.Get(), [this] { Click_GetDouble_Callback(); });

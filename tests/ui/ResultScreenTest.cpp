@@ -164,6 +164,7 @@ TEST_F(ResultScreen, TheBadgeRowShowsTheWonLevelThenSlidesOnWithItsStamp) {
   Step(1.2);
   EXPECT_TRUE(Visible(over().level_X.Get()));
   EXPECT_TRUE(Visible(over().levelTag->level_X.Get())) << "the shared strip moves on too";
+  EXPECT_NE(over().levelTag->level_X.Get(), over().level_X.Get()) << "each row has its own stamp";
   Step(2.0);
   EXPECT_EQ(row[1]->GetTransform().LocalPosition(), over()._levelPos[1]);
   EXPECT_EQ(row[2]->GetTransform().LocalPosition(), over()._levelPos[2]) << "the new level in the centre";
