@@ -24,6 +24,12 @@ bool UiEventSystem::HoldsPressFromUi() const { return pressOverUi_ && Input::Poi
 
 void UiEventSystem::Process(const Canvas& canvas) {
   const Vector2 position = Canvas::ScreenToCanvas(Input::PointerPosition());
+  // A finger dragging over the field from a press outside every widget (the ship's steering) can
+  // neither click nor drop on one: no need to look for the widget under it every frame.
+  if (!Input::PointerDown() && (Input::PointerHeld() || Input::PointerUp()) && !pressOverUi_) {
+    lastPosition_ = position;
+    return;
+  }
   GameObject* hit = canvas.Raycast(position);
   GameObject* handler = HandlerOf(hit, canvas.GetGameObject());
   PointerEventData data;
