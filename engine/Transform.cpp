@@ -13,8 +13,11 @@ void Transform::SetPosition(Vector3 world) {
   localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
 }
 
+// Most objects stand unrotated and unscaled in their parent: those steps are skipped (the result is
+// the same to the bit), which matters for the colliders asked every physics step.
 Quaternion Transform::Rotation() const {
-  return parent_ != nullptr ? parent_->Rotation() * localRotation_ : localRotation_;
+  if (parent_ == nullptr) return localRotation_;
+  return localRotation_.IsIdentity() ? parent_->Rotation() : parent_->Rotation() * localRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -26,7 +29,8 @@ Vector3 Transform::LossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  const Vector3 inParent = localRotation_ * local.Scaled(localScale_) + localPosition_;
+  const Vector3 scaled = localScale_ == Vector3::One() ? local : local.Scaled(localScale_);
+  const Vector3 inParent = (localRotation_.IsIdentity() ? scaled : localRotation_ * scaled) + localPosition_;
   return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
 }
 

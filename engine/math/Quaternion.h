@@ -12,6 +12,8 @@ struct Quaternion {
   float w = 1.0f;
 
   static constexpr Quaternion Identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
+  // Exactly the identity: multiplying by it changes nothing, to the bit.
+  constexpr bool IsIdentity() const { return x == 0.0f && y == 0.0f && z == 0.0f && w == 1.0f; }
   static Quaternion Euler(Vector3 degrees);
   static Quaternion AngleAxis(float degrees, Vector3 axis);
 
