@@ -207,7 +207,11 @@ engine::Routine LevelManager::WaveRoutine() {
 engine::Routine LevelManager::OrdinarySpawn(bool p_lastWave) {
   co_await engine::Wait(p_lastWave ? engine::Random::Range(0.1f, 0.2f) : engine::Random::Range(0.1f, 1.0f));
   co_await engine::WaitWhile([] { return CameraMoving(); });
-  if (!leveling) co_return;
+  // The plan may have moved on while this spawn waited.
+  if (!leveling || _enemyCreateIndex >= _enemyCreateTargetIndex ||
+      static_cast<size_t>(_enemyCreateIndex) >= _enemy_init_pool.size()) {
+    co_return;
+  }
   EnemyCreateInfo& info = _enemy_init_pool[static_cast<size_t>(_enemyCreateIndex)];
   const engine::Vector3 p = info.pos();
   SpawnPlanned(p, UnitTowards(p, ShipPosition()), info.bigLv);
