@@ -23,8 +23,8 @@ void Behaviour::StopCoroutine(RoutineId id) {
 
 void Behaviour::StopAllCoroutines() { Engine::Current().GetRoutines().StopAll(*this); }
 
-const Operation* Behaviour::FindOperation(std::string_view name) const {
-  for (const Operation& operation : Operations()) {
+const Operation* Behaviour::FindIn(std::span<const Operation> table, std::string_view name) {
+  for (const Operation& operation : table) {
     if (operation.name == name) return &operation;
   }
   return nullptr;

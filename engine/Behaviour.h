@@ -45,13 +45,16 @@ class Behaviour : public Component {
  protected:
   // The class's named operations; a class with delayed calls returns its static table.
   virtual std::span<const Operation> Operations() const { return {}; }
+  // The operation of that name: in Operations() by default. A class that adds operations to those of
+  // its parent class searches its own table and then asks the parent, so no table repeats another.
+  virtual const Operation* FindOperation(std::string_view name) const { return FindIn(Operations(), name); }
+  static const Operation* FindIn(std::span<const Operation> table, std::string_view name);
   void OnDeactivated() override { StopAllCoroutines(); }
   void OnTornDown() override;
 
  private:
   friend class RoutineScheduler;
   friend class DelayedCalls;
-  const Operation* FindOperation(std::string_view name) const;
   void Schedule(std::string_view operation, float delay, float repeatRate);
 
   int routineCount_ = 0;

@@ -8,18 +8,14 @@
 
 namespace game {
 
-std::span<const engine::Operation> Boss02::Operations() const {
-  static constexpr engine::Operation kOperations[] = {
-      {"DisAnimator", &engine::CallOperation<&Enemy::DisAnimator>},
-      {"ResetMoveStop", &engine::CallOperation<&Enemy::ResetMoveStop>},
-      {"ResetMoveTemptation", &engine::CallOperation<&Enemy::ResetMoveTemptation>},
-      {"ResetIgnore1S", &engine::CallOperation<&Enemy::ResetIgnore1S>},
-      {"Recycle", &engine::CallOperation<&BossBase::Recycle>},
+const engine::Operation* Boss02::FindOperation(std::string_view name) const {
+  static constexpr engine::Operation kOwn[] = {
       {"HuoZhu", &engine::CallOperation<&Boss02::HuoZhu>},
       {"CreateEnemy", &engine::CallOperation<&Boss02::CreateEnemy>},
       {"EndFire", &engine::CallOperation<&Boss02::EndFire>},
   };
-  return kOperations;
+  const engine::Operation* const own = FindIn(kOwn, name);
+  return own != nullptr ? own : BossBase::FindOperation(name);
 }
 
 void Boss02::Awake() {

@@ -39,7 +39,7 @@ class Boss02 : public BossBase {
   void EndFire();
 
  protected:
-  std::span<const engine::Operation> Operations() const override;
+  const engine::Operation* FindOperation(std::string_view name) const override;
   engine::Routine AI() override;
   std::string_view ComeSound() const override { return "B02_1"; }
   std::string_view DeathSound() const override { return "B02_4"; }

@@ -41,15 +41,11 @@ constexpr std::array<AnimationRow, 6> kAnimations = {{
 
 }  // namespace
 
-std::span<const engine::Operation> BossBase::Operations() const {
-  static constexpr engine::Operation kOperations[] = {
-      {"DisAnimator", &engine::CallOperation<&Enemy::DisAnimator>},
-      {"ResetMoveStop", &engine::CallOperation<&Enemy::ResetMoveStop>},
-      {"ResetMoveTemptation", &engine::CallOperation<&Enemy::ResetMoveTemptation>},
-      {"ResetIgnore1S", &engine::CallOperation<&Enemy::ResetIgnore1S>},
-      {"Recycle", &engine::CallOperation<&BossBase::Recycle>},
-  };
-  return kOperations;
+// A block's operations and the boss's own.
+const engine::Operation* BossBase::FindOperation(std::string_view name) const {
+  static constexpr engine::Operation kOwn[] = {{"Recycle", &engine::CallOperation<&BossBase::Recycle>}};
+  const engine::Operation* const own = FindIn(kOwn, name);
+  return own != nullptr ? own : Enemy::FindOperation(name);
 }
 
 void BossBase::Awake() {

@@ -49,7 +49,7 @@ class BossBase : public Enemy {
   bool Acting() const;
 
  protected:
-  std::span<const engine::Operation> Operations() const override;
+  const engine::Operation* FindOperation(std::string_view name) const override;
 
   virtual engine::Routine AI() = 0;
   // "" for none.

@@ -7,16 +7,10 @@
 
 namespace game {
 
-std::span<const engine::Operation> PowerBoss::Operations() const {
-  static constexpr engine::Operation kOperations[] = {
-      {"DisAnimator", &engine::CallOperation<&Enemy::DisAnimator>},
-      {"ResetMoveStop", &engine::CallOperation<&Enemy::ResetMoveStop>},
-      {"ResetMoveTemptation", &engine::CallOperation<&Enemy::ResetMoveTemptation>},
-      {"ResetIgnore1S", &engine::CallOperation<&Enemy::ResetIgnore1S>},
-      {"Recycle", &engine::CallOperation<&BossBase::Recycle>},
-      {"CreateEnemy", &engine::CallOperation<&PowerBoss::CreateEnemy>},
-  };
-  return kOperations;
+const engine::Operation* PowerBoss::FindOperation(std::string_view name) const {
+  static constexpr engine::Operation kOwn[] = {{"CreateEnemy", &engine::CallOperation<&PowerBoss::CreateEnemy>}};
+  const engine::Operation* const own = FindIn(kOwn, name);
+  return own != nullptr ? own : BossBase::FindOperation(name);
 }
 
 void PowerBoss::Awake() {

@@ -31,7 +31,7 @@ class PowerBoss : public BossBase {
   void CreateEnemy();
 
  protected:
-  std::span<const engine::Operation> Operations() const override;
+  const engine::Operation* FindOperation(std::string_view name) const override;
   void StopAttacks() override;
   void ShowPower(bool p_shown) const;
 

@@ -24,6 +24,22 @@ class Blinker : public Behaviour {
   }
 };
 
+// Adds an operation of its own and replaces one of its parent's; the others come from the parent.
+class Strobe : public Blinker {
+ public:
+  void Flash() { ++flashes; }
+  void FadeFast() { fades += 10; }
+  int flashes = 0;
+
+ protected:
+  const Operation* FindOperation(std::string_view name) const override {
+    static constexpr Operation kOwn[] = {{"Flash", &CallOperation<&Strobe::Flash>},
+                                         {"Fade", &CallOperation<&Strobe::FadeFast>}};
+    const Operation* const own = FindIn(kOwn, name);
+    return own != nullptr ? own : Blinker::FindOperation(name);
+  }
+};
+
 class DelayedCallsTest : public ::testing::Test {
  protected:
   Blinker& blinker() { return *blinker_; }
@@ -55,6 +71,18 @@ TEST_F(DelayedCallsTest, InvokeRunsInGameTime) {
     EXPECT_EQ(FramesUntilBlink(), c.frames) << "scale " << c.timeScale;
     EXPECT_FALSE(blinker().IsInvoking("Blink"));
   }
+}
+
+TEST_F(DelayedCallsTest, ADerivedClassFindsItsOwnOperationsFirstThenItsParents) {
+  Strobe& strobe = *engine.GetScene().CreateObject("s").AddComponent<Strobe>();
+  for (const char* name : {"Flash", "Fade", "Blink"}) strobe.Invoke(name, 0.0f);
+  engine.StepFrame();
+  EXPECT_EQ(strobe.flashes, 1);
+  EXPECT_EQ(strobe.fades, 10) << "its own Fade replaces the parent's";
+  EXPECT_EQ(strobe.blinks, 1);
+  LogCapture log;
+  strobe.Invoke("Nothing", 0.0f);
+  EXPECT_TRUE(log.Contains("has no operation 'Nothing'"));
 }
 
 TEST_F(DelayedCallsTest, ClockSpeedZeroHoldsDelayedCalls) {
