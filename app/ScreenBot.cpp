@@ -7,8 +7,8 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
-#include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/PlayerConfig.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 #include "game/platform/AdManager.h"
@@ -67,18 +67,14 @@ engine::GameObject* HighlightedButton(const game::View_teach_bt& overlay) {
   return nullptr;
 }
 
-std::optional<game::BigInteger> Price(int32_t level, const std::string game::PlayerConfig::*column) {
-  const game::PlayerConfigManager& rows = game::ConfigLoadManager::playerConfig;
-  const int32_t count = static_cast<int32_t>(rows.dict().size());
-  const game::PlayerConfig* const row = level < count ? rows.GetData(level) : nullptr;
-  return row != nullptr ? game::BigInteger::Parse(row->*column) : std::nullopt;
-}
-
 // The upgrade button of the cheaper ship upgrade that the gold pays for, by name; empty for none.
 std::string_view CheaperAffordableUpgrade() {
   const game::GameData& data = game::GameDataManager::Instance()->gameData;
-  const std::optional<game::BigInteger> attack = Price(data.PLAYER_ATK_LV, &game::PlayerConfig::atkPrice);
-  const std::optional<game::BigInteger> rate = Price(data.PLAYER_SHOTSPEED_LV, &game::PlayerConfig::shotPrice);
+  using game::PlayerConfig;
+  using game::View_main;
+  const std::optional<game::BigInteger> attack = View_main::NextShipUpgradePrice(data.PLAYER_ATK_LV, &PlayerConfig::atkPrice);
+  const std::optional<game::BigInteger> rate =
+      View_main::NextShipUpgradePrice(data.PLAYER_SHOTSPEED_LV, &PlayerConfig::shotPrice);
   const bool attackFirst = attack && (!rate || *attack <= *rate);
   const std::optional<game::BigInteger>& price = attackFirst ? attack : rate;
   if (!price || data.GOLD_COUNT() < *price) return {};

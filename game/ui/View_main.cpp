@@ -109,8 +109,7 @@ std::optional<BigInteger> ShipPrice(int32_t p_lv, const std::string PlayerConfig
 
 // The next upgrade from level p_lv is offered and the gold covers it.
 bool CanBuy(int32_t p_lv, const std::string PlayerConfig::*p_price, const BigInteger& p_gold) {
-  if (p_lv >= TopShipLevel()) return false;
-  const std::optional<BigInteger> price = ShipPrice(p_lv, p_price);
+  const std::optional<BigInteger> price = View_main::NextShipUpgradePrice(p_lv, p_price);
   return price && p_gold >= *price;
 }
 
@@ -507,6 +506,11 @@ void View_main::BtBoxCallback() {
 
 void View_main::BtBoxLevelCallback() { BtBoxCallback(); }
 
+std::optional<BigInteger> View_main::NextShipUpgradePrice(int32_t p_lv, const std::string PlayerConfig::*p_price) {
+  if (p_lv >= TopShipLevel()) return std::nullopt;
+  return ShipPrice(p_lv, p_price);
+}
+
 void View_main::RefreshPlaneView() {
   const GameData* const data = Data();
   if (data == nullptr) return;
@@ -547,8 +551,8 @@ void View_main::Bt_atk_up_callback() {
 void View_main::Upgrade(int32_t& p_lv, const std::string PlayerConfig::*p_price, const engine::Text* p_effectAt) {
   PlayTapSound();
   GameDataManager* const manager = GameDataManager::Instance();
-  if (manager == nullptr || p_lv >= TopShipLevel()) return;
-  const std::optional<BigInteger> price = ShipPrice(p_lv, p_price);
+  if (manager == nullptr) return;
+  const std::optional<BigInteger> price = NextShipUpgradePrice(p_lv, p_price);
   const BigInteger gold = manager->gameData.GOLD_COUNT();
   if (!price || gold < *price) return;
   if (EffectManager* effects = EffectManager::Instance(); effects != nullptr && p_effectAt != nullptr) {

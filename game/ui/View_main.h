@@ -10,6 +10,7 @@
 #include "game/ui/ViewPanel.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -35,6 +36,10 @@ class View_main : public ViewPanel {
   static constexpr int32_t kRateLabel = 4;
   static constexpr float kShipScale = 0.85f;
   static constexpr float kLevelPanelRise = 480.0f;
+
+  // The price of the ship upgrade from level p_lv (attack or rate, by the column); none at the top
+  // of the table or for a broken row.
+  static std::optional<BigInteger> NextShipUpgradePrice(int32_t p_lv, const std::string PlayerConfig::*p_price);
 
   static View_main* Instance() { return _instance; }
 
