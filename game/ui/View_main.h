@@ -26,6 +26,7 @@ class Button_upgrade;
 class HeXin;
 class ViewLevelTag;
 class WuQiIcon;
+class WuQiPanel;
 struct PlayerConfig;
 enum class PlayerUIAnimationType : int32_t;
 
@@ -79,9 +80,12 @@ class View_main : public ViewPanel {
   engine::Ref<WuQiIcon> icon_wuQi;
   engine::Ref<HeXin> icon_heXin;
   engine::Ref<engine::GameObject> riChangShouYi;
-  engine::Ref<engine::GameObject> bt_sell;
-  engine::Ref<engine::GameObject> bt_box;
-  engine::Ref<engine::GameObject> bt_box_level;
+  engine::Ref<WuQiPanel> wuQiPanel;  // on viewFuWuQi: the weapon list, rows, selling and boxes
+  engine::Ref<engine::GameObject> bt_box_main;
+  engine::Ref<engine::GameObject> bt_box_level_main;
+  engine::Ref<engine::GameObject> redPoint_wuQi;
+  engine::Ref<engine::GameObject> redPoint_box;
+  engine::Ref<engine::GameObject> redPoint_box_3Star;
   engine::Vector3 _level_pos_up;
   engine::Vector3 _level_pos_down;
 
@@ -102,6 +106,11 @@ class View_main : public ViewPanel {
   void BtWuQiCallback(bool p_on);
   void ShowWuQiView(bool p_active);
   void RefreshWuQiView();
+  // Opens the weapon panel (its toggle on), as the weapon icon and the side box buttons do.
+  void OpenWuQiTab();
+  void CellViewSelected(int32_t p_dataIndex);
+  void Property_up(int32_t p_index);
+  void SellAffirm();
   // The ship back to its menu place, if the screen is still shown.
   void ShowHero();
 
@@ -125,6 +134,7 @@ class View_main : public ViewPanel {
   void EventDiamondCallback();
   void EventTicketsCallback();
   void EventHeXinIDCallback();
+  void EventBoxCallback();
 
   void ShowBanner();
   // The main screen's tutorial for the level about to be played, once per level value.
@@ -132,6 +142,9 @@ class View_main : public ViewPanel {
   // The buttons the tutorial highlights, 0 … 6: bt_plane, bt_atk_up, bt_box, bt_wuQi, bt_lottery,
   // bt_loginReward, bt_money; null for another index.
   engine::GameObject* TeachButton(int index) const;
+
+  // The ground point below a widget, where a world effect shows under it.
+  static engine::Vector3 WorldPointUnder(const engine::GameObject& p_widget);
 
  protected:
   std::span<const engine::Operation> Operations() const override;
