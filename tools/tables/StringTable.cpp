@@ -115,6 +115,8 @@ constexpr Text kTexts[] = {
     {299, "喜欢这个游戏吗？去商店给我们评分，再观看视频即可获得$0.99！",
      "Enjoying the game? Rate it in the store, then watch a video to get $0.99!",
      "喜歡這個遊戲嗎？去商店給我們評分，再觀看視頻即可獲得$0.99！"},
+    {480, "无法保存进度：存储空间可能已满或为只读。", "Progress cannot be saved: the storage may be full or read-only.",
+     "無法保存進度：儲存空間可能已滿或為唯讀。"},
 };
 
 }  // namespace
