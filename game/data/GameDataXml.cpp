@@ -3,6 +3,7 @@
 #include "game/data/GameDataXml.h"
 
 #include "game/data/ConfigColumn.h"
+#include "game/data/XmlNesting.h"
 #include "game/data/XmlSpace.h"
 
 #include <charconv>
@@ -363,6 +364,10 @@ XmlSaver::Parsed GameDataXml::Read(std::string_view text) {
       text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
   if (!result) {
     parsed.error = fmt::format("not well-formed XML at byte {}: {}", result.offset, result.description());
+    return parsed;
+  }
+  if (NestedDeeperThan(document)) {
+    parsed.error = fmt::format("elements nested deeper than {}", kMaxXmlNesting);
     return parsed;
   }
   const pugi::xml_node root = document.document_element();

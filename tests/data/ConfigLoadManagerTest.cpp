@@ -117,7 +117,12 @@ TEST(ConfigLoadManager, TableThatCannotBeLoadedLogsItsLineAndGivesNothing) {
     std::string_view what;
     std::string_view text;  // empty: no file at all
   };
-  const Case cases[] = {{"missing", ""}, {"not XML", "<root><GoldConfig id=\"1\" </root>"}, {"empty", " "}};
+  std::string deep = "<root>";
+  for (int i = 0; i < 100000; ++i) deep += "<GoldConfig>";
+  for (int i = 0; i < 100000; ++i) deep += "</GoldConfig>";
+  deep += "</root>";
+  const Case cases[] = {
+      {"missing", ""}, {"not XML", "<root><GoldConfig id=\"1\" </root>"}, {"empty", " "}, {"nested 100000 deep", deep}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const TableFolder tables;

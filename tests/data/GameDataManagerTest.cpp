@@ -112,6 +112,13 @@ TEST_F(GameDataManagerTest, SaveThatCannotBeUsedIsKeptAsideAndTheGameStartsFromT
        [] { return XmlSaver("abcdefghijklmnopqrstuvwxyz012345").Encrypt(RecordXml("<GOLD_COUNT>9</GOLD_COUNT>")); }},
       {"not XML", [] { return XmlSaver().Encrypt("<GameData><GOLD_COUNT>9</GOLD"); }},
       {"no record", [] { return XmlSaver().Encrypt("<?xml version=\"1.0\"?><Settings />"); }},
+      {"nested 100000 deep",
+       [] {
+         std::string teach = "<teach>";
+         for (int i = 0; i < 100000; ++i) teach += "<int>";
+         for (int i = 0; i < 100000; ++i) teach += "</int>";
+         return XmlSaver().Encrypt(RecordXml(teach + "</teach>"));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
