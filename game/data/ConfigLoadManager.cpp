@@ -21,9 +21,9 @@ std::optional<T> ReadRow(const pugi::xml_node& element, int number, std::string&
       error = fmt::format("{} row {}: attribute \"{}\" is missing", T::kTableName, number, column.Name());
       return std::nullopt;
     }
-    if (const char* problem = column.Parse(row, attribute.value())) {
+    if (const std::optional<std::string> problem = column.Parse(row, attribute.value())) {
       error = fmt::format("{} row {}: attribute \"{}\" = \"{}\" {}", T::kTableName, number, column.Name(),
-                          attribute.value(), problem);
+                          attribute.value(), *problem);
       return std::nullopt;
     }
   }

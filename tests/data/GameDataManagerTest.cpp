@@ -251,6 +251,17 @@ TEST_F(GameDataManagerTest, ValuesThatWouldBreakPlayAreRepairedAtLoadWithALogLin
          EXPECT_EQ(d.FUWUQI_POOL[0].PROPERTY_COST_LV, ConfigLoadManager::goldConfig.Highest());
        },
        "PROPERTY_ATK_LV was 5000"},
+      // Each purchase and display pays for every digit.
+      {"gold beyond the largest balance", "<GOLD_COUNT>" + std::string(100000, '9') + "</GOLD_COUNT>",
+       [](const GameData& d) { EXPECT_EQ(d.GOLD_COUNT(), GameDataRepair::MaxBalance()); },
+       "GOLD_COUNT: a number of 100000 digits is beyond the largest balance"},
+      {"gold just beyond the largest balance", "<GOLD_COUNT>1" + std::string(59, '0') + "1</GOLD_COUNT>",
+       [](const GameData& d) { EXPECT_EQ(d.GOLD_COUNT(), GameDataRepair::MaxBalance()); }, "GOLD_COUNT was 1000"},
+      {"sell price beyond the largest balance",
+       "<FUWUQI_POOL>" + Weapon(2, "<PROPERTY_SELL_PRICE>1" + std::string(70, '0') + "</PROPERTY_SELL_PRICE>") +
+           "</FUWUQI_POOL>",
+       [](const GameData& d) { EXPECT_EQ(d.FUWUQI_POOL[0].PROPERTY_SELL_PRICE, GameDataRepair::MaxBalance()); },
+       "PROPERTY_SELL_PRICE: a number of 71 digits"},
       {"day-7 weapon missing past day one", "<DAY_LOGIN>3</DAY_LOGIN>",
        [](const GameData& d) {
          ASSERT_TRUE(d.REWARD_DAY7_WUQI);
