@@ -19,6 +19,7 @@
 #include "game/core/God.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/MoneyActivite.h"
 #include "game/level/CameraCtrl.h"
 #include "game/level/LevelTag.h"
 #include "game/level/LevelManager.h"
@@ -155,7 +156,8 @@ engine::Vector3 WorldPointUnder(const engine::GameObject& p_widget) {
 }  // namespace
 
 std::span<const engine::Operation> View_main::Operations() const {
-  static constexpr engine::Operation kOperations[] = {{"ShowHero", &engine::CallOperation<&View_main::ShowHero>}};
+  static constexpr engine::Operation kOperations[] = {{"ShowHero", &engine::CallOperation<&View_main::ShowHero>},
+                                                      {"ActiveMoneyTime", &engine::CallOperation<&View_main::ActiveMoneyTime>}};
   return kOperations;
 }
 
@@ -223,6 +225,7 @@ void View_main::Bind() {
   bt_sell = Widget("bt_sell");
   bt_box = Widget("bt_box");
   bt_box_level = Widget("bt_box_level");
+  BindEvent();
 }
 
 void View_main::Start() { StartCoroutine(FirstFrame()); }
@@ -234,9 +237,10 @@ engine::Routine View_main::FirstFrame() {
     ads->ShowInterstitial(ADScene::table_overView);
   }
   RefreshMainView();
-  for (const engine::Ref<engine::GameObject>* hidden : {&bt_rank, &viewPlane, &viewFuWuQi, &bt_money}) {
+  for (const engine::Ref<engine::GameObject>* hidden : {&bt_rank, &viewPlane, &viewFuWuQi, &bt_money, &obj_yaMaXun_lock}) {
     SetShown(hidden->Get(), false);
   }
+  if (text_timeMoney) SetShown(&text_timeMoney->GetGameObject(), false);
   Wire();
   Subscribe();
   // The level panel's two places, in its parent's coordinates: centred, and lifted out of the panels' way.
@@ -274,6 +278,9 @@ void View_main::Subscribe() {
   manager->event_gold_count.AddListener(Delegate<>(this, &View_main::EventGoldCallback), true);
   manager->event_diamond_count.AddListener(Delegate<>(this, &View_main::EventDiamondCallback), true);
   manager->event_tickets_count.AddListener(Delegate<>(this, &View_main::EventTicketsCallback), true);
+  manager->event_box_count.AddListener(Delegate<>(this, &View_main::EventBoxCallback), true);
+  manager->event_money_state.AddListener(Delegate<>(this, &View_main::EventMoneyStateCallback), true);
+  manager->event_money_count.AddListener(Delegate<>(this, &View_main::EventMoneyCountCallback), true);
   manager->event_heXin_id.AddListener(Delegate<>(this, &View_main::EventHeXinIDCallback), true);
 }
 
@@ -305,7 +312,7 @@ void View_main::ShowHero() {
 void View_main::RefreshMainView() {
   const GameData* const data = Data();
   if (data == nullptr) return;
-  SetText(text_count_money, fmt::format("${:.2f}", data->MONEY_COUNT()));
+  SetText(text_count_money, fmt::format("{}", MoneyActivite::Points(data->MONEY_COUNT())));
   SetText(text_gold_count, Short(data->GOLD_COUNT()));
   SetText(text_dimond_count, Short(data->DIAMOND_COUNT()));
   SetText(text_tickets_count, Short(data->TICKETS_COUNT()));
