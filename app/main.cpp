@@ -31,6 +31,7 @@
 #include "game/ui/View_game.h"
 #include "game/ui/View_loginReward.h"
 #include "game/ui/View_logo.h"
+#include "game/ui/View_over.h"
 #include "game/ui/ViewPanel.h"
 #include "game/core/RecordingHost.h"
 #include "game/data/SaveTool.h"
@@ -312,7 +313,11 @@ int RunGame(const Options& o) {
     } else if (window) {
       EnterRequestedLevel(engine, o);
       status = RunWindowed(engine, *window, o);
-      // Closing the window keeps what the record holds now, as the phone does when the app goes.
+      // Closing the window keeps what the record holds now, as the phone does when the app goes,
+      // with the result screen's gold taken.
+      if (game::UIMananger* ui = game::UIMananger::Instance(); ui != nullptr && ui->view_over) {
+        ui->view_over->CollectBeforeQuit();
+      }
       if (game::GameDataManager* data = game::GameDataManager::Instance()) data->Save();
     } else {
       EnterRequestedLevel(engine, o);

@@ -68,6 +68,11 @@ void View_getWuQi::ShowGoods(std::string_view p_picture, std::string p_count, bo
   }
 }
 
+bool View_getWuQi::OnBackKey() {
+  ClickCallback();
+  return true;
+}
+
 void View_getWuQi::ClickCallback() {
   if (engine::Time::RealTime() < readyAt_) return;
   if (obj_goods && obj_goods->ActiveSelf()) Hide();

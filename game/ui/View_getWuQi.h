@@ -38,6 +38,7 @@ class View_getWuQi : public ViewPanel, public SingleInstance<View_getWuQi> {
   // p_count boxes, "+2", with the three-star mark when star3.
   void Set_box(int32_t p_count, bool star3);
   void ClickCallback();
+  bool OnBackKey() override;
 
  private:
   void ShowGoods(std::string_view p_picture, std::string p_count, bool p_star3);

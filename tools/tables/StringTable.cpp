@@ -115,6 +115,9 @@ constexpr Text kTexts[] = {
     {299, "喜欢这个游戏吗？去商店给我们评分，再观看视频即可获得$0.99！",
      "Enjoying the game? Rate it in the store, then watch a video to get $0.99!",
      "喜歡這個遊戲嗎？去商店給我們評分，再觀看視頻即可獲得$0.99！"},
+    {450, "要退出游戏吗？", "Quit the game?", "要退出遊戲嗎？"},
+    {451, "退出", "Quit", "退出"},
+    {452, "继续玩", "Stay", "繼續玩"},
 };
 
 }  // namespace
