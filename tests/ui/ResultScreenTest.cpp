@@ -204,7 +204,7 @@ TEST_F(ResultScreen, EveryFiftiethLevelUnlockedBringsAThreeStarBox) {
     EXPECT_EQ(Data().BOX_COUNT_3STAR(), before + c.boxes) << c.won;
     EXPECT_EQ(reward.IsShown(), c.boxes > 0) << c.won;
     if (c.boxes == 0) continue;
-    EXPECT_EQ(reward.count_goods->GetText(), "+1");
+    EXPECT_EQ(reward.count_goods->GetText(), "x1");
     EXPECT_EQ(reward.icon_goods->GetSprite().name, "xiangzi");
     EXPECT_TRUE(Visible(reward.obj_star.Get()));
     Tap(&reward.GetGameObject());  // still popping in

@@ -118,6 +118,8 @@ constexpr Text kTexts[] = {
     {450, "要退出游戏吗？", "Quit the game?", "要退出遊戲嗎？"},
     {451, "退出", "Quit", "退出"},
     {452, "继续玩", "Stay", "繼續玩"},
+    {480, "无法保存进度：存储空间可能已满或为只读。", "Progress cannot be saved: the storage may be full or read-only.",
+     "無法保存進度：儲存空間可能已滿或為唯讀。"},
 };
 
 }  // namespace
