@@ -238,6 +238,11 @@ void View_game::event_enemy_callback() {
   if (text_enemy_count) text_enemy_count->SetText(String(kProgressText) + fmt::format(" {0}%", 100 - progress));
 }
 
+bool View_game::OnBackKey() {
+  Click_Set_Callback();
+  return true;
+}
+
 void View_game::Click_Set_Callback() {
   PlayTapSound();
   const LevelManager* const level = LevelManager::Instance();

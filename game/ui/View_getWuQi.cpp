@@ -112,6 +112,11 @@ void View_getWuQi::ShowGoods(std::string_view p_picture, std::string p_count, bo
   }
 }
 
+bool View_getWuQi::OnBackKey() {
+  ClickCallback();
+  return true;
+}
+
 void View_getWuQi::Set_fuWuQi(const FuWuQiProperty& p_data) {
   PlaySound("Sound_open");
   Show();

@@ -64,6 +64,7 @@ class View_getWuQi : public ViewPanel, public SingleInstance<View_getWuQi> {
   // A weapon box that opens and then shows the weapon.
   void Set(const FuWuQiProperty& p_data);
   void ClickCallback();
+  bool OnBackKey() override;
 
   // True while a weapon box is still opening (its weapon not shown yet).
   bool IsOpeningBox() const;

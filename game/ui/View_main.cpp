@@ -35,6 +35,7 @@
 #include "game/ui/View_loginReward.h"
 #include "game/ui/View_lottery.h"
 #include "game/ui/View_money.h"
+#include "game/ui/View_quit.h"
 #include "game/ui/View_set.h"
 #include "game/ui/View_share.h"
 #include "game/ui/View_Self.h"
@@ -364,18 +365,36 @@ void View_main::SetAccountGold(const BigInteger& p_goldCount) {
   RefreshMainView();
 }
 
-void View_main::TouCallback() {
+bool View_main::PanelOpen() const {
+  return (viewFuWuQi && viewFuWuQi->ActiveSelf()) || (viewPlane && viewPlane->ActiveSelf());
+}
+
+void View_main::CloseOpenPanel() {
   if (viewFuWuQi && viewFuWuQi->ActiveSelf()) {
-    FullScreenAdByChance();
     ShowWuQiView(false);
     if (bt_wuQi) bt_wuQi->SetIsOn(false);
     return;
   }
   if (viewPlane && viewPlane->ActiveSelf()) {
-    FullScreenAdByChance();
     ShowPlane(false);
     if (bt_plane) bt_plane->SetIsOn(false);
     ShipTo(PlayerUIAnimationType::normal);
+  }
+}
+
+bool View_main::OnBackKey() {
+  if (PanelOpen()) {
+    CloseOpenPanel();
+  } else {
+    View_quit::Ask();
+  }
+  return true;
+}
+
+void View_main::TouCallback() {
+  if (PanelOpen()) {
+    FullScreenAdByChance();
+    CloseOpenPanel();
     return;
   }
   const GameData* const data = Data();

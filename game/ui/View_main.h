@@ -111,6 +111,8 @@ class View_main : public ViewPanel {
 
   // The start area: closes an open panel, or with both closed enters level UNLOCK_LEVEL_COUNT.
   void TouCallback();
+  // Back closes the open ship or weapon panel; with none open it asks before quitting.
+  bool OnBackKey() override;
   void BtPlaneCallback(bool p_on);
   void ShowPlane(bool p_on);
   void BtWuQiCallback(bool p_on);
@@ -160,6 +162,8 @@ class View_main : public ViewPanel {
  private:
   void Bind();
   void BindEvent();
+  bool PanelOpen() const;
+  void CloseOpenPanel();
   void Wire();
   void Subscribe();
   engine::Routine FirstFrame();

@@ -302,6 +302,17 @@ void View_over::Collect(const BigInteger& p_gold) {
   Save();
 }
 
+bool View_over::OnBackKey() {
+  if (bt_get && bt_get->ActiveSelf()) Click_Get_Callback();
+  return true;
+}
+
+// No coins fly any more: the payout in flight is credited at once.
+void View_over::CollectBeforeQuit() {
+  if (open_) Collect(settled_.gold);
+  if (GoldAnimation* coins = GoldAnimation::Instance()) coins->CreditMainGold();
+}
+
 void View_over::Click_Share_Callback() { PlayTapSound(); }
 
 void View_over::Click_GetMoney_Callback() {

@@ -38,6 +38,11 @@ void View_rateUs::OnDisable() {
   if (AdManager* ads = AdManager::Instance()) ads->WithdrawReward(this);
 }
 
+bool View_rateUs::OnBackKey() {
+  ClickCloseCallback();
+  return true;
+}
+
 void View_rateUs::ClickCloseCallback() {
   PlayTapSound();
   Hide();

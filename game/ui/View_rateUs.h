@@ -31,6 +31,7 @@ class View_rateUs : public ViewPanel {
   void OnDisable() override;
 
   void ClickCloseCallback();
+  bool OnBackKey() override;
   void ClickRateCallback();
   void ClickGetCallback();
   void ADfinish_GetMoney_Callback();

@@ -45,6 +45,11 @@ void View_share::OnDisable() {
   if (AdManager* ads = AdManager::Instance()) ads->WithdrawReward(this);
 }
 
+bool View_share::OnBackKey() {
+  ClickCloseCallback();
+  return true;
+}
+
 void View_share::ClickCloseCallback() {
   PlayTapSound();
   Hide();

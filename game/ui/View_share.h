@@ -33,6 +33,7 @@ class View_share : public ViewPanel {
   void OnDisable() override;
 
   void ClickCloseCallback();
+  bool OnBackKey() override;
   void ClickShareCallback();
   void ClickGetCallback();
   void ADfinish_GetMoney_Callback();

@@ -47,6 +47,7 @@ class View_teach_bt : public ViewPanel, public SingleInstance<View_teach_bt> {
   void ClickCallback();
   // A tap on the dimmer.
   void closeCallback();
+  bool OnBackKey() override;
 
  private:
   // Where a lifted button sat, to put it back as it was.

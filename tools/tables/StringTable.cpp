@@ -132,6 +132,11 @@ constexpr Text kTexts[] = {
     {406, "积分兑换金币", "Points for gold", "積分兌換金幣"},
     {407, "1积分 = {0}金币", "1 point = {0} gold", "1積分 = {0}金幣"},
     {408, "限时活动", "Limited-time event", "限時活動"},
+    {450, "要退出游戏吗？", "Quit the game?", "要退出遊戲嗎？"},
+    {451, "退出", "Quit", "退出"},
+    {452, "继续玩", "Stay", "繼續玩"},
+    {480, "无法保存进度：存储空间可能已满或为只读。", "Progress cannot be saved: the storage may be full or read-only.",
+     "無法保存進度：儲存空間可能已滿或為唯讀。"},
 };
 
 }  // namespace
