@@ -15,8 +15,12 @@
 namespace game {
 namespace {
 
+// Repairs made by the pass that runs now; the manager keeps the file as loaded when there were any.
+int repairsMade = 0;
+
 template <typename... Args>
 void Repaired(fmt::format_string<Args...> format, Args&&... args) {
+  ++repairsMade;
   engine::Log::Warning("save data repaired: {}", fmt::format(format, std::forward<Args>(args)...));
 }
 
@@ -243,7 +247,8 @@ void LowerWeaponLevels(FuWuQiProperty& weapon, std::string_view owner) {
 
 }  // namespace
 
-void GameDataRepair::AfterLoad(GameData& data) {
+int GameDataRepair::AfterLoad(GameData& data) {
+  repairsMade = 0;
   MendWeaponPool(data);
   MendDay7Weapon(data);
   if (data.FUWUQI_POOL.empty()) data.FUWUQI_POOL.emplace_back(1, std::vector<int32_t>{FuWuQiProperty::kFirepower});
@@ -253,9 +258,11 @@ void GameDataRepair::AfterLoad(GameData& data) {
   MendCores(data);
   MendTeach(data);
   MendCounts(data);
+  return repairsMade;
 }
 
-void GameDataRepair::AgainstTables(GameData& data) {
+int GameDataRepair::AgainstTables(GameData& data) {
+  repairsMade = 0;
   const int32_t ship = ConfigLoadManager::playerConfig.Highest();
   LowerLevel(data.PLAYER_SHOTSPEED_LV, ship, "", "PLAYER_SHOTSPEED_LV");
   LowerLevel(data.PLAYER_ATK_LV, ship, "", "PLAYER_ATK_LV");
@@ -270,6 +277,7 @@ void GameDataRepair::AgainstTables(GameData& data) {
     Repaired("the login cycle is at day {} without REWARD_DAY7_WUQI; a weapon of type {} was drawn", data.DAY_LOGIN,
              data.REWARD_DAY7_WUQI->PROPERTY_TYPE);
   }
+  return repairsMade;
 }
 
 FuWuQiProperty GameDataRepair::DrawDay7Weapon() {

@@ -23,10 +23,11 @@ class GameDataRepair {
   static constexpr size_t kMaxWeapons = 2000;
 
   // The fills of a new or loaded record (first weapon, chip list, gift-card code, core 0) and the
-  // repairs that need no tables. Nothing is saved here; the next save keeps the result.
-  static void AfterLoad(GameData& data);
-  // Levels within the tables' rows, and a day-7 weapon for a login cycle past day one.
-  static void AgainstTables(GameData& data);
+  // repairs that need no tables. Nothing is saved here; the next save keeps the result. Returns the
+  // number of repairs (the fills of missing parts are not repairs).
+  static int AfterLoad(GameData& data);
+  // Levels within the tables' rows, and a day-7 weapon for a login cycle past day one; the number of repairs.
+  static int AgainstTables(GameData& data);
   // The seventh-day weapon: a type by the limit table's weights, three different property kinds.
   static FuWuQiProperty DrawDay7Weapon();
 };
