@@ -19,6 +19,7 @@
 #include "game/core/God.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/MoneyActivite.h"
 #include "game/level/CameraCtrl.h"
 #include "game/level/LevelTag.h"
 #include "game/level/LevelManager.h"
@@ -34,6 +35,7 @@
 #include "game/ui/View_loginReward.h"
 #include "game/ui/View_lottery.h"
 #include "game/ui/View_money.h"
+#include "game/ui/View_quit.h"
 #include "game/ui/View_set.h"
 #include "game/ui/View_share.h"
 #include "game/ui/View_Self.h"
@@ -125,7 +127,8 @@ engine::Vector3 View_main::WorldPointUnder(const engine::GameObject& p_widget) {
 }
 
 std::span<const engine::Operation> View_main::Operations() const {
-  static constexpr engine::Operation kOperations[] = {{"ShowHero", &engine::CallOperation<&View_main::ShowHero>}};
+  static constexpr engine::Operation kOperations[] = {{"ShowHero", &engine::CallOperation<&View_main::ShowHero>},
+                                                      {"ActiveMoneyTime", &engine::CallOperation<&View_main::ActiveMoneyTime>}};
   return kOperations;
 }
 
@@ -190,11 +193,9 @@ void View_main::Bind() {
     icon_heXin = &cores;
   }
   riChangShouYi = Widget("riChangShouYi");
-  bt_box_main = Widget("bt_box_main");
-  bt_box_level_main = Widget("bt_box_level_main");
-  redPoint_wuQi = Widget("redPoint_wuQi");
-  redPoint_box = Widget("redPoint_box");
-  redPoint_box_3Star = Widget("redPoint_box_3Star");
+  bt_box = Widget("bt_box");
+  bt_box_level = Widget("bt_box_level");
+  BindEvent();
   if (viewFuWuQi) {
     wuQiPanel = viewFuWuQi->GetOrAddComponent<WuQiPanel>();
     wuQiPanel->Bind();
@@ -210,9 +211,10 @@ engine::Routine View_main::FirstFrame() {
     ads->ShowInterstitial(ADScene::table_overView);
   }
   RefreshMainView();
-  for (const engine::Ref<engine::GameObject>* hidden : {&bt_rank, &viewPlane, &viewFuWuQi, &bt_money}) {
+  for (const engine::Ref<engine::GameObject>* hidden : {&bt_rank, &viewPlane, &viewFuWuQi, &bt_money, &obj_yaMaXun_lock}) {
     SetShown(hidden->Get(), false);
   }
+  if (text_timeMoney) SetShown(&text_timeMoney->GetGameObject(), false);
   Wire();
   Subscribe();
   // The level panel's two places, in its parent's coordinates: centred, and lifted out of the panels' way.
@@ -239,8 +241,8 @@ void View_main::Wire() {
   if (bt_wuQi) bt_wuQi->onValueChanged.AddListener([this](bool on) { BtWuQiCallback(on); });
   if (bt_shot_up) bt_shot_up->SetCallback([this] { Bt_shot_up_callback(); });
   if (bt_atk_up) bt_atk_up->SetCallback([this] { Bt_atk_up_callback(); });
-  OnTap(bt_box_main.Get(), [this] { OpenWuQiTab(); });
-  OnTap(bt_box_level_main.Get(), [this] { OpenWuQiTab(); });
+  OnTap(bt_box.Get(), [this] { OpenWuQiTab(); });
+  OnTap(bt_box_level.Get(), [this] { OpenWuQiTab(); });
   OnTap(Widget("icon_wuQi_frame"), [this] { OpenWuQiTab(); });
 }
 
@@ -251,6 +253,9 @@ void View_main::Subscribe() {
   manager->event_diamond_count.AddListener(Delegate<>(this, &View_main::EventDiamondCallback), true);
   manager->event_tickets_count.AddListener(Delegate<>(this, &View_main::EventTicketsCallback), true);
   manager->event_box_count.AddListener(Delegate<>(this, &View_main::EventBoxCallback), true);
+  if (wuQiPanel) manager->event_box_count.AddListener(Delegate<>(wuQiPanel.Get(), &WuQiPanel::EventBoxCallback), true);
+  manager->event_money_state.AddListener(Delegate<>(this, &View_main::EventMoneyStateCallback), true);
+  manager->event_money_count.AddListener(Delegate<>(this, &View_main::EventMoneyCountCallback), true);
   manager->event_heXin_id.AddListener(Delegate<>(this, &View_main::EventHeXinIDCallback), true);
 }
 
@@ -282,7 +287,7 @@ void View_main::ShowHero() {
 void View_main::RefreshMainView() {
   const GameData* const data = Data();
   if (data == nullptr) return;
-  SetText(text_count_money, fmt::format("${:.2f}", data->MONEY_COUNT()));
+  SetText(text_count_money, fmt::format("{}", MoneyActivite::Points(data->MONEY_COUNT())));
   SetText(text_gold_count, Short(data->GOLD_COUNT()));
   SetText(text_dimond_count, Short(data->DIAMOND_COUNT()));
   SetText(text_tickets_count, Short(data->TICKETS_COUNT()));
@@ -328,18 +333,36 @@ void View_main::SetAccountGold(const BigInteger& p_goldCount) {
   RefreshMainView();
 }
 
-void View_main::TouCallback() {
+bool View_main::PanelOpen() const {
+  return (viewFuWuQi && viewFuWuQi->ActiveSelf()) || (viewPlane && viewPlane->ActiveSelf());
+}
+
+void View_main::CloseOpenPanel() {
   if (viewFuWuQi && viewFuWuQi->ActiveSelf()) {
-    FullScreenAdByChance();
     ShowWuQiView(false);
     if (bt_wuQi) bt_wuQi->SetIsOn(false);
     return;
   }
   if (viewPlane && viewPlane->ActiveSelf()) {
-    FullScreenAdByChance();
     ShowPlane(false);
     if (bt_plane) bt_plane->SetIsOn(false);
     ShipTo(PlayerUIAnimationType::normal);
+  }
+}
+
+bool View_main::OnBackKey() {
+  if (PanelOpen()) {
+    CloseOpenPanel();
+  } else {
+    View_quit::Ask();
+  }
+  return true;
+}
+
+void View_main::TouCallback() {
+  if (PanelOpen()) {
+    FullScreenAdByChance();
+    CloseOpenPanel();
     return;
   }
   const GameData* const data = Data();
@@ -570,15 +593,6 @@ void View_main::EventTicketsCallback() {
   if (const GameData* data = Data()) SetText(text_tickets_count, Short(data->TICKETS_COUNT()));
 }
 
-void View_main::EventBoxCallback() {
-  const GameData* const data = Data();
-  if (data == nullptr) return;
-  if (wuQiPanel) wuQiPanel->EventBoxCallback();
-  SetShown(redPoint_wuQi.Get(), data->BOX_COUNT() > 0 || data->BOX_COUNT_3STAR() > 0);
-  SetShown(redPoint_box.Get(), data->BOX_COUNT() > 0);
-  SetShown(redPoint_box_3Star.Get(), data->BOX_COUNT_3STAR() > 0);
-}
-
 void View_main::EventHeXinIDCallback() {
   const GameData* const data = Data();
   if (data != nullptr && icon_heXin) icon_heXin->SetHeXin(data->HEXIN_ID());
@@ -625,7 +639,7 @@ engine::GameObject* View_main::TeachButton(int index) const {
   const std::array<engine::GameObject*, View_teach_bt::kButtons> buttons = {
       bt_plane ? &bt_plane->GetGameObject() : nullptr,
       bt_atk_up ? &bt_atk_up->GetGameObject() : nullptr,
-      bt_box_main.Get(),
+      bt_box.Get(),
       bt_wuQi ? &bt_wuQi->GetGameObject() : nullptr,
       bt_lottery.Get(),
       bt_loginReward.Get(),

@@ -129,16 +129,16 @@ void WuQiPanel::Bind() {
   text_wuqi_price = Find<engine::Text>("text_wuqi_price");
   bt_sell = Find("bt_sell");
   sellObj = Find("sellObj");
-  bt_box = Find("bt_box");
-  bt_box_level = Find("bt_box_level");
-  text_box = Find<engine::Text>("text_box");
-  text_box_level = Find<engine::Text>("text_box_level");
-  text_box_level_lock = Find("text_box_level_lock");
+  bt_open_box = Find("bt_open_box");
+  bt_open_box_level = Find("bt_open_box_level");
+  text_open_box = Find<engine::Text>("text_open_box");
+  text_open_box_level = Find<engine::Text>("text_open_box_level");
+  text_open_box_level_lock = Find("text_open_box_level_lock");
   box_level_abount = Find("box_level_abount");
   text_box_levelAbount = Find<engine::Text>("text_box_levelAbount");
   ViewPanel::OnTap(bt_sell.Get(), [this] { ClickSellCallback(); });
-  ViewPanel::OnTap(bt_box.Get(), [this] { BtBoxCallback(); });
-  ViewPanel::OnTap(bt_box_level.Get(), [this] { BtBoxLevelCallback(); });
+  ViewPanel::OnTap(bt_open_box.Get(), [this] { BtBoxCallback(); });
+  ViewPanel::OnTap(bt_open_box_level.Get(), [this] { BtBoxLevelCallback(); });
   if (scroller) scroller->SetItemBinder([this](engine::GameObject& p_item, int p_index) { BindCell(p_item, p_index); });
 }
 
@@ -172,7 +172,7 @@ void WuQiPanel::RefreshWuQiProperty() {
   if (manager == nullptr) return;
   const GameData& data = manager->gameData;
   const FuWuQiProperty* const weapon = WuQiInventory::Equipped(data);
-  Shown(bt_box.Get(), data.BOX_COUNT() > 0);
+  Shown(bt_open_box.Get(), data.BOX_COUNT() > 0);
   Shown(sellObj.Get(), true);
   Shown(box_level_abount.Get(), false);
   if (weapon == nullptr) {
@@ -322,10 +322,10 @@ void WuQiPanel::EventBoxCallback() {
   const GameDataManager* const manager = Manager();
   if (manager == nullptr) return;
   const GameData& data = manager->gameData;
-  SetText(text_box.Get(), std::to_string(data.BOX_COUNT()));
-  SetText(text_box_level.Get(), std::to_string(data.BOX_COUNT_3STAR()));
-  Shown(text_box_level_lock.Get(), data.BOX_COUNT_3STAR() <= 0);
-  Shown(ObjectOf(text_box_level.Get()), data.BOX_COUNT_3STAR() > 0);
+  SetText(text_open_box.Get(), std::to_string(data.BOX_COUNT()));
+  SetText(text_open_box_level.Get(), std::to_string(data.BOX_COUNT_3STAR()));
+  Shown(text_open_box_level_lock.Get(), data.BOX_COUNT_3STAR() <= 0);
+  Shown(ObjectOf(text_open_box_level.Get()), data.BOX_COUNT_3STAR() > 0);
 }
 
 // The main screen's equipped-weapon icon, gold and upgrade markers follow every change.

@@ -40,11 +40,11 @@ class WuQiPanel : public engine::Behaviour {
   engine::Ref<engine::Text> text_wuqi_price;
   engine::Ref<engine::GameObject> bt_sell;
   engine::Ref<engine::GameObject> sellObj;
-  engine::Ref<engine::GameObject> bt_box;
-  engine::Ref<engine::GameObject> bt_box_level;
-  engine::Ref<engine::Text> text_box;
-  engine::Ref<engine::Text> text_box_level;
-  engine::Ref<engine::GameObject> text_box_level_lock;
+  engine::Ref<engine::GameObject> bt_open_box;
+  engine::Ref<engine::GameObject> bt_open_box_level;
+  engine::Ref<engine::Text> text_open_box;
+  engine::Ref<engine::Text> text_open_box_level;
+  engine::Ref<engine::GameObject> text_open_box_level_lock;
   engine::Ref<engine::GameObject> box_level_abount;
   engine::Ref<engine::Text> text_box_levelAbount;
 

@@ -65,15 +65,15 @@ class WeaponPanel : public ScreenWorld {
 TEST_F(WeaponPanel, ABoxOpenedByVideoGivesAMarkedWeaponThatATapEquipsAndSaves) {
   Data().SetBOX_COUNT(1);
   OpenPanel();
-  ASSERT_TRUE(Shows("bt_box"));
+  ASSERT_TRUE(Shows("bt_open_box"));
   host.SetVideoOutcome(VideoOutcome::Skipped);
-  Tap(&main(), "bt_box");
+  Tap(&main(), "bt_open_box");
   Step(0.1);
   EXPECT_EQ(Data().BOX_COUNT(), 1) << "a video not watched opens nothing";
   EXPECT_EQ(Data().FUWUQI_POOL.size(), 1u);
 
   host.SetVideoOutcome(VideoOutcome::Watched);
-  Tap(&main(), "bt_box");
+  Tap(&main(), "bt_open_box");
   Step(0.1);
   ASSERT_EQ(Data().FUWUQI_POOL.size(), 2u);
   EXPECT_EQ(Data().BOX_COUNT(), 0);
@@ -175,7 +175,7 @@ TEST_F(WeaponPanel, SellingAfterConfirmationPaysAndTheMarksAndTheEquippedIndexFo
 TEST_F(WeaponPanel, AThreeStarBoxGivesThreePropertiesAndWithoutOneTheButtonShowsWhenTheNextComes) {
   Data().UNLOCK_LEVEL_COUNT = 51;
   OpenPanel();
-  Tap(&main(), "bt_box_level");
+  Tap(&main(), "bt_open_box_level");
   EXPECT_EQ(Data().FUWUQI_POOL.size(), 1u);
   EXPECT_TRUE(Shows("box_level_abount"));
   EXPECT_FALSE(Shows("sellObj"));
@@ -183,7 +183,7 @@ TEST_F(WeaponPanel, AThreeStarBoxGivesThreePropertiesAndWithoutOneTheButtonShows
   EXPECT_EQ(TextOf("text_property_count2"), "？？？");
 
   Data().SetBOX_COUNT_3STAR(1);
-  Tap(&main(), "bt_box_level");
+  Tap(&main(), "bt_open_box_level");
   Step(0.1);
   ASSERT_EQ(Data().FUWUQI_POOL.size(), 2u);
   EXPECT_EQ(Data().FUWUQI_POOL[1].hasProperty.size(), 3u);
