@@ -14,8 +14,10 @@ namespace {
 template <typename T>
 std::optional<T> ReadRow(const pugi::xml_node& element, int number, std::string& error) {
   T row{};
+  // The tables list their attributes in the order of the columns: each search starts after the last find.
+  pugi::xml_attribute hint = element.first_attribute();
   for (const ConfigColumn<T>& column : T::Columns()) {
-    const pugi::xml_attribute attribute = element.attribute(column.Name().c_str());
+    const pugi::xml_attribute attribute = element.attribute(column.Name().c_str(), hint);
     if (!attribute) {
       error = fmt::format("{} row {}: attribute \"{}\" is missing", T::kTableName, number, column.Name());
       return std::nullopt;
