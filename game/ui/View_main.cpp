@@ -166,6 +166,7 @@ void View_main::Awake() {
 
 void View_main::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  autoShouYiPending_ = false;
 }
 
 void View_main::Bind() {
@@ -223,6 +224,7 @@ void View_main::Bind() {
   bt_sell = Widget("bt_sell");
   bt_box = Widget("bt_box");
   bt_box_level = Widget("bt_box_level");
+  BindShouYi();
 }
 
 void View_main::Start() { StartCoroutine(FirstFrame()); }
@@ -246,6 +248,9 @@ engine::Routine View_main::FirstFrame() {
     _level_pos_down = {kLevelPanelX, y, 0.0f};
   }
   co_await engine::Wait(kFirstFrameWait);
+  firstFrameDone_ = true;
+  RefreshRiChangShouYi();
+  if (autoShouYiPending_) RiChangShow_auto();
   ShowBanner();
   ShowTeach();
 }
@@ -266,6 +271,7 @@ void View_main::Wire() {
   OnTap(bt_sell.Get(), [this] { ClickSellCallback(); });
   OnTap(bt_box.Get(), [this] { BtBoxCallback(); });
   OnTap(bt_box_level.Get(), [this] { BtBoxLevelCallback(); });
+  WireShouYi();
 }
 
 void View_main::Subscribe() {
@@ -289,6 +295,7 @@ void View_main::OnEnable() {
     Invoke("ShowHero", kShowHeroDelay);
   }
   if (GameDataManager::Instance() != nullptr) RefreshMainView();
+  StartCoroutine(ShouYiRoutine());
   ShowBanner();
   ShowTeach();
 }
@@ -567,6 +574,7 @@ void View_main::Upgrade(int32_t& p_lv, const std::string PlayerConfig::*p_price,
 
 void View_main::EventGoldCallback() {
   if (const GameData* data = Data()) SetText(text_gold_count, Short(data->GOLD_COUNT()));
+  EventLotteryCallback();
 }
 
 void View_main::EventDiamondCallback() {

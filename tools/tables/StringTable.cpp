@@ -115,6 +115,13 @@ constexpr Text kTexts[] = {
     {299, "喜欢这个游戏吗？去商店给我们评分，再观看视频即可获得$0.99！",
      "Enjoying the game? Rate it in the store, then watch a video to get $0.99!",
      "喜歡這個遊戲嗎？去商店給我們評分，再觀看視頻即可獲得$0.99！"},
+    {350, "第{0}天", "Day {0}", "第{0}天"},
+    {351, "已领取", "Taken", "已領取"},
+    {352, "免费转", "Free spin", "免費轉"},
+    {353, "视频转", "Video spin", "視頻轉"},
+    {354, "今日还剩{0}次", "{0} left today", "今日還剩{0}次"},
+    {355, "明天再来领取下一天的奖励！", "Come back tomorrow for the next day's reward!", "明天再來領取下一天的獎勵！"},
+    {356, "充满还需", "Full in", "充滿還需"},
 };
 
 }  // namespace
