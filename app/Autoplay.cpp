@@ -61,7 +61,7 @@ class Session {
     game::LevelManager& level = *game::LevelManager::Instance();
     LevelRun run;
     const double waitFrom = engine::Time::GameTime();
-    while (true) {
+    while (!engine_.QuitRequested()) {
       Frame();
       if (player_.bot().Stuck()) return std::nullopt;
       const double now = engine::Time::GameTime();
@@ -82,13 +82,14 @@ class Session {
       tally.seconds += now - run.start;
       return win;
     }
+    return false;  // stopped: the run ends as it stands
   }
 
   // The last result is taken back to the main screen, and its coins land (credited and saved).
   void Settle() {
     player_.bot().SetResting(true);
     const double settle = engine::Time::GameTime() + kSettleSeconds;
-    while (engine::Time::GameTime() < settle) Frame();
+    while (engine::Time::GameTime() < settle && !engine_.QuitRequested()) Frame();
   }
 
  private:
@@ -114,7 +115,7 @@ int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FI
   Session session(engine);
   Tally tally;
   int lossesInRow = 0;
-  while (data.UNLOCK_LEVEL_COUNT <= levels.last && lossesInRow < kTriesPerLevel) {
+  while (data.UNLOCK_LEVEL_COUNT <= levels.last && lossesInRow < kTriesPerLevel && !engine.QuitRequested()) {
     const std::optional<bool> win = session.PlayOneLevel(out, tally);
     if (!win) return 1;
     lossesInRow = *win ? 0 : lossesInRow + 1;
@@ -129,9 +130,9 @@ int RunMonth(engine::Engine& engine, MonthPlan plan, std::FILE* out) {
   Session session(engine);
   session.player().bot().rewards().SetLivingAMonth(true);
   Tally tally;
-  for (int day = 1; day <= plan.days; ++day) {
+  for (int day = 1; day <= plan.days && !engine.QuitRequested(); ++day) {
     session.player().bot().SetResting(false);
-    for (int i = 0; i < plan.levelsPerDay; ++i) {
+    for (int i = 0; i < plan.levelsPerDay && !engine.QuitRequested(); ++i) {
       if (!session.PlayOneLevel(out, tally)) return 1;
     }
     session.Settle();

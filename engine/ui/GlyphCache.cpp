@@ -2,6 +2,7 @@
 #include "engine/ui/GlyphCache.h"
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 #include <array>
 #include <cstdint>
@@ -48,11 +49,16 @@ std::unique_ptr<Cache>& SharedSlot() {
 
 Cache& Shared() { return *SharedSlot(); }
 
+std::filesystem::path FontFile(const std::filesystem::path& path) {
+  return path.is_relative() ? Resources::AssetRoot() / path : path;
+}
+
 // Loads on first use, and says once when the file is not there and what that means.
 const Font* Ready(FontSlot& slot, const char* role, const char* consequence) {
   if (!slot.tried) {
     slot.tried = true;
-    if (!slot.font.Load(slot.path)) Log::Error("{} font '{}' missing or unreadable: {}", role, slot.path.string(), consequence);
+    const std::filesystem::path file = FontFile(slot.path);
+    if (!slot.font.Load(file)) Log::Error("{} font '{}' missing or unreadable: {}", role, file.string(), consequence);
   }
   return slot.font.Loaded() ? &slot.font : nullptr;
 }

@@ -18,9 +18,10 @@ struct Glyph {
 
 class GlyphCache {
  public:
-  // Where Debian's fonts-dejavu-core and fonts-wqy-microhei put them.
-  static constexpr const char* kMainFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* kFallbackFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  // Shipped under the asset root, cut to the game's characters (scripts/subset-fonts); a relative
+  // font path is read from the asset root when the font is first needed.
+  static constexpr const char* kMainFontFile = "Fonts/DejaVuSans.ttf";
+  static constexpr const char* kFallbackFontFile = "Fonts/WenQuanYiMicroHei.ttf";
 
   // The size a font size is rasterised at; quads scale it to the exact size.
   static int BucketFor(float fontSize);

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/ui/GlyphCache.h"
+#include "tests/engine/ui/FullFonts.h"
 #include "tests/engine/ui/UiWorld.h"
 
 #include <gtest/gtest.h>
@@ -178,7 +179,7 @@ TEST(Font, MissingFontFileIsOneLogLineAndTextDrawsNothing) {
   EXPECT_TRUE(world.Draw().empty());
   EXPECT_EQ(label->PreferredWidth(), 0.0f);
   EXPECT_EQ(capture.Count("/no/such/font.ttf"), 1);
-  GlyphCache::SetFontFiles(GlyphCache::kMainFontFile, GlyphCache::kFallbackFontFile);
+  UseFullFonts();
   EXPECT_EQ(world.Draw().size(), 12u);  // the text is back once the font is
 }
 
