@@ -19,7 +19,6 @@
 #include "game/core/God.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
-#include "game/data/MoneyActivite.h"
 #include "game/level/CameraCtrl.h"
 #include "game/level/LevelTag.h"
 #include "game/level/LevelManager.h"
@@ -320,7 +319,7 @@ void View_main::ShowHero() {
 void View_main::RefreshMainView() {
   const GameData* const data = Data();
   if (data == nullptr) return;
-  SetText(text_count_money, fmt::format("{}", MoneyActivite::Points(data->MONEY_COUNT())));
+  EventMoneyCountCallback();
   SetText(text_gold_count, Short(data->GOLD_COUNT()));
   SetText(text_dimond_count, Short(data->DIAMOND_COUNT()));
   SetText(text_tickets_count, Short(data->TICKETS_COUNT()));
