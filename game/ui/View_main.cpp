@@ -138,6 +138,7 @@ void View_main::Awake() {
 
 void View_main::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  autoShouYiPending_ = false;
 }
 
 void View_main::Bind() {
@@ -194,6 +195,7 @@ void View_main::Bind() {
   riChangShouYi = Widget("riChangShouYi");
   bt_box = Widget("bt_box");
   bt_box_level = Widget("bt_box_level");
+  BindShouYi();
   BindEvent();
   if (viewFuWuQi) {
     wuQiPanel = viewFuWuQi->GetOrAddComponent<WuQiPanel>();
@@ -223,6 +225,9 @@ engine::Routine View_main::FirstFrame() {
     _level_pos_down = {kLevelPanelX, y, 0.0f};
   }
   co_await engine::Wait(kFirstFrameWait);
+  firstFrameDone_ = true;
+  RefreshRiChangShouYi();
+  if (autoShouYiPending_) RiChangShow_auto();
   ShowBanner();
   ShowTeach();
 }
@@ -243,6 +248,7 @@ void View_main::Wire() {
   OnTap(bt_box.Get(), [this] { OpenWuQiTab(); });
   OnTap(bt_box_level.Get(), [this] { OpenWuQiTab(); });
   OnTap(Widget("icon_wuQi_frame"), [this] { OpenWuQiTab(); });
+  WireShouYi();
 }
 
 void View_main::Subscribe() {
@@ -270,6 +276,7 @@ void View_main::OnEnable() {
     Invoke("ShowHero", kShowHeroDelay);
   }
   if (GameDataManager::Instance() != nullptr) RefreshMainView();
+  StartCoroutine(ShouYiRoutine());
   ShowBanner();
   ShowTeach();
 }
@@ -350,7 +357,9 @@ void View_main::CloseOpenPanel() {
 }
 
 bool View_main::OnBackKey() {
-  if (PanelOpen()) {
+  if (view_MeiRiShouYi && view_MeiRiShouYi->ActiveSelf()) {
+    ClickCloseShouYiCallback();
+  } else if (PanelOpen()) {
     CloseOpenPanel();
   } else {
     View_quit::Ask();
@@ -582,6 +591,7 @@ void View_main::Upgrade(int32_t& p_lv, const std::string PlayerConfig::*p_price,
 
 void View_main::EventGoldCallback() {
   if (const GameData* data = Data()) SetText(text_gold_count, Short(data->GOLD_COUNT()));
+  EventLotteryCallback();
 }
 
 void View_main::EventDiamondCallback() {
