@@ -134,7 +134,7 @@ engine::GameObject* ScreenBot::NextTarget() const {
   if (Shown(ui->view_lottery)) return rewards_.LotteryTarget();
   if (engine::GameObject* event = EventTarget()) return event;
   for (engine::GameObject* close :
-       {VisibleWidget(ui->view_box_hexin, "bt_close"),
+       {VisibleWidget(ui->view_box_hexin, "btClose"),
         VisibleWidget(ui->view_money, "bt_close"), VisibleWidget(ui->view_yaMaXun, "bt_close"),
         VisibleWidget(ui->view_sell, "bt_close"), VisibleWidget(ui->view_timeLevel, "bt_close"),
         VisibleWidget(ui->view_rate, "btClose"), VisibleWidget(ui->view_share, "btClose")}) {
