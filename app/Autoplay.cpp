@@ -52,11 +52,17 @@ int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FI
   int wins = 0;
   int lossesInRow = 0;
   double total = 0.0;
+  double lastFinish = engine::Time::GameTime();
   while (data.UNLOCK_LEVEL_COUNT <= levels.last && lossesInRow < kTriesPerLevel && !engine.QuitRequested()) {
     player.BeforeFrame();
     engine.StepFrame();
     if (player.bot().Stuck()) return 1;
     const double now = engine::Time::GameTime();
+    if (now - lastFinish > kMostSecondsWithoutProgress) {
+      std::fprintf(stderr, "gearfall: the autopilot finished no level in %.0f s of game time; stopping\n",
+                   kMostSecondsWithoutProgress);
+      return 1;
+    }
     if (level.levelCache && !run.running) run = {true, now};
     if (run.running && level.levelCache && now - run.start > kMostSecondsPerLevel) {
       engine::Log::Warning("level {} still runs after {} s; left", level.levelConfig().id, kMostSecondsPerLevel);
@@ -64,6 +70,7 @@ int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FI
     }
     if (!run.running || level.levelCache) continue;
     run.running = false;
+    lastFinish = now;
     PrintResult(out, level, now - run.start);
     const bool win = level.levelSettle == game::SettleType::Win;
     ++plays;
