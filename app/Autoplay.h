@@ -21,8 +21,6 @@ struct LevelRange {
 
 // Longer than any level should last; a level still running then is left as a failure.
 inline constexpr double kMostSecondsPerLevel = 900.0;
-// No level finished for this long (a dead screen, a bot that finds nothing to tap): the run stops.
-inline constexpr double kMostSecondsWithoutProgress = kMostSecondsPerLevel + 300.0;
 // A level lost this many times in a row ends the run: the bot cannot get further.
 inline constexpr int kTriesPerLevel = 2;
 
@@ -38,9 +36,19 @@ class Autoplayer {
   ScreenBot bot_;
 };
 
+// A month of play: `days` days of `levelsPerDay` levels each, the clock a day and some hours on
+// between days.
+struct MonthPlan {
+  int days = 30;
+  int levelsPerDay = 5;
+};
+
 // Plays from the main screen until level `levels.last` is won (a save below `levels.first` is moved
 // on to it first). Returns the program's exit status: 0 once the run ended, whatever the outcomes;
-// 1 when the bot could not get on (stuck, or no level finished for kMostSecondsWithoutProgress).
+// 1 when the bot could not get on.
 int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FILE* out);
+// Lives the month on the simulated clock, taking the rewards over time each day; one line per day
+// ("day: <N> gold=<G> boxes=<B> weapons=<W> level=<L>") and a summary. The exit status as above.
+int RunMonth(engine::Engine& engine, MonthPlan plan, std::FILE* out);
 
 }  // namespace app

@@ -25,6 +25,7 @@
 #include "BackKey.h"
 #include "CommandLineChecks.h"
 #include "RunEnd.h"
+#include "SimulatedClock.h"
 #include "game/core/GameArt.h"
 #include "game/core/GameScene.h"
 #include "game/core/God.h"
@@ -68,6 +69,8 @@ struct Options {
   std::optional<int> level;
   std::optional<std::string> levels;
   bool autoplay = false;
+  std::optional<int> days;
+  int levelsPerDay = 5;
   std::optional<std::string> screen;
   std::string installSource{game::GameSdksManager::kOrganic};
 };
@@ -89,7 +92,10 @@ void AddOptions(CLI::App& app, Options& o) {
       ->check(app::LevelsCheck());
   app.add_option("--screen", o.screen, "Open this screen (View_main, View_over, ...) at start, to look at its layout");
   app.add_option("--install-source", o.installSource, "Campaign the install came from (default: organic)");
-  app.add_flag("--autoplay", o.autoplay, "Let the built-in autopilot play (headless, with --level or --levels)");
+  app.add_flag("--autoplay", o.autoplay, "Let the built-in autopilot play (headless, with --level, --levels or --days)");
+  app.add_option("--days", o.days, "With --headless --autoplay: live this many days on a simulated clock, taking the daily rewards")
+      ->check(CLI::Range(1, 3650));
+  app.add_option("--levels-per-day", o.levelsPerDay, "With --days: levels played each day (default 5)")->check(CLI::Range(1, 1000));
 }
 
 // Finds the shipped assets: the option, the working folder, or the source tree the build came from.
@@ -294,6 +300,8 @@ int RunGame(const Options& o) {
   game::HostActivity::SetCurrent(&host);
   int status = 0;
   {
+    // Headless autoplay runs on a simulated clock from today's date, so that a seed replays them.
+    if (o.autoplay && !window) app::SimulatedClock::StartToday();
     engine::Engine engine(MakeEngineOptions(o));
     game::GameSdksManager::SetInstallSource(o.installSource);
     const game::God& god = game::GameScene::Build();
@@ -305,6 +313,8 @@ int RunGame(const Options& o) {
       status = 2;
     } else if (!ShowRequestedScreen(engine, o)) {
       status = 2;
+    } else if (o.autoplay && !window && o.days) {
+      status = app::FinishRun(app::RunMonth(engine, {*o.days, o.levelsPerDay}, stdout), false);
     } else if (o.autoplay && !window) {
       status = app::FinishRun(app::RunAutoplay(engine, *Range(o), o.levels.has_value(), stdout), false);
     } else if (window) {
@@ -356,8 +366,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gearfall: --screenshot needs the window and --frames or --seconds\n");
     return 2;
   }
-  if (options.autoplay && options.headless && !(options.level || options.levels)) {
-    std::fprintf(stderr, "gearfall: --headless --autoplay needs --level N or --levels A-B\n");
+  if (options.autoplay && options.headless && !(options.level || options.levels || options.days)) {
+    std::fprintf(stderr, "gearfall: --headless --autoplay needs --level N, --levels A-B or --days N\n");
+    return 2;
+  }
+  if (options.days && !(options.autoplay && options.headless)) {
+    std::fprintf(stderr, "gearfall: --days needs --headless --autoplay\n");
     return 2;
   }
   if (const auto problem = app::CheckCombination({options.frames.has_value(), options.seconds.has_value(),

@@ -31,7 +31,7 @@ sed -i 's/name="startObj"/name="elsewhere"/' "$work/assets/UI/View_main.xml"
 status=0
 "$binary" --headless --autoplay --levels 1-1 --assets "$work/assets" --data-dir "$work/dead" >/dev/null 2>"$work/log.txt" || status=$?
 [ "$status" -eq 1 ] || fail "the stuck bot exited $status"
-grep -q '^gearfall: the autopilot finished no level in 1200 s of game time; stopping$' "$work/log.txt" ||
+grep -q '^error: the bot started no level in 900 s on the main screen$' "$work/log.txt" ||
   fail "no line about the stuck bot"
 [ "$(grep -c "no widget 'startObj'" "$work/log.txt")" -le 2 ] || fail "the line of every frame was written every frame"
 grep -q '^error: (the line above came [0-9]* more times)$' "$work/log.txt" || fail "no count of the repeated line"
