@@ -28,6 +28,7 @@ class HeXin;
 class gold_bar_animation;
 class ViewLevelTag;
 class WuQiIcon;
+class WuQiPanel;
 struct PlayerConfig;
 enum class PlayerUIAnimationType : int32_t;
 
@@ -81,7 +82,8 @@ class View_main : public ViewPanel {
   engine::Ref<WuQiIcon> icon_wuQi;
   engine::Ref<HeXin> icon_heXin;
   engine::Ref<engine::GameObject> riChangShouYi;
-  engine::Ref<engine::GameObject> bt_sell;
+  engine::Ref<WuQiPanel> wuQiPanel;  // on viewFuWuQi: the weapon list, rows, selling and boxes
+  // The side buttons that lead to the weapon panel and its boxes.
   engine::Ref<engine::GameObject> bt_box;
   engine::Ref<engine::GameObject> bt_box_level;
   // The limited-time event's button: its phase pictures, the lock over the exchange with its text,
@@ -130,6 +132,11 @@ class View_main : public ViewPanel {
   void BtWuQiCallback(bool p_on);
   void ShowWuQiView(bool p_active);
   void RefreshWuQiView();
+  // Opens the weapon panel (its toggle on), as the weapon icon and the side box buttons do.
+  void OpenWuQiTab();
+  void CellViewSelected(int32_t p_dataIndex);
+  void Property_up(int32_t p_index);
+  void SellAffirm();
   // The ship back to its menu place, if the screen is still shown.
   void ShowHero();
 
@@ -184,6 +191,9 @@ class View_main : public ViewPanel {
   // The buttons the tutorial highlights, 0 … 6: bt_plane, bt_atk_up, bt_box, bt_wuQi, bt_lottery,
   // bt_loginReward, bt_money; null for another index.
   engine::GameObject* TeachButton(int index) const;
+
+  // The ground point below a widget, where a world effect shows under it.
+  static engine::Vector3 WorldPointUnder(const engine::GameObject& p_widget);
 
  protected:
   std::span<const engine::Operation> Operations() const override;

@@ -124,6 +124,12 @@ constexpr Text kTexts[] = {
     {299, "喜欢这个游戏吗？去商店给我们评分，再观看视频即可获得99活动积分！",
      "Enjoying the game? Rate it in the store, then watch a video for 99 event points!",
      "喜歡這個遊戲嗎？去商店給我們評分，再觀看視頻即可獲得99活動積分！"},
+    // The weapon panel, the sell confirmation, the cores tab and the core box.
+    {300, "售价", "Sells for", "售價"},
+    {301, "出售", "Sell", "出售"},
+    {302, "保留", "Keep", "保留"},
+    {303, "看视频打开", "Watch to open", "看視頻打開"},
+    {304, "核心", "Cores", "核心"},
     // The limited-time event's screens.
     {400, "活动积分只是游戏内的积分，不是钱，也不能兑付。", "Event points are game points only: they are not money and are never paid out.",
      "活動積分只是遊戲內的積分，不是錢，也不能兌付。"},
