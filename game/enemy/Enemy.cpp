@@ -88,9 +88,11 @@ void DropPowerUp(PropType p_type, engine::Vector3 p_pos) {
   if (PropManager* props = PropManager::Instance()) props->Create(p_type, p_pos);
 }
 
+// A hit past the last point leaves the count below zero; the label never shows less than 0.
 std::string HpText(const BigInteger& p_hp) {
+  const BigInteger shown = p_hp > BigInteger(0) ? p_hp : BigInteger(0);
   const God* god = God::Instance();
-  return god != nullptr ? god->BigIntToString(p_hp) : p_hp.ToString();
+  return god != nullptr ? god->BigIntToString(shown) : shown.ToString();
 }
 
 // The label's colour by colour level 1 to 5.

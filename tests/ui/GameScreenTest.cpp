@@ -108,6 +108,16 @@ TEST_F(GameScreen, BadgesShowOnlyLevelsOfTheTableAndTheBoxMarkerStandsOnTheLevel
   }
 }
 
+TEST_F(GameScreen, ALevelEnteredByNumberShowsThatLevelNotTheUnlockedOne) {
+  Data().UNLOCK_LEVEL_COUNT = 1;  // a new save
+  Enter(10);                      // as --level 10 does
+  const View_game& hud = *ui->view_game;
+  EXPECT_EQ(hud.text_level_current->GetText(), "10");
+  EXPECT_EQ(hud.text_level_last->GetText(), "9");
+  EXPECT_EQ(hud.text_level_next->GetText(), "11");
+  EXPECT_EQ(hud.levelTag->tags[0]->shownLevel(), 9);
+}
+
 TEST_F(GameScreen, APromptShowsByTheLevelsTypeAndEveryPromptVanishesThreeSecondsLater) {
   View_game& hud = ShowFor(5);
   engine::GameObject* const wave = &hud.text_prompt_wave->GetTransform().Parent()->GetGameObject();
