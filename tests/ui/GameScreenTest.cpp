@@ -10,6 +10,7 @@
 #include "game/ui/ViewLevelTag.h"
 #include "game/ui/View_buffTimer.h"
 #include "game/ui/View_set.h"
+#include "game/player/PlayArea.h"
 #include "tests/ui/ScreenWorld.h"
 
 #include <string>
@@ -116,6 +117,18 @@ TEST_F(GameScreen, ALevelEnteredByNumberShowsThatLevelNotTheUnlockedOne) {
   EXPECT_EQ(hud.text_level_last->GetText(), "9");
   EXPECT_EQ(hud.text_level_next->GetText(), "11");
   EXPECT_EQ(hud.levelTag->tags[0]->shownLevel(), 9);
+}
+
+TEST_F(GameScreen, TheCountersAndTheStripLieInTheBandTheShipIsKeptOutOf) {
+  const View_game& hud = ShowFor(5);
+  for (const char* widget : {"icon_gold", "text_gold_count", "icon_box", "text_box_count", "bt_set", "levelRow",
+                             "text_enemy_count"}) {
+    const engine::GameObject* const found = Find(&hud, widget);
+    ASSERT_NE(found, nullptr) << widget;
+    EXPECT_GE(engine::RectTransform::PlacementOf(*found).rect.min.y,
+              engine::Canvas::kReferenceHeight - PlayArea::kHudBand)
+        << widget;
+  }
 }
 
 TEST_F(GameScreen, APromptShowsByTheLevelsTypeAndEveryPromptVanishesThreeSecondsLater) {
