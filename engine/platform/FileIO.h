@@ -21,6 +21,11 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 // gets a one-line reason. Does not log: the caller knows what it was saving.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
+// Removes the temporary files WriteFileAtomically leaves when the process dies between writing and
+// renaming ("<name>.tmp-<pid>-<n>") from `folder`; only safe while no other process writes there.
+// Returns how many went.
+int RemoveStaleTempFiles(const std::filesystem::path& folder);
+
 // A free name beside `file` that says why and when a copy was put there:
 // "PlaneData8.dat.damaged-20240131-235959", then "-2", "-3", ... when that name is taken.
 std::filesystem::path StampedSiblingName(const std::filesystem::path& file, std::string_view why);

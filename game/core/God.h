@@ -50,7 +50,7 @@ class God : public BehaviourBase {
   void Setshakeing(bool value);
   void ShakeEnd() { _shakeing = false; }
 
-  // Second phase of the cash activity; does nothing once it has begun.
+  // The event's second phase; does nothing once it has begun.
   void CutActivite();
   // The string-table text of `p_id` in the device's language; empty for an unknown id.
   std::string GetString(int32_t p_id) const;
@@ -60,6 +60,8 @@ class God : public BehaviourBase {
   static Language CurrentLanguage();
   // Why the start-up sequence stopped (a table that cannot be loaded); empty when it completed.
   const std::string& StartupFailure() const { return startupFailure_; }
+  // Stops the start-up for a reason found after the root's own steps (a screen that cannot be built).
+  void FailStartup(std::string reason) { startupFailure_ = std::move(reason); }
 
  protected:
   std::span<const engine::Operation> Operations() const override;

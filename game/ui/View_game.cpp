@@ -12,6 +12,7 @@
 #include "game/core/God.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/MoneyActivite.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/UIMananger.h"
 #include "game/ui/ViewLevelTag.h"
@@ -226,10 +227,10 @@ void View_game::Event_money_callback() {
   if (const LevelManager* const level = LevelManager::Instance()) ShowMoney(level->_get_money_count());
 }
 
-// Dollars with two decimals, or nothing at all while the level has paid none.
+// Whole event points, or nothing at all while the level has paid none.
 void View_game::ShowMoney(float p_money) {
   if (!text_money_count) return;
-  text_money_count->SetText(p_money > 0.0f ? fmt::format("${:.2f}", p_money) : std::string());
+  text_money_count->SetText(p_money > 0.0f ? fmt::format("{}", MoneyActivite::Points(p_money)) : std::string());
   text_money_count->GetGameObject().SetActive(p_money > 0.0f);
 }
 

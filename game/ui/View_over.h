@@ -93,7 +93,7 @@ class View_over : public ViewPanel {
     bool win = false;
     int32_t unlocked = 0;  // U: after a win, the level just unlocked
     BigInteger gold;       // G
-    float money = 0.0f;    // M, dollars
+    float money = 0.0f;    // M, the stored unit (×100 shows as points)
     int32_t progress = 0;  // P, percent destroyed
   };
 

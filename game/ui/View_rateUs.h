@@ -1,4 +1,4 @@
-// The rate offer: open the game's page in the app store, then take 0.99 dollars by watching a
+// The rate offer: open the game's page in the app store, then take 99 event points by watching a
 // rewarded video.
 #pragma once
 

@@ -112,6 +112,13 @@ TEST_F(GameDataManagerTest, SaveThatCannotBeUsedIsKeptAsideAndTheGameStartsFromT
        [] { return XmlSaver("abcdefghijklmnopqrstuvwxyz012345").Encrypt(RecordXml("<GOLD_COUNT>9</GOLD_COUNT>")); }},
       {"not XML", [] { return XmlSaver().Encrypt("<GameData><GOLD_COUNT>9</GOLD"); }},
       {"no record", [] { return XmlSaver().Encrypt("<?xml version=\"1.0\"?><Settings />"); }},
+      {"nested 100000 deep",
+       [] {
+         std::string teach = "<teach>";
+         for (int i = 0; i < 100000; ++i) teach += "<int>";
+         for (int i = 0; i < 100000; ++i) teach += "</int>";
+         return XmlSaver().Encrypt(RecordXml(teach + "</teach>"));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -244,6 +251,17 @@ TEST_F(GameDataManagerTest, ValuesThatWouldBreakPlayAreRepairedAtLoadWithALogLin
          EXPECT_EQ(d.FUWUQI_POOL[0].PROPERTY_COST_LV, ConfigLoadManager::goldConfig.Highest());
        },
        "PROPERTY_ATK_LV was 5000"},
+      // Each purchase and display pays for every digit.
+      {"gold beyond the largest balance", "<GOLD_COUNT>" + std::string(100000, '9') + "</GOLD_COUNT>",
+       [](const GameData& d) { EXPECT_EQ(d.GOLD_COUNT(), GameDataRepair::MaxBalance()); },
+       "GOLD_COUNT: a number of 100000 digits is beyond the largest balance"},
+      {"gold just beyond the largest balance", "<GOLD_COUNT>1" + std::string(59, '0') + "1</GOLD_COUNT>",
+       [](const GameData& d) { EXPECT_EQ(d.GOLD_COUNT(), GameDataRepair::MaxBalance()); }, "GOLD_COUNT was 1000"},
+      {"sell price beyond the largest balance",
+       "<FUWUQI_POOL>" + Weapon(2, "<PROPERTY_SELL_PRICE>1" + std::string(70, '0') + "</PROPERTY_SELL_PRICE>") +
+           "</FUWUQI_POOL>",
+       [](const GameData& d) { EXPECT_EQ(d.FUWUQI_POOL[0].PROPERTY_SELL_PRICE, GameDataRepair::MaxBalance()); },
+       "PROPERTY_SELL_PRICE: a number of 71 digits"},
       {"day-7 weapon missing past day one", "<DAY_LOGIN>3</DAY_LOGIN>",
        [](const GameData& d) {
          ASSERT_TRUE(d.REWARD_DAY7_WUQI);

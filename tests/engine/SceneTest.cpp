@@ -171,6 +171,36 @@ TEST_F(SceneTest, ComponentAddedDuringUpdateStartsNextFrame) {
   EXPECT_EQ(events, (Events{"late.Awake", "late.OnEnable", "late.Start", "late.Update"}));
 }
 
+// Switched off and on again, a component keeps its place in the frame's order; one switched on by an
+// earlier step runs in the same frame, one switched off by it does not.
+TEST_F(SceneTest, StepsKeepTheOrderOfAdditionWhateverIsSwitchedMeanwhile) {
+  struct Switcher : Component {
+    void Update() override {
+      on->SetActive(true);
+      off->SetActive(false);
+    }
+    GameObject* on = nullptr;
+    GameObject* off = nullptr;
+  };
+  GameObject& first = scene().CreateObject("first");
+  first.AddComponent<Recorder>("a");
+  Switcher& switcher = *scene().CreateObject("switcher").AddComponent<Switcher>();
+  GameObject& later = scene().CreateObject("later");
+  later.AddComponent<Recorder>("b");
+  GameObject& last = scene().CreateObject("last");
+  last.AddComponent<Recorder>("c");
+  switcher.on = &later;
+  switcher.off = &last;
+  engine.StepFrame();
+  first.SetActive(false);
+  first.SetActive(true);
+  later.SetActive(false);
+  last.SetActive(true);
+  events.clear();
+  engine.StepFrame();
+  EXPECT_EQ(events, (Events{"a.Update", "b.OnEnable", "c.OnDisable", "b.Update"}));
+}
+
 TEST_F(SceneTest, FindWithTagSkipsInactiveObjects) {
   GameObject& hidden = scene().CreateObject("hidden");
   hidden.SetTag("Player");
@@ -215,6 +245,26 @@ TEST(Transform, WorldValuesComposeThroughParents) {
   c.SetPosition({0, 0, 0});
   EXPECT_TRUE(NearlyEqual(c.Position(), {0, 0, 0}));
   EXPECT_TRUE(NearlyEqual(p.InverseTransformPoint(p.TransformPoint({3, 4, 5})), {3, 4, 5}));
+}
+
+// Far deeper than any stack holds frames for: the world values are walked, not recursed.
+TEST(Transform, WorldValuesOfAVeryDeepHierarchyNeedNoRecursion) {
+  constexpr int kDepth = 200000;
+  Engine engine;
+  std::vector<Transform*> chain;
+  for (int i = 0; i < kDepth; ++i) chain.push_back(&engine.GetScene().CreateObject("link").GetTransform());
+  // Linked from the leaf end, each new parent still a root, so linking stays cheap.
+  for (int i = kDepth - 1; i > 0; --i) {
+    chain[i]->SetLocalPosition({1, 0, 0});
+    chain[i]->SetParent(chain[i - 1], false);
+  }
+  Transform& leaf = *chain.back();
+  EXPECT_TRUE(NearlyEqual(leaf.Position(), {kDepth - 1, 0, 0}));
+  EXPECT_TRUE(NearlyEqual(leaf.LossyScale(), {1, 1, 1}));
+  EXPECT_TRUE(NearlyEqual(leaf.Rotation() * Vector3{0, 0, 1}, {0, 0, 1}));
+  EXPECT_TRUE(NearlyEqual(leaf.InverseTransformPoint({kDepth - 1, 0, 0}), {0, 0, 0}));
+  // Unlinked again before the scene goes: its teardown walks children by recursion.
+  for (int i = 1; i < kDepth; ++i) chain[i]->SetParent(nullptr, false);
 }
 
 TEST(Transform, ReparentingKeepsWorldPlaceUnlessAskedNotTo) {
