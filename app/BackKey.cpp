@@ -21,9 +21,16 @@ void BackKey() {
     ui->view_set->Hide();
   } else if (ui->view_teach && ui->view_teach->IsShown()) {
     ui->view_teach->ClickCallback();
-  } else if (game::LevelManager::Instance()->leveling && ui->view_set) {
-    ui->view_set->Show();
+  } else {
+    PauseRunningLevel();
   }
+}
+
+void PauseRunningLevel() {
+  game::UIMananger* const ui = game::UIMananger::Instance();
+  game::LevelManager* const level = game::LevelManager::Instance();
+  if (ui == nullptr || level == nullptr || !ui->view_set || ui->view_set->IsShown()) return;
+  if (level->leveling) ui->view_set->Show();
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/backend/FrameLoop.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/OpenAlBackend.h"
 #include "engine/render/Camera.h"
@@ -19,8 +20,10 @@
 #include "engine/backend/Window.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Environment.h"
+#include "engine/platform/Platform.h"
 #include "Autoplay.h"
 #include "BackKey.h"
+#include "PageVisibility.h"
 #include "game/core/GameArt.h"
 #include "game/core/GameScene.h"
 #include "game/core/God.h"
@@ -212,8 +215,10 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
   if (o.autoplay) player.emplace();
   const std::optional<int> limit = FrameLimit(o, engine);
   double last = window.Seconds();
-  for (int frame = 0; !interrupted && !engine.QuitRequested() && !window.CloseRequested(); ++frame) {
-    if (limit && frame >= *limit) break;
+  int frame = 0;
+  int status = 0;
+  engine::RunFrameLoop([&] {
+    if (interrupted || engine.QuitRequested() || window.CloseRequested() || (limit && frame >= *limit)) return false;
     window.PollEvents();
     if (player) player->BeforeFrame();
     const double now = window.Seconds();
@@ -228,11 +233,14 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
     renderer.Render(window.FramebufferWidth(), window.FramebufferHeight(), window.GameViewport());
     if (o.stats) stats.Frame(now, renderer.Stats());
     if (o.screenshot && limit && frame + 1 == *limit && !engine::SaveScreenshot(window.GameViewport(), *o.screenshot)) {
-      return 1;
+      status = 1;
+      return false;
     }
     window.SwapBuffers();
-  }
-  return 0;
+    ++frame;
+    return true;
+  });
+  return status;
 }
 
 std::optional<app::LevelRange> Range(const Options& o) {
@@ -294,6 +302,7 @@ int RunGame(const Options& o) {
   if (window) {
     sound = std::make_unique<engine::OpenAlBackend>();
     engine::AudioBackend::SetCurrent(sound.get());
+    app::WatchPageVisibility(sound.get());
   }
   game::RecordingHost host;
   game::HostActivity::SetCurrent(&host);
@@ -319,6 +328,7 @@ int RunGame(const Options& o) {
       RunHeadless(engine, o);
     }
   }
+  engine::Platform::SetVisibilityListener(nullptr);
   game::HostActivity::SetCurrent(nullptr);
   engine::AudioBackend::SetCurrent(nullptr);
   engine::Log::CloseFile();

@@ -16,6 +16,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // gets a one-line reason. Does not log: the caller knows what it was saving.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
+// Called after every write that succeeded: where files live only in memory until copied out (the
+// browser's data folder), the listener starts the copy. Null for none.
+void SetFileWriteListener(void (*listener)());
+
 // A free name beside `file` that says why and when a copy was put there:
 // "PlaneData8.dat.damaged-20240131-235959", then "-2", "-3", ... when that name is taken.
 std::filesystem::path StampedSiblingName(const std::filesystem::path& file, std::string_view why);
