@@ -52,7 +52,7 @@ int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FI
   int wins = 0;
   int lossesInRow = 0;
   double total = 0.0;
-  while (data.UNLOCK_LEVEL_COUNT <= levels.last && lossesInRow < kTriesPerLevel) {
+  while (data.UNLOCK_LEVEL_COUNT <= levels.last && lossesInRow < kTriesPerLevel && !engine.QuitRequested()) {
     player.BeforeFrame();
     engine.StepFrame();
     if (player.bot().Stuck()) return 1;
@@ -74,7 +74,7 @@ int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FI
   // The last result is taken back to the main screen, and its coins land (credited and saved).
   player.bot().SetResting(true);
   const double settle = engine::Time::GameTime() + kSettleSeconds;
-  while (engine::Time::GameTime() < settle) {
+  while (engine::Time::GameTime() < settle && !engine.QuitRequested()) {
     player.BeforeFrame();
     engine.StepFrame();
   }

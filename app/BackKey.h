@@ -1,5 +1,5 @@
-// The back key (Escape on the desktop), as a phone's back button: it closes the settings panel or
-// the open tutorial page, or pauses a running level on the settings panel.
+// The back key (Escape on the desktop), as a phone's back button: the topmost shown screen or
+// pop-up says what it does there.
 #pragma once
 
 namespace app {

@@ -1,6 +1,8 @@
 // Which widget the bot taps next, and the tap itself: a press one frame, the release the next.
 #include "ScreenBot.h"
 
+#include "EventBot.h"
+
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -129,6 +131,7 @@ engine::GameObject* ScreenBot::NextTarget() const {
     const game::AdManager* const ads = game::AdManager::Instance();
     return ads != nullptr && ads->isVideoing ? nullptr : VisibleWidget(ui->view_revive, "bt_revive");
   }
+  if (engine::GameObject* event = EventTarget()) return event;
   for (engine::GameObject* close :
        {VisibleWidget(ui->view_box_hexin, "bt_close"), VisibleWidget(ui->view_lottery, "bt_close"),
         VisibleWidget(ui->view_money, "bt_close"), VisibleWidget(ui->view_yaMaXun, "bt_close"),

@@ -19,11 +19,14 @@
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/Window.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/platform/Environment.h"
 #include "engine/platform/Platform.h"
 #include "Autoplay.h"
 #include "BackKey.h"
 #include "PageVisibility.h"
+#include "RunEnd.h"
 #include "game/core/GameArt.h"
 #include "game/core/GameScene.h"
 #include "game/core/God.h"
@@ -41,10 +44,8 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -71,10 +72,6 @@ struct Options {
   std::optional<std::string> screen;
   std::string installSource{game::GameSdksManager::kOrganic};
 };
-
-std::atomic<bool> interrupted{false};
-
-void OnInterrupt(int) { interrupted = true; }
 
 void AddOptions(CLI::App& app, Options& o) {
   app.add_flag("--headless", o.headless, "Run without a window or sound device");
@@ -141,7 +138,7 @@ void RunHeadless(engine::Engine& engine, const Options& o) {
   }
   const auto step = std::chrono::duration<double>(engine.FrameStep());
   auto next = std::chrono::steady_clock::now();
-  while (!interrupted && !engine.QuitRequested()) {
+  while (!engine.QuitRequested()) {
     engine.StepFrame();
     next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
     std::this_thread::sleep_until(next);
@@ -218,7 +215,7 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
   int frame = 0;
   int status = 0;
   engine::RunFrameLoop([&] {
-    if (interrupted || engine.QuitRequested() || window.CloseRequested() || (limit && frame >= *limit)) return false;
+    if (engine.QuitRequested() || window.CloseRequested() || (limit && frame >= *limit)) return false;
     window.PollEvents();
     if (player) player->BeforeFrame();
     const double now = window.Seconds();
@@ -304,6 +301,12 @@ int RunGame(const Options& o) {
     engine::AudioBackend::SetCurrent(sound.get());
     app::WatchPageVisibility(sound.get());
   }
+  std::string lockError;
+  const std::unique_ptr<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire(DataFolder(o), &lockError);
+  if (!lock) {
+    std::fprintf(stderr, "gearfall: %s\n", lockError.c_str());
+    return 1;
+  }
   game::RecordingHost host;
   game::HostActivity::SetCurrent(&host);
   int status = 0;
@@ -317,15 +320,14 @@ int RunGame(const Options& o) {
     } else if (!ShowRequestedScreen(engine, o)) {
       status = 2;
     } else if (o.autoplay && !window) {
-      status = app::RunAutoplay(engine, *Range(o), o.levels.has_value(), stdout);
+      status = app::FinishRun(app::RunAutoplay(engine, *Range(o), o.levels.has_value(), stdout), false);
     } else if (window) {
       EnterRequestedLevel(engine, o);
-      status = RunWindowed(engine, *window, o);
-      // Closing the window keeps what the record holds now, as the phone does when the app goes.
-      if (game::GameDataManager* data = game::GameDataManager::Instance()) data->Save();
+      status = app::FinishRun(RunWindowed(engine, *window, o), true);
     } else {
       EnterRequestedLevel(engine, o);
       RunHeadless(engine, o);
+      status = app::FinishRun(0, false);
     }
   }
   engine::Platform::SetVisibilityListener(nullptr);
@@ -349,7 +351,16 @@ int main(int argc, char** argv) {
   import->add_option("FILE", options.importFile, "The XML record")->required();
   CLI11_PARSE(app, argc, argv);
   if (show->parsed()) return game::SaveTool::SaveShow(DataFolder(options), std::cout, std::cerr);
-  if (import->parsed()) return game::SaveTool::SaveImport(options.importFile, DataFolder(options), std::cout, std::cerr);
+  if (import->parsed()) {
+    // Writing the save beside a running game would lose one of the two records.
+    std::string lockError;
+    const std::unique_ptr<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire(DataFolder(options), &lockError);
+    if (!lock) {
+      std::fprintf(stderr, "gearfall: %s\n", lockError.c_str());
+      return 1;
+    }
+    return game::SaveTool::SaveImport(options.importFile, DataFolder(options), std::cout, std::cerr);
+  }
   if (options.screenshot && (options.headless || (!options.frames && !options.seconds))) {
     std::fprintf(stderr, "gearfall: --screenshot needs the window and --frames or --seconds\n");
     return 2;
@@ -362,7 +373,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gearfall: --levels takes A-B with 1 <= A <= B\n");
     return 2;
   }
-  std::signal(SIGINT, OnInterrupt);
-  std::signal(SIGTERM, OnInterrupt);
+  engine::StopSignal::Install();
   return RunGame(options);
 }

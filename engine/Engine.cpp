@@ -6,6 +6,7 @@
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/StopSignal.h"
 
 #include <cassert>
 #include <cmath>
@@ -74,9 +75,11 @@ void Engine::StepPhysics() {
   }
 }
 
+bool Engine::QuitRequested() const { return quitRequested_ || StopSignal::Requested(); }
+
 int Engine::RunFrames(int frames) {
   int run = 0;
-  for (; run < frames && !quitRequested_; ++run) StepFrame();
+  for (; run < frames && !QuitRequested(); ++run) StepFrame();
   return run;
 }
 

@@ -59,7 +59,8 @@ class Engine {
   int RunSeconds(double simulatedSeconds);
 
   void RequestQuit() { quitRequested_ = true; }
-  bool QuitRequested() const { return quitRequested_; }
+  // Asked by the game, or by SIGINT / SIGTERM (StopSignal).
+  bool QuitRequested() const;
   bool RunInBackground() const { return runInBackground_; }
   void SetRunInBackground(bool run) { runInBackground_ = run; }
 

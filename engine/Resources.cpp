@@ -67,7 +67,11 @@ std::optional<std::filesystem::path> Resources::FindText(std::string_view path) 
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
   const auto file = FindText(path);
-  return file ? ReadWholeFile(*file) : std::nullopt;
+  if (!file) return std::nullopt;
+  std::string error;
+  std::optional<std::string> text = ReadWholeFile(*file, &error);
+  if (!text) Log::Error("resource {} cannot be read: {}", path, error);
+  return text;
 }
 
 void Resources::RegisterTemplate(std::string path, Builder build) {

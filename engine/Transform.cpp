@@ -4,8 +4,29 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace engine {
+namespace {
+
+// Calls `visit` on each transform from the root down to `leaf`, root first (the order the world
+// values fold in), without recursion. Game hierarchies are a few levels deep and need no allocation.
+template <typename Visit>
+void FromRootDown(const Transform& leaf, Visit&& visit) {
+  constexpr size_t kInline = 32;
+  size_t depth = 0;
+  for (const Transform* t = &leaf; t != nullptr; t = t->Parent()) ++depth;
+  const Transform* inline_[kInline];
+  std::vector<const Transform*> deep;
+  if (depth > kInline) deep.resize(depth);
+  const Transform** chain = depth > kInline ? deep.data() : inline_;
+  size_t i = depth;
+  for (const Transform* t = &leaf; t != nullptr; t = t->Parent()) chain[--i] = t;
+  for (i = 0; i < depth; ++i) visit(*chain[i]);
+}
+
+}  // namespace
 
 Vector3 Transform::Position() const { return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
@@ -17,7 +38,15 @@ void Transform::SetPosition(Vector3 world) {
 // the same to the bit), which matters for the colliders asked every physics step.
 Quaternion Transform::Rotation() const {
   if (parent_ == nullptr) return localRotation_;
-  return localRotation_.IsIdentity() ? parent_->Rotation() : parent_->Rotation() * localRotation_;
+  std::optional<Quaternion> world;
+  FromRootDown(*this, [&world](const Transform& t) {
+    if (!world) {
+      world = t.localRotation_;
+    } else if (!t.localRotation_.IsIdentity()) {
+      world = *world * t.localRotation_;
+    }
+  });
+  return *world;
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -25,21 +54,30 @@ void Transform::SetRotation(Quaternion world) {
 }
 
 Vector3 Transform::LossyScale() const {
-  return parent_ != nullptr ? parent_->LossyScale().Scaled(localScale_) : localScale_;
+  if (parent_ == nullptr) return localScale_;
+  std::optional<Vector3> world;
+  FromRootDown(*this, [&world](const Transform& t) { world = world ? world->Scaled(t.localScale_) : t.localScale_; });
+  return *world;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  const Vector3 scaled = localScale_ == Vector3::One() ? local : local.Scaled(localScale_);
-  const Vector3 inParent = (localRotation_.IsIdentity() ? scaled : localRotation_ * scaled) + localPosition_;
-  return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
+  Vector3 point = local;
+  for (const Transform* t = this; t != nullptr; t = t->parent_) {
+    const Vector3 scaled = t->localScale_ == Vector3::One() ? point : point.Scaled(t->localScale_);
+    point = (t->localRotation_.IsIdentity() ? scaled : t->localRotation_ * scaled) + t->localPosition_;
+  }
+  return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-  const Vector3 unrotated = localRotation_.Inverse() * (inParent - localPosition_);
-  auto safeDivide = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
-  return {safeDivide(unrotated.x, localScale_.x), safeDivide(unrotated.y, localScale_.y),
-          safeDivide(unrotated.z, localScale_.z)};
+  Vector3 point = world;
+  FromRootDown(*this, [&point](const Transform& t) {
+    const Vector3 unrotated = t.localRotation_.Inverse() * (point - t.localPosition_);
+    auto safeDivide = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
+    point = {safeDivide(unrotated.x, t.localScale_.x), safeDivide(unrotated.y, t.localScale_.y),
+             safeDivide(unrotated.z, t.localScale_.z)};
+  });
+  return point;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

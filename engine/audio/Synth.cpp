@@ -69,6 +69,10 @@ void Synth::Add(const Note& note) {
   }
 }
 
+float Synth::ClipLength(float seconds) {
+  return Positive(seconds) ? static_cast<float>(std::lround(seconds * kSampleRate)) / kSampleRate : 0.0f;
+}
+
 AudioClip Synth::Mix(std::string name, float peakDb) const {
   const std::size_t size = mix_.size();
   const std::size_t fade = std::min(size / 2, static_cast<std::size_t>(kEdgeFadeSeconds * kSampleRate));
@@ -83,7 +87,7 @@ AudioClip Synth::Mix(std::string name, float peakDb) const {
   AudioClip clip;
   clip.name = std::move(name);
   clip.length = static_cast<float>(mix_.size()) / kSampleRate;
-  clip.samples = std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
+  clip.samples = std::make_shared<const ClipSamples>(std::move(samples));
   clip.sampleRate = kSampleRate;
   return clip;
 }

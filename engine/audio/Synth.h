@@ -46,6 +46,9 @@ class Synth {
   // both ends so the clip starts and ends at silence (and loops without a click).
   AudioClip Mix(std::string name, float peakDb = -6.0f) const;
 
+  // The length of a clip made for `seconds`: a whole number of samples.
+  static float ClipLength(float seconds);
+
   // The note's frequency in hertz from its MIDI number (69 is A 440).
   static float Midi(int note);
 

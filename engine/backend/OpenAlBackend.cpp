@@ -92,7 +92,7 @@ OpenAlBackend::Voice* OpenAlBackend::FreeVoice() {
 }
 
 unsigned int OpenAlBackend::BufferFor(const AudioClip& clip) {
-  const bool sampled = clip.samples != nullptr && !clip.samples->empty();
+  const bool sampled = !clip.Samples().empty();
   const float silentSeconds = clip.length > 0.0f ? std::min(clip.length, kLongestSilence) : 0.0f;
   const int silentMilliseconds = sampled ? 0 : std::max(1, static_cast<int>(std::lround(silentSeconds * 1000.0f)));
   const auto known = std::find_if(buffers_.begin(), buffers_.end(), [&](const Buffer& b) {
@@ -103,8 +103,9 @@ unsigned int OpenAlBackend::BufferFor(const AudioClip& clip) {
   alGetError();
   alGenBuffers(1, &name);
   if (sampled) {
-    const auto bytes = static_cast<ALsizei>(clip.samples->size() * sizeof(std::int16_t));
-    alBufferData(name, AL_FORMAT_MONO16, clip.samples->data(), bytes, clip.sampleRate);
+    const std::vector<std::int16_t>& samples = clip.Samples();
+    const auto bytes = static_cast<ALsizei>(samples.size() * sizeof(std::int16_t));
+    alBufferData(name, AL_FORMAT_MONO16, samples.data(), bytes, clip.sampleRate);
   } else {
     const std::vector<std::uint8_t> silence(static_cast<size_t>(silentMilliseconds), kSilentSample);
     alBufferData(name, AL_FORMAT_MONO8, silence.data(), static_cast<ALsizei>(silence.size()), kSilenceRate);

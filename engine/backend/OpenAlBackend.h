@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioBackend.h"
 
 #include <cstdint>
@@ -45,7 +46,7 @@ class OpenAlBackend : public AudioBackend {
     std::uint16_t generation = 0;
   };
   struct Buffer {
-    std::shared_ptr<const std::vector<std::int16_t>> samples;  // null: silence
+    std::shared_ptr<const ClipSamples> samples;  // null: silence
     int silentMilliseconds = 0;
     unsigned int name = 0;  // 0: OpenAL refused the samples
   };

@@ -4,6 +4,7 @@
 #include "engine/platform/Clock.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -63,19 +64,34 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error, size_t limit) {
+  // Without blocking: a FIFO in the file's place must not hang the game.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    Fail(error, "cannot open", path, errno);
+    return std::nullopt;
+  }
+  const auto refuse = [&](std::string reason) -> std::optional<std::string> {
+    close(fd);
+    if (error != nullptr) *error = fmt::format("{}: {}", path.string(), reason);
+    return std::nullopt;
+  };
+  struct stat info {};
+  if (fstat(fd, &info) != 0) return refuse(std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return refuse("not a regular file");
+  if (static_cast<unsigned long long>(info.st_size) > limit) {
+    return refuse(fmt::format("{} bytes, more than the {} this file may have", info.st_size, limit));
+  }
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(info.st_size));
   char buffer[16384];
   for (;;) {
     const ssize_t got = read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      close(fd);
-      return std::nullopt;
-    }
+    if (got < 0) return refuse(std::strerror(errno));
     if (got == 0) break;
+    // The file may grow while it is read.
+    if (bytes.size() + static_cast<size_t>(got) > limit) return refuse(fmt::format("more than {} bytes", limit));
     bytes.append(buffer, static_cast<size_t>(got));
   }
   close(fd);

@@ -8,8 +8,13 @@
 
 namespace engine {
 
-// The file's bytes, or nullopt when it is missing or cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// Larger than any table, scene, layout or save the game writes (a save is a few KB).
+inline constexpr size_t kReadLimit = size_t{4} << 20;
+
+// The file's bytes, or nullopt (with a one-line `error`) when it is missing, cannot be read, is not a
+// regular file (a FIFO, a device) or is longer than `limit`. Never blocks on the file's kind.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr,
+                                         size_t limit = kReadLimit);
 
 // Replaces `path` with `bytes` so that a crash leaves either the old file or the new one,
 // never a mix. On failure the old file is untouched, no temporary file remains, and `error`

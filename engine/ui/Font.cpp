@@ -26,7 +26,9 @@ Font::~Font() = default;
 
 bool Font::Load(const std::filesystem::path& path) {
   face_.reset();
-  std::optional<std::string> bytes = ReadWholeFile(path);
+  // A CJK font is several MB; the limit only keeps a device or a huge file out.
+  constexpr size_t kFontLimit = size_t{64} << 20;
+  std::optional<std::string> bytes = ReadWholeFile(path, nullptr, kFontLimit);
   if (!bytes) return false;
   auto face = std::make_unique<Face>();
   face->bytes = std::move(*bytes);

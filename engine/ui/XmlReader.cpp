@@ -93,6 +93,7 @@ class Cursor {
   }
 
   XmlElement Element() {
+    if (++depth_ > XmlReader::kMaxNesting) Fail("elements nested deeper than " + std::to_string(XmlReader::kMaxNesting));
     XmlElement element;
     element.line = line_;
     Expect('<');
@@ -101,6 +102,7 @@ class Cursor {
       SkipSpace();
       if (LooksAt("/>")) {
         Skip(2);
+        --depth_;
         return element;
       }
       if (Peek() == '>') break;
@@ -108,6 +110,7 @@ class Cursor {
     }
     Skip(1);
     Content(element);
+    --depth_;
     return element;
   }
 
@@ -186,6 +189,7 @@ class Cursor {
   std::string_view text_;
   size_t at_ = 0;
   int line_ = 1;
+  int depth_ = 0;
 };
 
 }  // namespace

@@ -32,6 +32,9 @@ struct XmlDocument {
 
 class XmlReader {
  public:
+  // Deeper documents are not well formed for us: the reader and the layout builder recurse.
+  static constexpr int kMaxNesting = 256;
+
   static XmlDocument Parse(std::string_view text);
 };
 

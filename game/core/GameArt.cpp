@@ -86,7 +86,7 @@ void AddLevel(std::vector<Entry>& entries) {
 
 // Pictures the screens show: rewards, weapon icons, fragments and the widgets' own pictures.
 void AddScreens(std::vector<Entry>& entries) {
-  entries.push_back({"cash", 128, 128, PropArt::Cash});
+  entries.push_back({"event_point", 128, 128, PropArt::EventPoint});
   entries.push_back({"xiangzi", 128, 128, PropArt::Chest});
   const char* fragments[] = {"jinbi_piece", "zi_piece", "cheng_piece", "lv_piece", "huang_piece"};
   for (int id = 1; id <= 5; ++id) {
@@ -121,7 +121,7 @@ void AddScreens(std::vector<Entry>& entries) {
       {"lottery_wheel", 640, 320, UiArt::LotteryWheel},
       {"lottery_selected", 640, 320, UiArt::LotterySelected},
       {"lottery_pointer", 200, 96, UiArt::LotteryPointer},
-      {"gift_card", 200, 128, UiArt::GiftCard},
+      {"event_exchange", 128, 128, UiArt::Exchange},
       {"logo", 512, 256, UiArt::Logo},
   };
   entries.insert(entries.end(), std::begin(widgets), std::end(widgets));

@@ -25,7 +25,7 @@ namespace game {
 // _blue, _yellow (128 pixels, nine-slice borders of 40), ui_close, ui_star, ui_lock, ui_new,
 // ui_red_point, ui_bar_back and ui_bar_fill, ui_boss, ui_settings, ui_video, ui_home, ui_sound,
 // ui_music, diamond, ticket, lottery_wheel with lottery_selected (its top sector lit) and
-// lottery_pointer, gift_card and logo.
+// lottery_pointer, event_point and event_exchange, and logo.
 class GameArt {
  public:
   static constexpr std::string_view kFolder = "Image/";

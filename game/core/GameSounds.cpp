@@ -255,12 +255,20 @@ static_assert(std::size(kRecipes) == GameSounds::kNames.size());
 
 }  // namespace
 
+// A clip's samples are composed the first time a sound device asks for them.
 void GameSounds::RegisterAll() {
   for (std::size_t i = 0; i < kNames.size(); ++i) {
-    Synth synth(kRecipes[i].seconds);
-    kRecipes[i].compose(synth);
+    const Recipe recipe = kRecipes[i];
     const std::string name(kNames[i]);
-    engine::Resources::RegisterClip(std::string(AudioManager::_audioPath) + name, synth.Mix(name));
+    engine::AudioClip clip;
+    clip.length = Synth::ClipLength(recipe.seconds);
+    clip.sampleRate = Synth::kSampleRate;
+    clip.samples = std::make_shared<const engine::ClipSamples>([recipe, name] {
+      Synth synth(recipe.seconds);
+      recipe.compose(synth);
+      return synth.Mix(name).Samples();
+    });
+    engine::Resources::RegisterClip(std::string(AudioManager::_audioPath) + name, std::move(clip));
   }
 }
 

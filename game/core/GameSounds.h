@@ -1,4 +1,4 @@
-// The game's sounds, made at start-up by the synthesiser and registered under "Audio/".
+// The game's sounds, registered under "Audio/" at start-up and synthesised when first played on a device.
 #pragma once
 
 #include <array>
@@ -23,7 +23,7 @@ class GameSounds {
   };
   static constexpr std::string_view kMusic = "bgmusic";
 
-  // Makes every clip (again) and registers it; call before the music starts.
+  // Registers every clip (again), its samples made when first asked for; call before the music starts.
   static void RegisterAll();
 };
 

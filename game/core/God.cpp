@@ -1,9 +1,10 @@
-// The root's game-wide services: vibration gate, localized text, big-number display, cash phase.
+// The root's game-wide services: vibration gate, localized text, big-number display, the event's phase change.
 #include "game/core/God.h"
 
 #include "engine/Engine.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/MoneyActivite.h"
 
 #include <algorithm>
 #include <array>
@@ -25,13 +26,7 @@ void God::Setshakeing(bool value) {
 }
 
 void God::CutActivite() {
-  GameDataManager* manager = GameDataManager::Instance();
-  if (manager == nullptr || manager->gameData.activiteType() != 0) return;
-  GameData& data = manager->gameData;
-  data.SetMONEY_COUNT(0.0f);
-  data.ACTIVITE_ENDTIME_MONEY = DateTime::Now().AddSeconds(3 * 24 * 60 * 60);
-  data.SetactiviteType(1);
-  manager->Save();
+  if (GameDataManager* manager = GameDataManager::Instance()) MoneyActivite::CutActivite(*manager);
 }
 
 std::string God::GetString(int32_t p_id) const {

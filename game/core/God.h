@@ -50,7 +50,7 @@ class God : public BehaviourBase {
   void Setshakeing(bool value);
   void ShakeEnd() { _shakeing = false; }
 
-  // Second phase of the cash activity; does nothing once it has begun.
+  // The event's second phase; does nothing once it has begun.
   void CutActivite();
   // The string-table text of `p_id` in the device's language; empty for an unknown id.
   std::string GetString(int32_t p_id) const;

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -36,6 +37,35 @@ const char* ParseConfigField(std::string_view text, std::string& field, bool dec
   if (decimal && !BigInteger::IsDecimal(text)) return "is not a decimal integer";
   field = text;
   return nullptr;
+}
+
+namespace {
+
+template <typename Number>
+std::optional<std::string> OutsideOf(Number value, ConfigRange range) {
+  if (value >= range.low && value <= range.high) return std::nullopt;
+  if (range.high == std::numeric_limits<double>::max()) return fmt::format("is below {}", range.low);
+  return fmt::format("is outside {} to {}", range.low, range.high);
+}
+
+}  // namespace
+
+std::optional<std::string> ConfigFieldOutOfRange(int32_t value, bool, ConfigRange range) {
+  return OutsideOf(value, range);
+}
+
+std::optional<std::string> ConfigFieldOutOfRange(float value, bool, ConfigRange range) {
+  return OutsideOf(value, range);
+}
+
+std::optional<std::string> ConfigFieldOutOfRange(const std::string& value, bool decimal, ConfigRange) {
+  if (!decimal) return std::nullopt;
+  std::string_view digits = TrimXmlSpace(value);
+  if (digits.starts_with('-') && digits.find_first_not_of("0", 1) != std::string_view::npos) return "is negative";
+  if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
+  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+  if (digits.size() > kMaxTableDigits) return fmt::format("has more than {} digits", kMaxTableDigits);
+  return std::nullopt;
 }
 
 }  // namespace game

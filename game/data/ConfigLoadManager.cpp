@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/XmlNesting.h"
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -14,15 +15,17 @@ namespace {
 template <typename T>
 std::optional<T> ReadRow(const pugi::xml_node& element, int number, std::string& error) {
   T row{};
+  // The tables list their attributes in the order of the columns: each search starts after the last find.
+  pugi::xml_attribute hint = element.first_attribute();
   for (const ConfigColumn<T>& column : T::Columns()) {
-    const pugi::xml_attribute attribute = element.attribute(column.Name().c_str());
+    const pugi::xml_attribute attribute = element.attribute(column.Name().c_str(), hint);
     if (!attribute) {
       error = fmt::format("{} row {}: attribute \"{}\" is missing", T::kTableName, number, column.Name());
       return std::nullopt;
     }
-    if (const char* problem = column.Parse(row, attribute.value())) {
+    if (const std::optional<std::string> problem = column.Parse(row, attribute.value())) {
       error = fmt::format("{} row {}: attribute \"{}\" = \"{}\" {}", T::kTableName, number, column.Name(),
-                          attribute.value(), problem);
+                          attribute.value(), *problem);
       return std::nullopt;
     }
   }
@@ -77,6 +80,7 @@ std::optional<std::vector<T>> ConfigLoadManager::Load(std::string* reason) {
   if (text) {
     const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
     if (!parsed) failure = fmt::format("not well-formed XML at byte {}: {}", parsed.offset, parsed.description());
+    else if (NestedDeeperThan(document)) failure = fmt::format("elements nested deeper than {}", kMaxXmlNesting);
   }
   if (!failure.empty()) {
     engine::Log::Error("------读取{}配置文件错误------>", name);

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/platform/FileIO.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataRepair.h"
@@ -13,7 +14,7 @@ void GameDataManager::Awake() {
   xs = XmlSaver(SaveKey::Load(GetDataPath()));
   gameData.key = engine::Engine::Current().DeviceId();
   Load();
-  GameDataRepair::AfterLoad(gameData);
+  if (GameDataRepair::AfterLoad(gameData) > 0) KeepRepairedCopy();
   if (ConfigLoadManager::Loaded()) RepairAgainstTables();
 }
 
@@ -35,7 +36,8 @@ void GameDataManager::Load() {
     return;
   }
   std::string error;
-  const std::optional<std::string> text = xs.LoadXML(file, &error);
+  std::optional<std::string> bytes = engine::ReadWholeFile(file, &error);
+  const std::optional<std::string> text = bytes ? xs.Decrypt(*bytes, &error) : std::nullopt;
   if (!text) {
     KeepAside(file, error);
     return;
@@ -45,26 +47,57 @@ void GameDataManager::Load() {
     KeepAside(file, parsed.error);
     return;
   }
+  loaded_ = LoadedFile{file, std::move(*bytes)};
   for (const std::string& problem : parsed.problems) engine::Log::Warning("save file {}: {}", file.string(), problem);
   gameData = std::move(*parsed.record);
+  if (!parsed.problems.empty()) KeepRepairedCopy();
 }
 
 bool GameDataManager::Save() {
   const std::optional<std::filesystem::path> folder = GetDataPath();
   if (!folder) return true;
   if (saveBlocked_) {
-    engine::Log::Error("not saving: the damaged save file in {} could not be moved aside", folder->string());
+    engine::Log::Error("not saving: the save file in {} could not be kept aside", folder->string());
+    SaveFailed();
     return false;
   }
   std::string error;
   if (!xs.CreateXML(*folder / dataFileName, xs.SerializeObject(gameData), &error)) {
     engine::Log::Error("cannot save the game data: {}", error);
+    SaveFailed();
     return false;
   }
   return true;
 }
 
-void GameDataManager::RepairAgainstTables() { GameDataRepair::AgainstTables(gameData); }
+void GameDataManager::SaveFailed() {
+  ++saveFailures_;
+  const double now = engine::Time::RealTime();
+  if (lastSaveFailedPrompt_ && now - *lastSaveFailedPrompt_ < kSaveFailedPromptSeconds) return;
+  lastSaveFailedPrompt_ = now;
+  event_save_failed.SendEvent();
+}
+
+void GameDataManager::RepairAgainstTables() {
+  if (GameDataRepair::AgainstTables(gameData) > 0) KeepRepairedCopy();
+}
+
+// The next save writes the repaired record over the file: the player's own values, including the one
+// that could not be read, stay in a copy beside it.
+void GameDataManager::KeepRepairedCopy() {
+  if (!loaded_ || loaded_->copied) return;
+  loaded_->copied = true;
+  const std::filesystem::path copy = engine::StampedSiblingName(loaded_->file, "repaired");
+  std::string error;
+  if (!engine::WriteFileAtomically(copy, loaded_->bytes, &error)) {
+    saveBlocked_ = true;
+    engine::Log::Error("save file {} needed repair and no copy of it can be kept ({}); not saving over it",
+                       loaded_->file.string(), error);
+    return;
+  }
+  engine::Log::Warning("save file {} needed repair; the file as loaded is kept as {}", loaded_->file.string(),
+                       copy.string());
+}
 
 // The player's data may still be in there: it is never overwritten, only renamed.
 void GameDataManager::KeepAside(const std::filesystem::path& file, std::string_view reason) {

@@ -27,6 +27,10 @@ class GameDataManager : public engine::Behaviour, public SingleInstance<GameData
   FreeEventListener event_money_state;
   FreeEventListener event_money_count;
   FreeEventListener event_heXin_id;
+  // A save failed (disk full, read-only folder): the player must learn that progress is not kept.
+  // Raised at most once per kSaveFailedPromptSeconds of real time.
+  FreeEventListener event_save_failed;
+  static constexpr double kSaveFailedPromptSeconds = 60.0;
 
   GameData gameData;
 
@@ -43,13 +47,27 @@ class GameDataManager : public engine::Behaviour, public SingleInstance<GameData
   std::optional<std::filesystem::path> GetDataPath() const;
   // The checks that need the tables (levels within the rows, the day-7 weapon); runs once they are loaded.
   void RepairAgainstTables();
+  // Saves that failed in this run.
+  int SaveFailures() const { return saveFailures_; }
 
  private:
+  // The save file as read at start-up, until a repair needs a copy of it.
+  struct LoadedFile {
+    std::filesystem::path file;
+    std::string bytes;
+    bool copied = false;
+  };
+
   void KeepAside(const std::filesystem::path& file, std::string_view reason);
+  void KeepRepairedCopy();
+  void SaveFailed();
 
   XmlSaver xs;
   // A damaged save could not be moved aside: it must not be overwritten.
   bool saveBlocked_ = false;
+  std::optional<LoadedFile> loaded_;
+  int saveFailures_ = 0;
+  std::optional<double> lastSaveFailedPrompt_;
 };
 
 }  // namespace game

@@ -15,8 +15,12 @@
 namespace game {
 namespace {
 
+// Repairs made by the pass that runs now; the manager keeps the file as loaded when there were any.
+int repairsMade = 0;
+
 template <typename... Args>
 void Repaired(fmt::format_string<Args...> format, Args&&... args) {
+  ++repairsMade;
   engine::Log::Warning("save data repaired: {}", fmt::format(format, std::forward<Args>(args)...));
 }
 
@@ -47,16 +51,32 @@ void RaiseLevel(int32_t& level, std::string_view owner, std::string_view name) {
   level = 1;
 }
 
+// Digits shown in a repair line of a huge value, which would otherwise flood the log.
+std::string Abridged(const BigInteger& value) {
+  constexpr size_t kShown = 70;
+  std::string text = value.ToString();
+  if (text.size() <= kShown) return text;
+  return fmt::format("{}... ({} digits)", text.substr(0, kShown), text.size());
+}
+
+// Negative balances become 0; balances beyond the largest become the largest, since every purchase
+// and display pays for each digit.
+bool MendAmount(BigInteger& amount, std::string_view owner, std::string_view name) {
+  const BigInteger& most = GameDataRepair::MaxBalance();
+  if (amount.Sign() >= 0 && amount <= most) return false;
+  const BigInteger mended = amount.Sign() < 0 ? BigInteger(0) : most;
+  Repaired("{}{} was {}, now {}", owner, name, Abridged(amount), mended.Sign() == 0 ? "0" : "10^60");
+  amount = mended;
+  return true;
+}
+
 void MendWeapon(FuWuQiProperty& weapon, std::string_view owner) {
   MendProperties(weapon, owner);
   RaiseLevel(weapon.PROPERTY_ATK_LV, owner, "PROPERTY_ATK_LV");
   RaiseLevel(weapon.PROPERTY_STRENGTH_LV, owner, "PROPERTY_STRENGTH_LV");
   RaiseLevel(weapon.PROPERTY_COST_LV, owner, "PROPERTY_COST_LV");
   RaiseLevel(weapon.PROPERTY_EARNINGS_LV, owner, "PROPERTY_EARNINGS_LV");
-  if (weapon.PROPERTY_SELL_PRICE.Sign() < 0) {
-    Repaired("{}PROPERTY_SELL_PRICE was {}, now 0", owner, weapon.PROPERTY_SELL_PRICE.ToString());
-    weapon.PROPERTY_SELL_PRICE = 0;
-  }
+  MendAmount(weapon.PROPERTY_SELL_PRICE, owner, "PROPERTY_SELL_PRICE");
 }
 
 // Drops weapons of unknown types and the overflow of an oversized list; the equipped index and
@@ -199,9 +219,8 @@ void RaisePropertyCount(GameData& data, std::string_view name) {
 
 template <auto Get, auto Set>
 void RaiseBalance(GameData& data, std::string_view name) {
-  if ((data.*Get)().Sign() >= 0) return;
-  Repaired("{} was {}, now 0", name, (data.*Get)().ToString());
-  (data.*Set)(0);
+  BigInteger amount = (data.*Get)();
+  if (MendAmount(amount, "", name)) (data.*Set)(amount);
 }
 
 void MendCounts(GameData& data) {
@@ -243,7 +262,8 @@ void LowerWeaponLevels(FuWuQiProperty& weapon, std::string_view owner) {
 
 }  // namespace
 
-void GameDataRepair::AfterLoad(GameData& data) {
+int GameDataRepair::AfterLoad(GameData& data) {
+  repairsMade = 0;
   MendWeaponPool(data);
   MendDay7Weapon(data);
   if (data.FUWUQI_POOL.empty()) data.FUWUQI_POOL.emplace_back(1, std::vector<int32_t>{FuWuQiProperty::kFirepower});
@@ -253,9 +273,11 @@ void GameDataRepair::AfterLoad(GameData& data) {
   MendCores(data);
   MendTeach(data);
   MendCounts(data);
+  return repairsMade;
 }
 
-void GameDataRepair::AgainstTables(GameData& data) {
+int GameDataRepair::AgainstTables(GameData& data) {
+  repairsMade = 0;
   const int32_t ship = ConfigLoadManager::playerConfig.Highest();
   LowerLevel(data.PLAYER_SHOTSPEED_LV, ship, "", "PLAYER_SHOTSPEED_LV");
   LowerLevel(data.PLAYER_ATK_LV, ship, "", "PLAYER_ATK_LV");
@@ -270,6 +292,12 @@ void GameDataRepair::AgainstTables(GameData& data) {
     Repaired("the login cycle is at day {} without REWARD_DAY7_WUQI; a weapon of type {} was drawn", data.DAY_LOGIN,
              data.REWARD_DAY7_WUQI->PROPERTY_TYPE);
   }
+  return repairsMade;
+}
+
+const BigInteger& GameDataRepair::MaxBalance() {
+  static const BigInteger most = BigInteger::Pow10(kMaxBalanceDigits - 1);
+  return most;
 }
 
 FuWuQiProperty GameDataRepair::DrawDay7Weapon() {

@@ -2,6 +2,7 @@
 // that would crash the game or corrupt play. Each repair logs one line; sound data is kept.
 #pragma once
 
+#include "game/core/BigInteger.h"
 #include "game/data/FuWuQiProperty.h"
 
 #include <cstddef>
@@ -21,12 +22,17 @@ class GameDataRepair {
   static constexpr int32_t kLoginDays = 7;
   // Far beyond what play can give (a weapon per box); a longer list comes from a damaged file.
   static constexpr size_t kMaxWeapons = 2000;
+  // The largest balance (gold, tickets, diamonds, a sell price) a save may hold: 10^60, far above
+  // anything the tables pay (their values stay below 10^40). A larger one is clamped at load.
+  static constexpr int kMaxBalanceDigits = 61;
+  static const BigInteger& MaxBalance();
 
   // The fills of a new or loaded record (first weapon, chip list, gift-card code, core 0) and the
-  // repairs that need no tables. Nothing is saved here; the next save keeps the result.
-  static void AfterLoad(GameData& data);
-  // Levels within the tables' rows, and a day-7 weapon for a login cycle past day one.
-  static void AgainstTables(GameData& data);
+  // repairs that need no tables. Nothing is saved here; the next save keeps the result. Returns the
+  // number of repairs (the fills of missing parts are not repairs).
+  static int AfterLoad(GameData& data);
+  // Levels within the tables' rows, and a day-7 weapon for a login cycle past day one; the number of repairs.
+  static int AgainstTables(GameData& data);
   // The seventh-day weapon: a type by the limit table's weights, three different property kinds.
   static FuWuQiProperty DrawDay7Weapon();
 };

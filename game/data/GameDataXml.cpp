@@ -3,6 +3,8 @@
 #include "game/data/GameDataXml.h"
 
 #include "game/data/ConfigColumn.h"
+#include "game/data/GameDataRepair.h"
+#include "game/data/XmlNesting.h"
 #include "game/data/XmlSpace.h"
 
 #include <charconv>
@@ -133,6 +135,22 @@ bool ReadInto(const pugi::xml_node& node, T& field, Problems& problems) {
     return false;
   }
   field = std::move(*value);
+  return true;
+}
+
+// Converting a decimal text costs the square of its digits: one longer than any balance may be is not
+// converted but taken as the largest balance (0 when negative).
+bool ReadInto(const pugi::xml_node& node, BigInteger& field, Problems& problems) {
+  const std::string_view text = TrimXmlSpace(node.text().get());
+  std::string_view digits = text.substr(text.starts_with('-') || text.starts_with('+') ? 1 : 0);
+  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+  if (!BigInteger::IsDecimal(text) || digits.size() <= static_cast<size_t>(GameDataRepair::kMaxBalanceDigits)) {
+    return ReadInto<BigInteger>(node, field, problems);
+  }
+  const bool negative = text.starts_with('-');
+  field = negative ? BigInteger(0) : GameDataRepair::MaxBalance();
+  problems.push_back(fmt::format("{}: a number of {} digits is beyond the largest balance; {} is kept", node.path(),
+                                 digits.size(), negative ? "0" : "10^60"));
   return true;
 }
 
@@ -363,6 +381,10 @@ XmlSaver::Parsed GameDataXml::Read(std::string_view text) {
       text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
   if (!result) {
     parsed.error = fmt::format("not well-formed XML at byte {}: {}", result.offset, result.description());
+    return parsed;
+  }
+  if (NestedDeeperThan(document)) {
+    parsed.error = fmt::format("elements nested deeper than {}", kMaxXmlNesting);
     return parsed;
   }
   const pugi::xml_node root = document.document_element();

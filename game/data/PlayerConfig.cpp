@@ -6,7 +6,7 @@ namespace game {
 const ConfigColumns<PlayerConfig>& PlayerConfig::Columns() {
   static const ConfigColumns<PlayerConfig> columns = {
       {"id", &PlayerConfig::id},
-      {"shotSpeed", &PlayerConfig::shotSpeed},
+      {"shotSpeed", &PlayerConfig::shotSpeed, ConfigRange{0.01, 1000}},  // ticks 1 / shotSpeed s apart
       {"bulletCount", &PlayerConfig::bulletCount},
       {"shotPrice", &PlayerConfig::shotPrice, true},
       {"atk", &PlayerConfig::atk, true},

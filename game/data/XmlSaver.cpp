@@ -98,9 +98,10 @@ bool XmlSaver::CreateXML(const std::filesystem::path& fileName, std::string_view
 }
 
 std::optional<std::string> XmlSaver::LoadXML(const std::filesystem::path& fileName, std::string* error) const {
-  const std::optional<std::string> text = engine::ReadWholeFile(fileName);
+  std::string reason;
+  const std::optional<std::string> text = engine::ReadWholeFile(fileName, &reason);
   if (!text) {
-    Fail(error, "the file cannot be read");
+    Fail(error, reason);
     return std::nullopt;
   }
   return Decrypt(*text, error);

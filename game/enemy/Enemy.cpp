@@ -741,7 +741,7 @@ void Enemy::DropBox(engine::Vector3 at) const {
   if (_bigLv == 5 && level != nullptr && level->_get_box_count <= 0) DropPowerUp(PropType::Box, at);
 }
 
-// At most once a level, while the cash activity runs and has room for more.
+// At most once a level, while the limited-time event runs and has room for more.
 void Enemy::DropMoney(engine::Vector3 at) const {
   const God* god = God::Instance();
   LevelManager* level = CurrentLevel();

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "game/data/XmlNesting.h"
 #include "game/level/Level.h"
 
 #include <charconv>
@@ -101,6 +102,11 @@ Level* XmlToScene::LoadScene(std::string_view p_name) {
   const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
   if (!parsed) {
     engine::Log::Error("scene file '{}' is not valid XML: {} at offset {}", file, parsed.description(), parsed.offset);
+    return nullptr;
+  }
+  // The builder below recurses with the nesting.
+  if (NestedDeeperThan(document)) {
+    engine::Log::Error("scene file '{}' is broken: its elements nest deeper than {}", file, kMaxXmlNesting);
     return nullptr;
   }
   const pugi::xml_node scene = FindScene(document);

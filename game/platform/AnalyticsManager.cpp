@@ -50,6 +50,10 @@ void AnalyticsManager::FinishLevel(int32_t p_level) { Write("level_finish", "lev
 
 void AnalyticsManager::FailLevel(int32_t p_level) { Write("level_fail", "level", LevelName(p_level)); }
 
+void AnalyticsManager::Pause() { Write("pause", "channel", kChannel); }
+
+void AnalyticsManager::Resume() { Write("resume", "channel", kChannel); }
+
 void AnalyticsManager::Event(ADScene p_scene) {
   const std::string_view id = EventId(p_scene);
   if (!id.empty()) Write("event", "id", id);

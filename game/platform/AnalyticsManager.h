@@ -23,6 +23,9 @@ class AnalyticsManager : public engine::Behaviour, public SingleInstance<Analyti
   void StartLevel(int32_t p_level);
   void FinishLevel(int32_t p_level);
   void FailLevel(int32_t p_level);
+  // The app lost the focus (paused) or has it again (resumed).
+  void Pause();
+  void Resume();
   // Occasions without an event id send nothing.
   void Event(ADScene p_scene);
 

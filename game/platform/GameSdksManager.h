@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "game/core/SingleInstance.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,15 @@ class GameSdksManager : public engine::Behaviour, public SingleInstance<GameSdks
   bool IsOrganic() const { return campaign_.empty(); }
   // Empty for an organic install.
   const std::string& Campaign() const { return campaign_; }
-  // The attribution's report on the install, as its receiver gets it: it holds "Non" for a
-  // non-organic install.
+  // The attribution's report on the install, as its receiver gets it: a JSON object whose
+  // "install_status" is "Organic" or "Non-organic".
   const std::string& ConversionData() const { return conversionData_; }
+
+  // The receiver's handler of the report: a campaign install opens the limited-time event (once;
+  // the event-open report goes to analytics then).
+  void onConversionDataSuccess(std::string_view p_report);
+  // The "install_status" string of a report that is one flat JSON object; none for anything else.
+  static std::optional<std::string> InstallStatus(std::string_view p_report);
 
  private:
   void StartSocialSdk() const;

@@ -1,7 +1,6 @@
 // Close buttons.
 #include "game/ui/ClosablePanel.h"
 
-
 namespace game {
 
 void ClosablePanel::Awake() {
@@ -14,6 +13,11 @@ void ClosablePanel::ClickCloseCallback() {
     PlayTapSound();
   }
   Hide();
+}
+
+bool ClosablePanel::OnBackKey() {
+  ClickCloseCallback();
+  return true;
 }
 
 }  // namespace game

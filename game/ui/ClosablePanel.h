@@ -11,6 +11,8 @@ class ClosablePanel : public ViewPanel {
   void Awake() override;
   // The close button's tap: plays the tap sound unless the screen says otherwise, then hides.
   virtual void ClickCloseCallback();
+  // Back closes it as its close button does.
+  bool OnBackKey() override;
 
  protected:
   bool closeSound_ = true;

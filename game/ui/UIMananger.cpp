@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/DateTime.h"
 #include "game/data/GameDataManager.h"
+#include "game/ui/FocusPause.h"
 #include "game/ui/View_Self.h"
 #include "game/ui/View_box_hexin.h"
 #include "game/ui/View_game.h"
@@ -18,6 +19,7 @@
 #include "game/ui/View_money.h"
 #include "game/ui/View_over.h"
 #include "game/ui/View_prompt.h"
+#include "game/ui/View_quit.h"
 #include "game/ui/View_rateUs.h"
 #include "game/ui/View_revive.h"
 #include "game/ui/View_set.h"
@@ -56,6 +58,7 @@ UIMananger& UIMananger::CreateScreens(engine::GameObject& parent) {
   cover.SetAnchorMax({1.0f, 1.0f});
   cover.SetSizeDelta({0.0f, 0.0f});
   UIMananger& ui = *screens.AddComponent<UIMananger>();
+  screens.AddComponent<FocusPause>();
   // Bottom to top: the full screens, the overlays on them, then the pop-ups.
   ui.view_main = &ViewPanel::Create<View_main>(screens, "View_main");
   ui.view_game = &ViewPanel::Create<View_game>(screens, "View_game");
@@ -76,6 +79,7 @@ UIMananger& UIMananger::CreateScreens(engine::GameObject& parent) {
   ui.view_teach = &ViewPanel::Create<View_teach>(screens, "View_teach");
   ui.view_teach_bt = &ViewPanel::Create<View_teach_bt>(screens, "View_teach_bt");
   ui.view_geWuQi = &ViewPanel::Create<View_getWuQi>(screens, "View_getWuQi");
+  ui.view_quit = &ViewPanel::Create<View_quit>(screens, "View_quit");
   ui.view_prompt = &ViewPanel::Create<View_prompt>(screens, "View_prompt");
   return ui;
 }

@@ -24,6 +24,7 @@ class View_main;
 class View_money;
 class View_over;
 class View_prompt;
+class View_quit;
 class View_rateUs;
 class View_revive;
 class View_set;
@@ -55,6 +56,7 @@ class UIMananger : public engine::Behaviour, public SingleInstance<UIMananger> {
   engine::Ref<View_share> view_share;
   engine::Ref<View_box_hexin> view_box_hexin;  // the core box
   engine::Ref<View_Self> view_sell;            // the sell confirmation
+  engine::Ref<View_quit> view_quit;            // asked before quitting
 
   void Awake() override;
   void Start() override;

@@ -18,6 +18,9 @@ class ViewPanel : public engine::Behaviour {
   void Show();
   void Hide();
   bool IsShown() const;
+  // The back key (the phone's back button) while this is the topmost shown panel. True when the
+  // panel took it; false lets the panel under it answer (a passing message, an overlay).
+  virtual bool OnBackKey() { return false; }
 
   // The panel `name` built from "UI/<name>.xml" under `parent`, with the screen's component, hidden.
   // A missing or broken layout is logged and gives an empty panel, so the game still runs.

@@ -12,6 +12,7 @@
 #include "game/core/God.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/MoneyActivite.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/UIMananger.h"
 #include "game/ui/ViewLevelTag.h"
@@ -222,10 +223,10 @@ void View_game::Event_money_callback() {
   if (const LevelManager* const level = LevelManager::Instance()) ShowMoney(level->_get_money_count());
 }
 
-// Dollars with two decimals, or nothing at all while the level has paid none.
+// Whole event points, or nothing at all while the level has paid none.
 void View_game::ShowMoney(float p_money) {
   if (!text_money_count) return;
-  text_money_count->SetText(p_money > 0.0f ? fmt::format("${:.2f}", p_money) : std::string());
+  text_money_count->SetText(p_money > 0.0f ? fmt::format("{}", MoneyActivite::Points(p_money)) : std::string());
   text_money_count->GetGameObject().SetActive(p_money > 0.0f);
 }
 
@@ -235,6 +236,11 @@ void View_game::event_enemy_callback() {
   const int32_t progress = level->levelProgress();
   if (prograssBar) prograssBar->SetFillAmount(1.0f - static_cast<float>(progress) / 100.0f);
   if (text_enemy_count) text_enemy_count->SetText(String(kProgressText) + fmt::format(" {0}%", 100 - progress));
+}
+
+bool View_game::OnBackKey() {
+  Click_Set_Callback();
+  return true;
 }
 
 void View_game::Click_Set_Callback() {

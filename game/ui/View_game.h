@@ -59,6 +59,8 @@ class View_game : public ViewPanel {
   void Event_money_callback();
   void event_enemy_callback();
   void Click_Set_Callback();
+  // Back pauses the level on the settings panel, as the pause button does.
+  bool OnBackKey() override;
 
  protected:
   std::span<const engine::Operation> Operations() const override;

@@ -23,7 +23,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kGoldPicture = "Image/jinbi";
-constexpr std::string_view kMoneyPicture = "Image/cash";
+constexpr std::string_view kMoneyPicture = "Image/event_point";
 constexpr std::string_view kBoxPicture = "Image/xiangzi";
 constexpr std::string_view kIdleBox = "green2";
 constexpr std::string_view kOpeningBox = "green";
@@ -86,7 +86,7 @@ void View_getWuQi::OnEnable() {
 
 void View_getWuQi::Set_gold(const BigInteger& p_count) { ShowGoods(kGoldPicture, "x" + ShortForm(p_count), false); }
 
-void View_getWuQi::Set_money(float p_count) { ShowGoods(kMoneyPicture, fmt::format("${:.2f}", p_count), false); }
+void View_getWuQi::Set_money(int64_t p_points) { ShowGoods(kMoneyPicture, fmt::format("x{}", p_points), false); }
 
 void View_getWuQi::Set_box(int32_t p_count, bool star3) { ShowGoods(kBoxPicture, fmt::format("x{}", p_count), star3); }
 
@@ -110,6 +110,11 @@ void View_getWuQi::ShowGoods(std::string_view p_picture, std::string p_count, bo
   } else {
     engine::Log::Warning("reward pop-up: no picture {}", p_picture);
   }
+}
+
+bool View_getWuQi::OnBackKey() {
+  ClickCallback();
+  return true;
 }
 
 void View_getWuQi::Set_fuWuQi(const FuWuQiProperty& p_data) {

@@ -53,8 +53,8 @@ class View_getWuQi : public ViewPanel, public SingleInstance<View_getWuQi> {
 
   // p_count gold, "x1.5K".
   void Set_gold(const BigInteger& p_count);
-  // p_count dollars, "$0.33".
-  void Set_money(float p_count);
+  // p_points event points, "x33", with the event's picture: what was credited, after the cap.
+  void Set_money(int64_t p_points);
   // p_count boxes, "x2", with the three-star mark when star3.
   void Set_box(int32_t p_count, bool star3);
   // One fragment of core p_id, "x1".
@@ -64,6 +64,7 @@ class View_getWuQi : public ViewPanel, public SingleInstance<View_getWuQi> {
   // A weapon box that opens and then shows the weapon.
   void Set(const FuWuQiProperty& p_data);
   void ClickCallback();
+  bool OnBackKey() override;
 
   // True while a weapon box is still opening (its weapon not shown yet).
   bool IsOpeningBox() const;

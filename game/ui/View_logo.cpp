@@ -6,6 +6,7 @@
 #include "game/core/UIEventListener.h"
 #include "game/ui/UIMananger.h"
 #include "game/ui/View_main.h"
+#include "game/ui/View_quit.h"
 
 namespace game {
 
@@ -16,6 +17,11 @@ engine::Routine View_logo::Intro() {
   GetGameObject().GetOrAddComponent<BehaviourBase>()->CallHostActivity("HideSplash");
   co_await engine::Wait(kTapGrace);
   UIEventListener::Get(GetGameObject())->onPointerClickNoParameter.AddListener([this] { OnClick(); });
+}
+
+bool View_logo::OnBackKey() {
+  View_quit::Ask();
+  return true;
 }
 
 void View_logo::OnClick() {

@@ -14,6 +14,8 @@ class View_logo : public ViewPanel {
   void Start() override;
   // Hides the logo and shows the main screen.
   void OnClick();
+  // Back asks before quitting.
+  bool OnBackKey() override;
 
  private:
   engine::Routine Intro();

@@ -34,6 +34,7 @@
 #include "game/ui/View_loginReward.h"
 #include "game/ui/View_lottery.h"
 #include "game/ui/View_money.h"
+#include "game/ui/View_quit.h"
 #include "game/ui/View_set.h"
 #include "game/ui/View_share.h"
 #include "game/ui/View_Self.h"
@@ -155,7 +156,8 @@ engine::Vector3 WorldPointUnder(const engine::GameObject& p_widget) {
 }  // namespace
 
 std::span<const engine::Operation> View_main::Operations() const {
-  static constexpr engine::Operation kOperations[] = {{"ShowHero", &engine::CallOperation<&View_main::ShowHero>}};
+  static constexpr engine::Operation kOperations[] = {{"ShowHero", &engine::CallOperation<&View_main::ShowHero>},
+                                                      {"ActiveMoneyTime", &engine::CallOperation<&View_main::ActiveMoneyTime>}};
   return kOperations;
 }
 
@@ -223,6 +225,7 @@ void View_main::Bind() {
   bt_sell = Widget("bt_sell");
   bt_box = Widget("bt_box");
   bt_box_level = Widget("bt_box_level");
+  BindEvent();
 }
 
 void View_main::Start() { StartCoroutine(FirstFrame()); }
@@ -234,9 +237,10 @@ engine::Routine View_main::FirstFrame() {
     ads->ShowInterstitial(ADScene::table_overView);
   }
   RefreshMainView();
-  for (const engine::Ref<engine::GameObject>* hidden : {&bt_rank, &viewPlane, &viewFuWuQi, &bt_money}) {
+  for (const engine::Ref<engine::GameObject>* hidden : {&bt_rank, &viewPlane, &viewFuWuQi, &bt_money, &obj_yaMaXun_lock}) {
     SetShown(hidden->Get(), false);
   }
+  if (text_timeMoney) SetShown(&text_timeMoney->GetGameObject(), false);
   Wire();
   Subscribe();
   // The level panel's two places, in its parent's coordinates: centred, and lifted out of the panels' way.
@@ -274,6 +278,9 @@ void View_main::Subscribe() {
   manager->event_gold_count.AddListener(Delegate<>(this, &View_main::EventGoldCallback), true);
   manager->event_diamond_count.AddListener(Delegate<>(this, &View_main::EventDiamondCallback), true);
   manager->event_tickets_count.AddListener(Delegate<>(this, &View_main::EventTicketsCallback), true);
+  manager->event_box_count.AddListener(Delegate<>(this, &View_main::EventBoxCallback), true);
+  manager->event_money_state.AddListener(Delegate<>(this, &View_main::EventMoneyStateCallback), true);
+  manager->event_money_count.AddListener(Delegate<>(this, &View_main::EventMoneyCountCallback), true);
   manager->event_heXin_id.AddListener(Delegate<>(this, &View_main::EventHeXinIDCallback), true);
 }
 
@@ -305,7 +312,7 @@ void View_main::ShowHero() {
 void View_main::RefreshMainView() {
   const GameData* const data = Data();
   if (data == nullptr) return;
-  SetText(text_count_money, fmt::format("${:.2f}", data->MONEY_COUNT()));
+  EventMoneyCountCallback();
   SetText(text_gold_count, Short(data->GOLD_COUNT()));
   SetText(text_dimond_count, Short(data->DIAMOND_COUNT()));
   SetText(text_tickets_count, Short(data->TICKETS_COUNT()));
@@ -357,18 +364,36 @@ void View_main::SetAccountGold(const BigInteger& p_goldCount) {
   RefreshMainView();
 }
 
-void View_main::TouCallback() {
+bool View_main::PanelOpen() const {
+  return (viewFuWuQi && viewFuWuQi->ActiveSelf()) || (viewPlane && viewPlane->ActiveSelf());
+}
+
+void View_main::CloseOpenPanel() {
   if (viewFuWuQi && viewFuWuQi->ActiveSelf()) {
-    FullScreenAdByChance();
     ShowWuQiView(false);
     if (bt_wuQi) bt_wuQi->SetIsOn(false);
     return;
   }
   if (viewPlane && viewPlane->ActiveSelf()) {
-    FullScreenAdByChance();
     ShowPlane(false);
     if (bt_plane) bt_plane->SetIsOn(false);
     ShipTo(PlayerUIAnimationType::normal);
+  }
+}
+
+bool View_main::OnBackKey() {
+  if (PanelOpen()) {
+    CloseOpenPanel();
+  } else {
+    View_quit::Ask();
+  }
+  return true;
+}
+
+void View_main::TouCallback() {
+  if (PanelOpen()) {
+    FullScreenAdByChance();
+    CloseOpenPanel();
     return;
   }
   const GameData* const data = Data();

@@ -82,6 +82,20 @@ class View_main : public ViewPanel {
   engine::Ref<engine::GameObject> bt_sell;
   engine::Ref<engine::GameObject> bt_box;
   engine::Ref<engine::GameObject> bt_box_level;
+  // The limited-time event's button: its phase pictures, the lock over the exchange with its text,
+  // and the timer beside it.
+  engine::Ref<engine::GameObject> obj_money_icon;
+  engine::Ref<engine::GameObject> obj_yaMaXun_icon;
+  engine::Ref<engine::GameObject> obj_yaMaXun_lock;
+  engine::Ref<engine::Text> text_tip_yamaxun;
+  engine::Ref<engine::Text> text_timeMoney;
+  // The box counts and their red points.
+  engine::Ref<engine::Text> text_box;
+  engine::Ref<engine::Text> text_box_level;
+  engine::Ref<engine::GameObject> text_box_level_lock;
+  engine::Ref<engine::GameObject> redPoint_wuQi;
+  engine::Ref<engine::GameObject> redPoint_box;
+  engine::Ref<engine::GameObject> redPoint_box_3Star;
   engine::Vector3 _level_pos_up;
   engine::Vector3 _level_pos_down;
 
@@ -97,6 +111,8 @@ class View_main : public ViewPanel {
 
   // The start area: closes an open panel, or with both closed enters level UNLOCK_LEVEL_COUNT.
   void TouCallback();
+  // Back closes the open ship or weapon panel; with none open it asks before quitting.
+  bool OnBackKey() override;
   void BtPlaneCallback(bool p_on);
   void ShowPlane(bool p_on);
   void BtWuQiCallback(bool p_on);
@@ -125,6 +141,13 @@ class View_main : public ViewPanel {
   void EventDiamondCallback();
   void EventTicketsCallback();
   void EventHeXinIDCallback();
+  void EventBoxCallback();
+  // The event's button, timer and phase pictures; phase 0's end noticed here starts phase 1.
+  void EventMoneyStateCallback();
+  // The points counter (shown only while the event runs) and the share-reward marker.
+  void EventMoneyCountCallback();
+  // Each second while the event's button shows: its time left; at the end the button goes.
+  void ActiveMoneyTime();
 
   void ShowBanner();
   // The main screen's tutorial for the level about to be played, once per level value.
@@ -138,6 +161,9 @@ class View_main : public ViewPanel {
 
  private:
   void Bind();
+  void BindEvent();
+  bool PanelOpen() const;
+  void CloseOpenPanel();
   void Wire();
   void Subscribe();
   engine::Routine FirstFrame();

@@ -1,17 +1,25 @@
-// The cash activity's balance screen; its phases come with the meta-game.
+// The event's first stage: the points collected so far, the time left, what the event is, and the
+// exchange that opens in the second stage.
 #pragma once
 
-#include "game/ui/ClosablePanel.h"
+#include "game/core/SingleInstance.h"
+#include "game/ui/EventPanel.h"
+
+#include <cstdint>
 
 namespace game {
 
-class View_money : public ClosablePanel {
+class View_money : public EventPanel, public SingleInstance<View_money> {
  public:
-  View_money() { hideWhenCreated_ = true; }
-  using ViewPanel::Show;
-  // The main screen's money button opens it with p_auto false; the automatic opening comes with the
-  // cash activity.
-  void Show(bool /*p_auto*/) { Show(); }
+  static constexpr int32_t kOpensInText = 405;  // "Trade opens in {0} days"
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ protected:
+  void Refresh(const GameData& data) override;
+  // The first stage is over: the second begins (once, whoever notices first).
+  void PhaseEnded() override;
 };
 
 }  // namespace game

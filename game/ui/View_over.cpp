@@ -14,6 +14,7 @@
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/DateTime.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/MoneyActivite.h"
 #include "game/enemy/GoldAnimation.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelTag.h"
@@ -39,8 +40,8 @@ namespace game {
 namespace {
 
 constexpr int32_t kFailText = 59;        // "Failed: {0}% of the blocks were left"
-constexpr int32_t kMoneyTip = 97;        // the cash activity's first stage
-constexpr int32_t kGiftCardTip = 112;    // its gift-card stage
+constexpr int32_t kMoneyTip = 97;        // the event's first stage
+constexpr int32_t kExchangeTip = 112;    // its exchange stage
 constexpr int32_t kRateEvery = 3;        // the rate offer after wins that unlock 4, 7, 10, …
 constexpr int32_t kCoreBoxSure = 2;      // past this many results without an offer, the next offers
 constexpr int32_t kCoreBoxChance = 50;   // percent, otherwise
@@ -195,9 +196,9 @@ void View_over::OfferMoney() {
   InvokeRepeating("ActiveMoneyTime", 0.0f, 1.0f);
   SetShown(money_get_view.Get(), true);
   const GameData* const data = Data();
-  SetText(text_tip, Localized(data != nullptr && data->activiteType() != 0 ? kGiftCardTip : kMoneyTip));
+  SetText(text_tip, Localized(data != nullptr && data->activiteType() != 0 ? kExchangeTip : kMoneyTip));
   SetShown(image_money.Get(), false);
-  SetText(text_money_count, fmt::format("${:.2f}", settled_.money));
+  SetText(text_money_count, fmt::format("{}", MoneyActivite::Points(settled_.money)));
 }
 
 // After three results in a row without an offer the fourth offers for sure; the draw is made only
@@ -252,15 +253,14 @@ void View_over::EnableGet() { SetShown(bt_get.Get(), true); }
 
 void View_over::ActiveMoneyTime() {
   const GameData* const data = Data();
-  const double left = data != nullptr ? data->ACTIVITE_ENDTIME_MONEY.SecondsSince(DateTime::Now()) : 0.0;
-  if (left <= 0.0) {
+  const int64_t left = data != nullptr ? MoneyActivite::SecondsLeft(*data) : 0;
+  if (left <= 0) {
     CancelInvoke("ActiveMoneyTime");
     SetShown(money_get_view.Get(), false);
     SetShown(text_timeMoney ? &text_timeMoney->GetGameObject() : nullptr, false);
     return;
   }
-  const int64_t seconds = static_cast<int64_t>(left);
-  SetText(text_timeMoney, fmt::format("{0}:{1}:{2}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+  SetText(text_timeMoney, MoneyActivite::TimeText(left));
 }
 
 void View_over::Click_Get_Callback() {
@@ -302,6 +302,17 @@ void View_over::Collect(const BigInteger& p_gold) {
   Save();
 }
 
+bool View_over::OnBackKey() {
+  if (bt_get && bt_get->ActiveSelf()) Click_Get_Callback();
+  return true;
+}
+
+// No coins fly any more: the payout in flight is credited at once.
+void View_over::CollectBeforeQuit() {
+  if (open_) Collect(settled_.gold);
+  if (GoldAnimation* coins = GoldAnimation::Instance()) coins->CreditMainGold();
+}
+
 void View_over::Click_Share_Callback() { PlayTapSound(); }
 
 void View_over::Click_GetMoney_Callback() {
@@ -316,8 +327,8 @@ void View_over::ADfinish_GetMoney_Callback() {
   if (!open_ || !money_get_view || !money_get_view->ActiveSelf()) return;  // the offer was taken or closed
   GameData* const data = Data();
   if (data != nullptr && settled_.money > 0.0f) {
-    data->SetMONEY_COUNT(data->MONEY_COUNT() + settled_.money);
-    if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(settled_.money);
+    const int64_t credited = MoneyActivite::Credit(*data, settled_.money);
+    if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(credited);
   }
   SetShown(money_get_view.Get(), false);
   if (!image_money || !bt_money_get || !text_timeMoney) return;

@@ -72,6 +72,10 @@ class View_over : public ViewPanel {
   void Click_Share_Callback();
   void Click_GetMoney_Callback();
   void Click_close_moneyViewCallback();
+  // Back takes the plain collect once it is offered, and does nothing before.
+  bool OnBackKey() override;
+  // The game is closing: the plain collect, if the gold was not taken yet, is credited and saved.
+  void CollectBeforeQuit();
   // The tripled gold's video was watched.
   void ADfinishCallback();
   // The money's video was watched.
@@ -89,7 +93,7 @@ class View_over : public ViewPanel {
     bool win = false;
     int32_t unlocked = 0;  // U: after a win, the level just unlocked
     BigInteger gold;       // G
-    float money = 0.0f;    // M, dollars
+    float money = 0.0f;    // M, the stored unit (×100 shows as points)
     int32_t progress = 0;  // P, percent destroyed
   };
 

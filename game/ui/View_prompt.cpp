@@ -5,6 +5,8 @@
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "game/core/God.h"
+#include "game/data/GameDataManager.h"
 
 namespace game {
 
@@ -15,7 +17,14 @@ std::span<const engine::Operation> View_prompt::Operations() const {
 
 void View_prompt::Awake() {
   RegisterInstance(this);
+  if (GameDataManager* data = GameDataManager::Instance()) {
+    data->event_save_failed.AddListener(Delegate<>(this, &View_prompt::ShowSaveFailed), false);
+  }
   Hide();
+}
+
+void View_prompt::ShowSaveFailed() {
+  if (const God* god = God::Instance()) ShowDialog(god->GetString(kSaveFailedText));
 }
 
 void View_prompt::ShowDialog(const std::string& p_text) {

@@ -19,6 +19,8 @@ namespace game {
 class View_prompt : public ViewPanel, public SingleInstance<View_prompt> {
  public:
   static constexpr float kShownSeconds = 1.5f;
+  // "Progress cannot be saved", shown when the save data says a save failed.
+  static constexpr int32_t kSaveFailedText = 480;
 
   engine::Ease easyType = engine::Ease::OutBounce;
   float time = 0.2f;
@@ -27,6 +29,7 @@ class View_prompt : public ViewPanel, public SingleInstance<View_prompt> {
   void Awake() override;
   void OnDestroy() override { UnregisterInstance(this); }
   void ShowDialog(const std::string& p_text);
+  void ShowSaveFailed();
 
  protected:
   std::span<const engine::Operation> Operations() const override;

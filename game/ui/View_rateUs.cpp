@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/TextSettings.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/MoneyActivite.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/Rank_grade_shareMgr.h"
 #include "game/ui/View_getWuQi.h"
@@ -37,6 +38,11 @@ void View_rateUs::OnDisable() {
   if (AdManager* ads = AdManager::Instance()) ads->WithdrawReward(this);
 }
 
+bool View_rateUs::OnBackKey() {
+  ClickCloseCallback();
+  return true;
+}
+
 void View_rateUs::ClickCloseCallback() {
   PlayTapSound();
   Hide();
@@ -57,13 +63,13 @@ void View_rateUs::ClickGetCallback() {
 }
 
 void View_rateUs::ADfinish_GetMoney_Callback() {
+  int64_t credited = 0;
   if (GameDataManager* manager = GameDataManager::Instance()) {
-    GameData& data = manager->gameData;
-    data.SetMONEY_COUNT(data.MONEY_COUNT() + kReward);
+    credited = MoneyActivite::Credit(manager->gameData, kReward);
     manager->Save();
   }
   Hide();
-  if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(kReward);
+  if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(credited);
 }
 
 }  // namespace game

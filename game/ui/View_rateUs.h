@@ -1,4 +1,4 @@
-// The rate offer: open the game's page in the app store, then take 0.99 dollars by watching a
+// The rate offer: open the game's page in the app store, then take 99 event points by watching a
 // rewarded video.
 #pragma once
 
@@ -31,6 +31,7 @@ class View_rateUs : public ViewPanel {
   void OnDisable() override;
 
   void ClickCloseCallback();
+  bool OnBackKey() override;
   void ClickRateCallback();
   void ClickGetCallback();
   void ADfinish_GetMoney_Callback();

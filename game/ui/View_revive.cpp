@@ -53,16 +53,28 @@ void View_revive::ADfinishCallback() {
   if (LevelManager* level = LevelManager::Instance()) level->Revive();
 }
 
-// 5, 4, …, 0 one second each, standing still while a video is on screen. The death comes before the
-// hide, which ends this routine.
+// While a video is on screen the video has the back key.
+bool View_revive::OnBackKey() {
+  if (VideoOnScreen()) return true;
+  PlayTapSound();
+  Decline();
+  return true;
+}
+
+// The death comes before the hide, which ends the countdown.
+void View_revive::Decline() {
+  if (LevelManager* level = LevelManager::Instance()) level->Death();
+  Hide();
+}
+
+// 5, 4, …, 0 one second each, standing still while a video is on screen.
 engine::Routine View_revive::Countdown() {
   for (int32_t n = kCountdownFrom;; --n) {
     if (text_time) text_time->SetText(std::to_string(n));
     co_await engine::WaitRealtime(1.0f);
     co_await engine::WaitWhile(VideoOnScreen);
     if (n > 0) continue;
-    if (LevelManager* level = LevelManager::Instance()) level->Death();
-    Hide();
+    Decline();
     co_return;
   }
 }

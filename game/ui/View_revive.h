@@ -29,9 +29,12 @@ class View_revive : public ViewPanel {
   void ClickCallback();
   // The rewarded video was watched to the end.
   void ADfinishCallback();
+  // Back declines the offer: the level is lost at once, as when the countdown ends.
+  bool OnBackKey() override;
 
  private:
   engine::Routine Countdown();
+  void Decline();
 };
 
 }  // namespace game

@@ -78,6 +78,11 @@ void View_set::ClickCallback() {
   engine::Time::SetTimeScale(1.0f);
 }
 
+bool View_set::OnBackKey() {
+  ClickCallback();
+  return true;
+}
+
 void View_set::ClickHomeCallback() {
   engine::Time::SetTimeScale(1.0f);
   Hide();

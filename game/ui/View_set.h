@@ -29,6 +29,7 @@ class View_set : public ViewPanel, public SingleInstance<View_set> {
   void SoundCallback(bool p_on);
   void ClickCallback();
   void ClickHomeCallback();
+  bool OnBackKey() override;
 
  private:
   bool pausedLevel_ = false;

@@ -6,6 +6,7 @@
 #include "game/core/God.h"
 #include "game/data/DateTime.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/MoneyActivite.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/Rank_grade_shareMgr.h"
 #include "game/ui/View_getWuQi.h"
@@ -44,6 +45,11 @@ void View_share::OnDisable() {
   if (AdManager* ads = AdManager::Instance()) ads->WithdrawReward(this);
 }
 
+bool View_share::OnBackKey() {
+  ClickCloseCallback();
+  return true;
+}
+
 void View_share::ClickCloseCallback() {
   PlayTapSound();
   Hide();
@@ -78,14 +84,15 @@ void View_share::ClickGetCallback() {
 }
 
 void View_share::ADfinish_GetMoney_Callback() {
+  int64_t credited = 0;
   if (GameDataManager* manager = GameDataManager::Instance()) {
     GameData& data = manager->gameData;
     data.SHARE_TIME = DateTime::Now();
     data.SHARE_TIMES_MONEY += 1;
-    data.SetMONEY_COUNT(data.MONEY_COUNT() + kReward);
+    credited = MoneyActivite::Credit(data, kReward);
     manager->Save();
   }
-  if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(kReward);
+  if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(credited);
   Hide();
 }
 

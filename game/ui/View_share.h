@@ -1,4 +1,4 @@
-// The share offer: share the game, then take 0.33 dollars by watching a rewarded video. The collect
+// The share offer: share the game, then take 33 event points by watching a rewarded video. The collect
 // button comes once a share sheet has opened and the game has the focus again.
 #pragma once
 
@@ -33,6 +33,7 @@ class View_share : public ViewPanel {
   void OnDisable() override;
 
   void ClickCloseCallback();
+  bool OnBackKey() override;
   void ClickShareCallback();
   void ClickGetCallback();
   void ADfinish_GetMoney_Callback();

@@ -80,6 +80,11 @@ void View_teach::timeStop() {
   if (level != nullptr && level->leveling) engine::Time::SetTimeScale(0.0f);
 }
 
+bool View_teach::OnBackKey() {
+  ClickCallback();
+  return true;
+}
+
 // No tap sound here. A page already closed does nothing, so a second close never opens a second offer.
 void View_teach::ClickCallback() {
   if (!IsShown()) return;

@@ -32,6 +32,7 @@ class View_teach : public ViewPanel, public SingleInstance<View_teach> {
   void SetTeach(int32_t p_lv, bool p_revive);
   // The page's button: closes the page and goes on with what the page leads to.
   void ClickCallback();
+  bool OnBackKey() override;
   void timeStop();
   int32_t page() const { return _index; }
 

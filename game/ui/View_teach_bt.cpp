@@ -84,6 +84,12 @@ void View_teach_bt::ClickCallback() {
   if (next >= 0) SetTeach(next);
 }
 
+// Back is a tap on the dimmer: the highlighted step still wants its own tap.
+bool View_teach_bt::OnBackKey() {
+  closeCallback();
+  return true;
+}
+
 // The player must tap the button itself while it is there to tap.
 void View_teach_bt::closeCallback() {
   const engine::GameObject* const button = teach_bts[static_cast<size_t>(btIndex)].Get();

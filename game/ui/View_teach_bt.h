@@ -22,7 +22,7 @@ class View_teach_bt : public ViewPanel, public SingleInstance<View_teach_bt> {
  public:
   static constexpr int32_t kButtons = 7;
   static constexpr int32_t kMoneyButton = 6;
-  static constexpr int32_t kMoneyHint = 103;  // "Tap here to see your cash"
+  static constexpr int32_t kMoneyHint = 103;  // "Tap here to see the event and your points"
   static constexpr engine::Vector2 kHandOffset{0.0f, 150.0f};
 
   using Buttons = std::array<engine::GameObject*, kButtons>;
@@ -47,6 +47,7 @@ class View_teach_bt : public ViewPanel, public SingleInstance<View_teach_bt> {
   void ClickCallback();
   // A tap on the dimmer.
   void closeCallback();
+  bool OnBackKey() override;
 
  private:
   // Where a lifted button sat, to put it back as it was.

@@ -22,9 +22,9 @@ AudioClip Tone(float seconds, int sampleRate = 8000) {
   clip.name = "tone";
   clip.length = seconds;
   clip.sampleRate = sampleRate;
-  auto samples = std::make_shared<std::vector<std::int16_t>>(static_cast<size_t>(seconds * 8000));
-  for (size_t i = 0; i < samples->size(); ++i) (*samples)[i] = static_cast<std::int16_t>(i % 40 < 20 ? 8000 : -8000);
-  clip.samples = samples;
+  std::vector<std::int16_t> samples(static_cast<size_t>(seconds * 8000));
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>(i % 40 < 20 ? 8000 : -8000);
+  clip.samples = std::make_shared<const engine::ClipSamples>(std::move(samples));
   return clip;
 }
 

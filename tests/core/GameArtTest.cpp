@@ -36,7 +36,7 @@ std::vector<std::string> NamesTheGameUses() {
       "ship", "ship2", "B_gear", "R_gear", "G_gear", "O_gear", "gear_speedLine", "shield", "sanjiao",
       "prop001", "prop002", "prop003", "prop005", "prop006", "prop007", "prop008", "prop_box", "prop_money",
       "floor", "border", "wall", "door", "door_glow", "spawn", "line", "bg_chip", "jupian", "huozhu",
-      "tanqiang", "liusha", "jinbi", "cash", "xiangzi",
+      "tanqiang", "liusha", "jinbi", "event_point", "event_exchange", "xiangzi",
       "jinbi_piece", "zi_piece", "cheng_piece", "lv_piece", "huang_piece",
   };
   for (int type = 1; type <= 13; ++type) {

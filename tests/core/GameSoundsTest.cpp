@@ -41,8 +41,18 @@ TEST_F(GameSoundsTest, EveryNameHasAClipWhoseSamplesMatchItsLength) {
     EXPECT_EQ(clip.name, name);
     ASSERT_NE(clip.samples, nullptr);
     EXPECT_EQ(clip.sampleRate, engine::Synth::kSampleRate);
-    EXPECT_NEAR(static_cast<double>(clip.samples->size()) / clip.sampleRate, clip.length, 1e-3);
+    EXPECT_NEAR(static_cast<double>(clip.Samples().size()) / clip.sampleRate, clip.length, 1e-3);
   }
+}
+
+// Start-up without a sound device never waits for the synthesiser.
+TEST_F(GameSoundsTest, RegisteringMakesNoSamplesUntilTheyAreAskedFor) {
+  GameSounds::RegisterAll();
+  const engine::AudioClip& music = Clip(GameSounds::kMusic);
+  ASSERT_NE(music.samples, nullptr);
+  EXPECT_FALSE(music.samples->Made());
+  EXPECT_FALSE(music.Samples().empty());
+  EXPECT_TRUE(music.samples->Made());
 }
 
 TEST_F(GameSoundsTest, EffectsAreShortAndTheMusicIsALongLoop) {
@@ -62,7 +72,7 @@ TEST_F(GameSoundsTest, EffectsAreShortAndTheMusicIsALongLoop) {
 TEST_F(GameSoundsTest, EveryClipPeaksNearHalfScaleAndStartsAndEndsAtSilence) {
   for (const std::string_view name : GameSounds::kNames) {
     SCOPED_TRACE(name);
-    const std::vector<std::int16_t>& samples = *Clip(name).samples;
+    const std::vector<std::int16_t>& samples = Clip(name).Samples();
     const int peak = Peak(samples);
     EXPECT_LT(peak, 32767);
     EXPECT_NEAR(peak, 16422, 200);  // -6 dBFS
@@ -73,17 +83,17 @@ TEST_F(GameSoundsTest, EveryClipPeaksNearHalfScaleAndStartsAndEndsAtSilence) {
 
 TEST_F(GameSoundsTest, RegisteringAgainMakesIdenticalSamples) {
   std::vector<std::vector<std::int16_t>> first;
-  for (const std::string_view name : GameSounds::kNames) first.push_back(*Clip(name).samples);
+  for (const std::string_view name : GameSounds::kNames) first.push_back(Clip(name).Samples());
   GameSounds::RegisterAll();
   for (std::size_t i = 0; i < GameSounds::kNames.size(); ++i) {
-    EXPECT_EQ(*Clip(GameSounds::kNames[i]).samples, first[i]) << GameSounds::kNames[i];
+    EXPECT_EQ(Clip(GameSounds::kNames[i]).Samples(), first[i]) << GameSounds::kNames[i];
   }
 }
 
 TEST_F(GameSoundsTest, SoundsDifferFromEachOther) {
   for (std::size_t i = 0; i < GameSounds::kNames.size(); ++i) {
     for (std::size_t j = i + 1; j < GameSounds::kNames.size(); ++j) {
-      EXPECT_NE(*Clip(GameSounds::kNames[i]).samples, *Clip(GameSounds::kNames[j]).samples)
+      EXPECT_NE(Clip(GameSounds::kNames[i]).Samples(), Clip(GameSounds::kNames[j]).Samples())
           << GameSounds::kNames[i] << " " << GameSounds::kNames[j];
     }
   }

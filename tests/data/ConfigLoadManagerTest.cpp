@@ -73,6 +73,25 @@ TEST(ConfigLoadManager, BadRowIsDroppedWithTwoErrorLinesAndItsNeighboursLoad) {
       {R"(<LevelConfig id="2" type="0" map_id="m" blood_low="10" blood_high="20" foeid="1" bossid="0" )"
        R"(blood_total="1e5" Number="1" Probability="12" />)",
        "blood_total"},
+
+      // Values that parse but make no sense: negative hit points paid a fortune, a chance above 100.
+      {R"(<LevelConfig id="2" type="0" map_id="m" blood_low="-30433" blood_high="20" foeid="1" bossid="0" )"
+       R"(blood_total="100" Number="1" Probability="12" />)",
+       "blood_low"},
+      {R"(<LevelConfig id="2" type="0" map_id="m" blood_low="10" blood_high="20" foeid="1" bossid="0" )"
+       R"(blood_total="100" Number="1" Probability="101" />)",
+       "Probability"},
+      {R"(<LevelConfig id="2" type="7" map_id="m" blood_low="10" blood_high="20" foeid="1" bossid="0" )"
+       R"(blood_total="100" Number="1" Probability="12" />)",
+       "type"},
+      {LevelRow(2, "0"), "Number"},
+      {LevelRow(2, "-3"), "Number"},
+      {R"(<LevelConfig id="2" type="0" map_id="m" blood_low="10" blood_high="20" foeid="1" bossid="-1" )"
+       R"(blood_total="100" Number="1" Probability="12" />)",
+       "bossid"},
+      {R"(<LevelConfig id="2" type="0" map_id="m" blood_low="10" blood_high="20" foeid="1" bossid="0" )"
+       R"(blood_total="1)" + std::string(45, '0') + R"(" Number="1" Probability="12" />)",
+       "blood_total"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
@@ -95,7 +114,8 @@ TEST(ConfigLoadManager, BadRowIsDroppedWithTwoErrorLinesAndItsNeighboursLoad) {
 }
 
 TEST(ConfigLoadManager, FloatColumnRejectsTextAndInfinity) {
-  for (const std::string_view value : {"fast", "inf", "2,5"}) {
+  // A rate of 0 ticks 1 / 0 seconds apart; a negative one never.
+  for (const std::string_view value : {"fast", "inf", "2,5", "0", "-2"}) {
     SCOPED_TRACE(value);
     const TableFolder tables;
     tables.Write(
@@ -117,7 +137,12 @@ TEST(ConfigLoadManager, TableThatCannotBeLoadedLogsItsLineAndGivesNothing) {
     std::string_view what;
     std::string_view text;  // empty: no file at all
   };
-  const Case cases[] = {{"missing", ""}, {"not XML", "<root><GoldConfig id=\"1\" </root>"}, {"empty", " "}};
+  std::string deep = "<root>";
+  for (int i = 0; i < 100000; ++i) deep += "<GoldConfig>";
+  for (int i = 0; i < 100000; ++i) deep += "</GoldConfig>";
+  deep += "</root>";
+  const Case cases[] = {
+      {"missing", ""}, {"not XML", "<root><GoldConfig id=\"1\" </root>"}, {"empty", " "}, {"nested 100000 deep", deep}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const TableFolder tables;

@@ -112,6 +112,13 @@ TEST_F(GameDataManagerTest, SaveThatCannotBeUsedIsKeptAsideAndTheGameStartsFromT
        [] { return XmlSaver("abcdefghijklmnopqrstuvwxyz012345").Encrypt(RecordXml("<GOLD_COUNT>9</GOLD_COUNT>")); }},
       {"not XML", [] { return XmlSaver().Encrypt("<GameData><GOLD_COUNT>9</GOLD"); }},
       {"no record", [] { return XmlSaver().Encrypt("<?xml version=\"1.0\"?><Settings />"); }},
+      {"nested 100000 deep",
+       [] {
+         std::string teach = "<teach>";
+         for (int i = 0; i < 100000; ++i) teach += "<int>";
+         for (int i = 0; i < 100000; ++i) teach += "</int>";
+         return XmlSaver().Encrypt(RecordXml(teach + "</teach>"));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -244,6 +251,17 @@ TEST_F(GameDataManagerTest, ValuesThatWouldBreakPlayAreRepairedAtLoadWithALogLin
          EXPECT_EQ(d.FUWUQI_POOL[0].PROPERTY_COST_LV, ConfigLoadManager::goldConfig.Highest());
        },
        "PROPERTY_ATK_LV was 5000"},
+      // Each purchase and display pays for every digit.
+      {"gold beyond the largest balance", "<GOLD_COUNT>" + std::string(100000, '9') + "</GOLD_COUNT>",
+       [](const GameData& d) { EXPECT_EQ(d.GOLD_COUNT(), GameDataRepair::MaxBalance()); },
+       "GOLD_COUNT: a number of 100000 digits is beyond the largest balance"},
+      {"gold just beyond the largest balance", "<GOLD_COUNT>1" + std::string(59, '0') + "1</GOLD_COUNT>",
+       [](const GameData& d) { EXPECT_EQ(d.GOLD_COUNT(), GameDataRepair::MaxBalance()); }, "GOLD_COUNT was 1000"},
+      {"sell price beyond the largest balance",
+       "<FUWUQI_POOL>" + Weapon(2, "<PROPERTY_SELL_PRICE>1" + std::string(70, '0') + "</PROPERTY_SELL_PRICE>") +
+           "</FUWUQI_POOL>",
+       [](const GameData& d) { EXPECT_EQ(d.FUWUQI_POOL[0].PROPERTY_SELL_PRICE, GameDataRepair::MaxBalance()); },
+       "PROPERTY_SELL_PRICE: a number of 71 digits"},
       {"day-7 weapon missing past day one", "<DAY_LOGIN>3</DAY_LOGIN>",
        [](const GameData& d) {
          ASSERT_TRUE(d.REWARD_DAY7_WUQI);
@@ -283,6 +301,74 @@ TEST_F(GameDataManagerTest, ChecksAgainstTheTablesRunOnceTheStartUpLoadsThem) {
   ASSERT_TRUE(ConfigLoadManager::LoadLocalConfig().ok);
 
   EXPECT_EQ(manager.gameData.UNLOCK_LEVEL_COUNT, ConfigLoadManager::levelConfig.Highest());
+}
+
+// A value that had to be defaulted or repaired would be gone after the next save: the file as loaded
+// is kept first, never over an earlier copy.
+TEST_F(GameDataManagerTest, SaveThatNeededRepairIsKeptAsLoadedBeforeTheNextSaveReplacesIt) {
+  struct Case {
+    const char* what;
+    std::string members;
+  };
+  const Case cases[] = {
+      {"unreadable member defaulted", "<UNLOCK_LEVEL_COUNT>40x</UNLOCK_LEVEL_COUNT><GOLD_COUNT>7</GOLD_COUNT>"},
+      {"member repaired at load", "<FUWUQI_ID>5</FUWUQI_ID>"},
+      {"member beyond the tables", "<UNLOCK_LEVEL_COUNT>999</UNLOCK_LEVEL_COUNT>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::TempFolder folder;
+    const std::filesystem::path file = folder / "PlaneData8.dat";
+    const std::filesystem::path earlier = folder / "PlaneData8.dat.repaired-20191009-140307";
+    ASSERT_TRUE(engine::WriteFileAtomically(earlier, "an earlier copy"));
+    ASSERT_TRUE(XmlSaver().CreateXML(file, RecordXml(c.members)));
+    const std::optional<std::string> loaded = engine::ReadWholeFile(file);
+    const engine::LogCapture log;
+    engine::Engine engine(engine::EngineOptions{.dataFolder = folder.Path()});
+    GameDataManager& manager = *engine.GetScene().CreateObject("God").AddComponent<GameDataManager>();
+
+    ASSERT_TRUE(manager.Save());
+
+    const std::filesystem::path copy = folder / "PlaneData8.dat.repaired-20191009-140307-2";
+    EXPECT_EQ(engine::ReadWholeFile(copy), loaded);
+    EXPECT_EQ(engine::ReadWholeFile(earlier), "an earlier copy");
+    EXPECT_EQ(log.Count(copy.string()), 1);
+    EXPECT_NE(engine::ReadWholeFile(file), loaded);
+  }
+}
+
+TEST_F(GameDataManagerTest, SoundSaveMakesNoRepairedCopy) {
+  WriteSave("<GOLD_COUNT>77</GOLD_COUNT><UNLOCK_LEVEL_COUNT>4</UNLOCK_LEVEL_COUNT>");
+  Start();
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+    EXPECT_EQ(entry.path().filename().string().find("repaired"), std::string::npos) << entry.path();
+  }
+}
+
+int savePrompts = 0;
+void CountSavePrompt() { ++savePrompts; }
+
+// A full or read-only disk: every save fails; the player is told, but not every frame.
+TEST_F(GameDataManagerTest, FailedSavesAreCountedAndRaiseTheirEventAtMostOnceAMinute) {
+  GameDataManager& manager = Start();
+  savePrompts = 0;
+  manager.event_save_failed.AddListener(Delegate<>(&CountSavePrompt), false);
+  std::filesystem::remove_all(folder_.Path());
+  const engine::LogCapture log;
+  const auto advance = [this](int seconds) {
+    for (int frame = 0; frame < seconds * 4; ++frame) engine_->StepFrame(0.25);
+  };
+
+  EXPECT_FALSE(manager.Save());
+  advance(59);
+  EXPECT_FALSE(manager.Save());
+  EXPECT_EQ(savePrompts, 1);
+  advance(2);
+  EXPECT_FALSE(manager.Save());
+
+  EXPECT_EQ(savePrompts, 2);
+  EXPECT_EQ(manager.SaveFailures(), 3);
+  EXPECT_EQ(log.Count("cannot save the game data"), 3);
 }
 
 }  // namespace

@@ -217,6 +217,26 @@ TEST(Transform, WorldValuesComposeThroughParents) {
   EXPECT_TRUE(NearlyEqual(p.InverseTransformPoint(p.TransformPoint({3, 4, 5})), {3, 4, 5}));
 }
 
+// Far deeper than any stack holds frames for: the world values are walked, not recursed.
+TEST(Transform, WorldValuesOfAVeryDeepHierarchyNeedNoRecursion) {
+  constexpr int kDepth = 200000;
+  Engine engine;
+  std::vector<Transform*> chain;
+  for (int i = 0; i < kDepth; ++i) chain.push_back(&engine.GetScene().CreateObject("link").GetTransform());
+  // Linked from the leaf end, each new parent still a root, so linking stays cheap.
+  for (int i = kDepth - 1; i > 0; --i) {
+    chain[i]->SetLocalPosition({1, 0, 0});
+    chain[i]->SetParent(chain[i - 1], false);
+  }
+  Transform& leaf = *chain.back();
+  EXPECT_TRUE(NearlyEqual(leaf.Position(), {kDepth - 1, 0, 0}));
+  EXPECT_TRUE(NearlyEqual(leaf.LossyScale(), {1, 1, 1}));
+  EXPECT_TRUE(NearlyEqual(leaf.Rotation() * Vector3{0, 0, 1}, {0, 0, 1}));
+  EXPECT_TRUE(NearlyEqual(leaf.InverseTransformPoint({kDepth - 1, 0, 0}), {0, 0, 0}));
+  // Unlinked again before the scene goes: its teardown walks children by recursion.
+  for (int i = 1; i < kDepth; ++i) chain[i]->SetParent(nullptr, false);
+}
+
 TEST(Transform, ReparentingKeepsWorldPlaceUnlessAskedNotTo) {
   Engine engine;
   GameObject& a = engine.GetScene().CreateObject("a");

@@ -30,7 +30,7 @@ TEST(Synth, PeriodicWavesSoundAtTheirPitch) {
     Synth synth(1.0f);
     synth.Add(Steady(wave, 441.0f));
     const AudioClip clip = synth.Mix("tone");
-    EXPECT_NEAR(Crossings(*clip.samples, 0, clip.samples->size()), 882, 4);
+    EXPECT_NEAR(Crossings(clip.Samples(), 0, clip.Samples().size()), 882, 4);
   }
 }
 
@@ -40,7 +40,7 @@ TEST(Synth, SweepRaisesThePitchFromStartToEnd) {
   note.toHz = 800.0f;
   synth.Add(note);
   const AudioClip clip = synth.Mix("sweep");
-  const auto& samples = *clip.samples;
+  const auto& samples = clip.Samples();
   const std::size_t tenth = samples.size() / 10;
   // Exponential: about 200 Hz in the first tenth, about 800 Hz in the last.
   EXPECT_NEAR(Crossings(samples, 0, tenth), 2 * 230 / 10, 6);
@@ -57,7 +57,7 @@ TEST(Synth, MixPeaksAtTheAskedLevelAndFadesTheEnds) {
     Synth synth(0.2f);
     synth.Add(Steady(Synth::Wave::Square, 300.0f));
     const AudioClip clip = synth.Mix("level", c.db);
-    const auto& samples = *clip.samples;
+    const auto& samples = clip.Samples();
     int peak = 0;
     for (const std::int16_t s : samples) peak = std::max(peak, std::abs(int{s}));
     EXPECT_NEAR(peak, c.peak, 2);
@@ -73,15 +73,15 @@ TEST(Synth, NoteReachingPastTheEndIsCutThere) {
   synth.Add(note);
   const AudioClip clip = synth.Mix("cut");
   EXPECT_FLOAT_EQ(clip.length, 0.5f);
-  EXPECT_EQ(Crossings(*clip.samples, 0, clip.samples->size() / 2 - 10), 0);
-  EXPECT_NEAR(Crossings(*clip.samples, clip.samples->size() / 2, clip.samples->size()), 150, 3);
+  EXPECT_EQ(Crossings(clip.Samples(), 0, clip.Samples().size() / 2 - 10), 0);
+  EXPECT_NEAR(Crossings(clip.Samples(), clip.Samples().size() / 2, clip.Samples().size()), 150, 3);
 }
 
 TEST(Synth, NoiseIsTheSameEveryTime) {
   const auto make = [] {
     Synth synth(0.3f);
     synth.Add(Steady(Synth::Wave::Noise, 22050.0f));
-    return *synth.Mix("noise").samples;
+    return synth.Mix("noise").Samples();
   };
   const std::vector<std::int16_t> first = make();
   EXPECT_EQ(make(), first);
@@ -107,7 +107,7 @@ TEST(Synth, NotesThatCannotSoundAreLoggedAndSkipped) {
     synth.Add(note);
     EXPECT_TRUE(capture.Contains("cannot sound"));
     const AudioClip clip = synth.Mix("bad");
-    const auto& samples = *clip.samples;
+    const auto& samples = clip.Samples();
     EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](std::int16_t s) { return s == 0; }));
   }
 }
@@ -118,7 +118,7 @@ TEST(Synth, ClipOfNoLengthIsLoggedAndEmpty) {
   synth.Add(Steady(Synth::Wave::Sine, 440.0f));
   const AudioClip clip = synth.Mix("empty");
   EXPECT_TRUE(capture.Contains("not a positive number"));
-  EXPECT_TRUE(clip.samples->empty());
+  EXPECT_TRUE(clip.Samples().empty());
   EXPECT_EQ(clip.length, 0.0f);
 }
 

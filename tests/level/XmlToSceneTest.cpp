@@ -116,7 +116,16 @@ TEST_F(XmlToSceneTest, ObjectWithoutItsOwnThreeVectorsIsSkippedWithItsChildren) 
   }
 }
 
+std::string Repeat(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 TEST_F(XmlToSceneTest, SceneFileThatCannotBeBuiltIsLoggedByNameAndGivesNoLevel) {
+  // The builder recurses with the nesting: a file nested this deep would overflow the stack.
+  const std::string deep = "<scene sceneName=\"a\" length=\"1\" height=\"1\"><gameObject objectName=\"a\">" +
+                           Repeat("<g>", 100000) + Repeat("</g>", 100000) + "</gameObject></scene>";
   struct Case {
     const char* name;
     const char* text;  // nullptr: no file
@@ -129,6 +138,7 @@ TEST_F(XmlToSceneTest, SceneFileThatCannotBeBuiltIsLoggedByNameAndGivesNoLevel) 
       {"no sceneName", "<scene length=\"1\" height=\"1\"/>", "needs sceneName"},
       {"no length", "<scene sceneName=\"a\" height=\"1\"/>", "needs sceneName"},
       {"height not an integer", "<scene sceneName=\"a\" length=\"1\" height=\"1.5\"/>", "needs sceneName"},
+      {"nested 100000 deep", deep.c_str(), "is broken: its elements nest deeper than 256"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -69,7 +69,7 @@ TEST_F(GameScreen, TheCountersFollowTheLevelAndStartAfreshEachLevel) {
   EXPECT_EQ(hud.text_gold_count->GetText(), "1.5K");
   EXPECT_EQ(hud.text_box_count->GetText(), "1");
   EXPECT_TRUE(Visible(&hud.text_money_count->GetGameObject()));
-  EXPECT_EQ(hud.text_money_count->GetText(), "$0.35");
+  EXPECT_EQ(hud.text_money_count->GetText(), "35") << "whole event points";
   EXPECT_EQ(hud.text_enemy_count->GetText(), Left(" 75%"));
   EXPECT_FLOAT_EQ(hud.prograssBar->FillAmount(), 0.75f);
 

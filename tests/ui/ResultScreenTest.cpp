@@ -248,7 +248,7 @@ TEST_F(ResultScreen, TheLevelsMoneyIsTakenByVideoAndShownInTheRewardPopUp) {
   const float before = Data().MONEY_COUNT();
   Finish(10, true, 0, 0.35f);
   EXPECT_TRUE(Visible(over().money_get_view.Get()));
-  EXPECT_EQ(TextOf("text_money_count"), "$0.35");
+  EXPECT_EQ(TextOf("text_money_count"), "35");
   EXPECT_EQ(TextOf("text_tip"), god->GetString(97));
   Step(0.1);
   EXPECT_EQ(TextOf("text_timeMoney").substr(0, 4), "2:7:");
@@ -258,8 +258,8 @@ TEST_F(ResultScreen, TheLevelsMoneyIsTakenByVideoAndShownInTheRewardPopUp) {
   EXPECT_FLOAT_EQ(Data().MONEY_COUNT(), before + 0.35f);
   const View_getWuQi& reward = *View_getWuQi::Instance();
   EXPECT_TRUE(reward.IsShown());
-  EXPECT_EQ(reward.count_goods->GetText(), "$0.35");
-  EXPECT_EQ(reward.icon_goods->GetSprite().name, "cash");
+  EXPECT_EQ(reward.count_goods->GetText(), "x35");
+  EXPECT_EQ(reward.icon_goods->GetSprite().name, "event_point");
   EXPECT_FALSE(Visible(reward.obj_star.Get()));
 }
 

@@ -32,8 +32,7 @@ TEST_F(RewardPopup, EachKindOfGoodsShowsItsAmountAndTheStarMarkOnlyForAThreeStar
   };
   const Case cases[] = {
       {"gold", [](View_getWuQi& p) { p.Set_gold(BigInteger(1500)); }, "x1.5K", false},
-      {"money", [](View_getWuQi& p) { p.Set_money(0.33f); }, "$0.33", false},
-      {"money rounds to cents", [](View_getWuQi& p) { p.Set_money(0.99f); }, "$0.99", false},
+      {"event points", [](View_getWuQi& p) { p.Set_money(33); }, "x33", false},
       {"two boxes", [](View_getWuQi& p) { p.Set_box(2, false); }, "x2", false},
       {"a three-star box", [](View_getWuQi& p) { p.Set_box(1, true); }, "x1", true},
       {"a fragment", [](View_getWuQi& p) { p.Set_Chip(2); }, "x1", false},

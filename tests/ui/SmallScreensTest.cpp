@@ -5,7 +5,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/God.h"
 #include "game/core/RecordingHost.h"
+#include "game/data/GameDataManager.h"
 #include "game/ui/Toggle_Self.h"
 #include "game/ui/View_logo.h"
 #include "game/ui/View_prompt.h"
@@ -75,6 +77,17 @@ TEST_F(SmallScreens, AShortMessagePopsInAndAFreshOneKeepsItsFullTime) {
   EXPECT_TRUE(prompt.IsShown()) << "the first message's hide must not cut the second short";
   Step(0.6);
   EXPECT_FALSE(prompt.IsShown());
+}
+
+// The world only raises the event; the short message tells the player.
+TEST_F(SmallScreens, AFailedSaveTellsThePlayerThatProgressCannotBeSaved) {
+  HideAllBut(nullptr);
+  std::filesystem::remove_all(data_.Path());
+  EXPECT_FALSE(GameDataManager::Instance()->Save());
+  const View_prompt& prompt = *View_prompt::Instance();
+  ASSERT_TRUE(prompt.IsShown());
+  EXPECT_EQ(prompt.GetGameObject().GetComponentInChildren<engine::Text>()->GetText(),
+            God::Instance()->GetString(View_prompt::kSaveFailedText));
 }
 
 TEST_F(SmallScreens, AToggleSelfReportsEveryTapAlsoWhenItStaysOn) {

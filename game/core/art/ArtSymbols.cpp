@@ -57,14 +57,6 @@ Shape ArtSymbols::Coin(Vector2 c, float s) {
   return Shape::Circle(c, s).Minus(Shape::Circle(c, 0.72f * s)).Union(Shape::Regular(c, 0.42f * s, 4));
 }
 
-Shape ArtSymbols::Dollar(Vector2 c, float s) {
-  const float width = 0.13f * s;
-  const float r = 0.34f * s;
-  const Shape upper = Shape::Arc(c + Vector2{0.0f, r}, r, 0.15f * kPi, 1.5f * kPi, width);
-  const Shape lower = Shape::Arc(c - Vector2{0.0f, r}, r, -0.85f * kPi, 0.5f * kPi, width);
-  return upper.Union(lower).Union(Shape::Capsule(c - Vector2{0.0f, 0.98f * s}, c + Vector2{0.0f, 0.98f * s}, width * 0.8f));
-}
-
 Shape ArtSymbols::Bomb(Vector2 c, float s) {
   const Shape ball = Shape::Circle(c + Vector2{-0.1f, -0.15f} * s, 0.72f * s);
   const Shape neck = Shape::RoundedBox(c + Vector2{0.34f, 0.46f} * s, {0.2f * s, 0.16f * s}, 0.05f * s).Rotated(-kPi * 0.25f, c + Vector2{0.34f, 0.46f} * s);

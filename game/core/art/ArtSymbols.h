@@ -21,7 +21,6 @@ class ArtSymbols {
   static Shape Star(Vector2 c, float s);
   static Shape Cog(Vector2 c, float s);
   static Shape Coin(Vector2 c, float s);
-  static Shape Dollar(Vector2 c, float s);
   static Shape Bomb(Vector2 c, float s);
   static Shape Crosshair(Vector2 c, float s);
   static Shape Snowflake(Vector2 c, float s);

@@ -1,4 +1,4 @@
-// Badges share one round body and differ by colour and symbol; chest and bills are drawn once.
+// Badges share one round body and differ by colour and symbol; chest and event point are drawn once.
 #include "game/core/art/PropArt.h"
 
 #include "game/core/art/ArtCanvas.h"
@@ -18,7 +18,7 @@ using engine::Vector2;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Color kCoinGold = Rgb(255, 198, 36);
-constexpr Color kBillGreen = Rgb(70, 196, 96);
+constexpr Color kPointViolet = Rgb(150, 84, 240);
 
 // Four triangles around the middle, pointing in (shrink) or out (grow).
 Shape FourPointers(float reach, float size, bool inwards) {
@@ -46,17 +46,6 @@ BadgeLook LookOf(int number) {
     case 7: return {Rgb(255, 118, 20), ArtSymbols::Bolt({}, 0.56f)};
     default: return {Rgb(0, 188, 200), FourPointers(0.36f, 0.2f, false)};
   }
-}
-
-Shape Bill(Vector2 at, float turn) {
-  return Shape::RoundedBox(at, {0.8f, 0.46f}, 0.08f).Rotated(turn, at);
-}
-
-void DrawBill(ArtCanvas& canvas, Vector2 at, float turn) {
-  ArtStyle::Body(canvas, Bill(at, turn), kBillGreen, 0.06f);
-  canvas.Fill(Bill(at, turn).Grown(-0.08f).Outline(0.025f), WithAlpha(Lighter(kBillGreen, 0.6f), 0.8f));
-  canvas.Fill(Shape::Circle(at, 0.3f), Lighter(kBillGreen, 0.35f));
-  ArtStyle::Symbol(canvas, ArtSymbols::Dollar(at, 0.24f).Rotated(turn, at), Rgb(235, 255, 235));
 }
 
 }  // namespace
@@ -90,8 +79,8 @@ void PropArt::DroppedBox(ArtCanvas& canvas) {
 }
 
 void PropArt::DroppedMoney(ArtCanvas& canvas) {
-  ArtStyle::Glow(canvas, 1.0f, Rgb(140, 255, 150, 0.5f));
-  DrawBill(canvas, {0.0f, 0.0f}, 0.25f);
+  ArtStyle::Glow(canvas, 1.0f, WithAlpha(Lighter(kPointViolet, 0.4f), 0.55f));
+  EventPoint(canvas);
 }
 
 void PropArt::Coin(ArtCanvas& canvas) {
@@ -101,9 +90,13 @@ void PropArt::Coin(ArtCanvas& canvas) {
   canvas.Fill(Shape::Star({-0.4f, 0.44f}, 0.16f, 0.035f, 4), {1.0f, 1.0f, 1.0f, 0.9f});
 }
 
-void PropArt::Cash(ArtCanvas& canvas) {
-  DrawBill(canvas, {0.08f, 0.22f}, 0.18f);
-  DrawBill(canvas, {-0.06f, -0.08f}, -0.12f);
+// A violet six-sided gem with a star: nothing about it reads as money.
+void PropArt::EventPoint(ArtCanvas& canvas) {
+  const Shape gem = Shape::Regular({}, 0.86f, 6, kPi / 6.0f);
+  ArtStyle::Body(canvas, gem, kPointViolet);
+  canvas.Fill(Shape::Regular({}, 0.66f, 6, kPi / 6.0f).Outline(0.04f), WithAlpha(Lighter(kPointViolet, 0.6f), 0.85f));
+  canvas.Fill(Shape::Regular({0.0f, 0.36f}, 0.3f, 3, kPi / 2.0f), WithAlpha(Lighter(kPointViolet, 0.35f), 0.6f));
+  ArtStyle::Symbol(canvas, ArtSymbols::Star({0.0f, -0.02f}, 0.44f), Rgb(255, 236, 120));
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// What blocks drop and screens pay out: power-up badges, the treasure box, money and gold coins.
+// What blocks drop and screens pay out: power-up badges, the treasure box, event points and gold coins.
 #pragma once
 
 namespace game {
@@ -11,12 +11,12 @@ class PropArt {
   static void Badge(ArtCanvas& canvas, int number);
   // The dropped box: the chest in a warm glow.
   static void DroppedBox(ArtCanvas& canvas);
-  // The dropped money: a bill.
+  // The dropped event point: the event's gem in a glow.
   static void DroppedMoney(ArtCanvas& canvas);
   static void Chest(ArtCanvas& canvas);
   static void Coin(ArtCanvas& canvas);
-  // A small stack of bills.
-  static void Cash(ArtCanvas& canvas);
+  // The limited-time event's point: a gem with a star.
+  static void EventPoint(ArtCanvas& canvas);
 };
 
 }  // namespace game

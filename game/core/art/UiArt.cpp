@@ -129,14 +129,14 @@ void UiArt::LotterySelected(ArtCanvas& canvas) {
   canvas.Fill(Sector(0.82f, kPi * 0.5f).Outline(0.04f), light);
 }
 
-void UiArt::GiftCard(ArtCanvas& canvas) {
-  const Shape card = Shape::RoundedBox({}, {0.9f, 0.6f}, 0.1f);
-  ArtStyle::Body(canvas, card, Rgb(40, 50, 70));
-  canvas.Fill(Shape::RoundedBox({-0.3f, 0.0f}, {0.08f, 0.6f}, 0.0f).Intersect(card), Rgb(255, 160, 30));
-  canvas.Fill(Shape::RoundedBox({0.0f, -0.12f}, {0.9f, 0.07f}, 0.0f).Intersect(card), Rgb(255, 160, 30));
-  const Shape bow = Shape::Ellipse({-0.44f, 0.0f}, {0.14f, 0.08f}).Rotated(0.5f, {-0.44f, 0.0f}).Union(Shape::Ellipse({-0.16f, 0.0f}, {0.14f, 0.08f}).Rotated(-0.5f, {-0.16f, 0.0f}));
-  ArtStyle::Body(canvas, bow.Moved({0.0f, -0.02f}), Rgb(255, 200, 60), 0.03f);
-  ArtStyle::Symbol(canvas, ArtSymbols::Dollar({0.5f, 0.2f}, 0.24f), Rgb(120, 255, 160));
+void UiArt::Exchange(ArtCanvas& canvas) {
+  const Color gold = Rgb(255, 198, 36);
+  ArtStyle::Body(canvas, Shape::Circle({0.16f, -0.12f}, 0.66f), gold);
+  canvas.Fill(Shape::Circle({0.16f, -0.12f}, 0.48f).Outline(0.05f), Darker(gold, 0.3f));
+  canvas.Fill(ArtSymbols::Star({0.16f, -0.14f}, 0.32f), Lighter(gold, 0.45f));
+  const Shape arrow = Shape::Arc({0.16f, -0.12f}, 0.82f, 0.55f * kPi, 0.95f * kPi, 0.07f)
+                          .Union(ArtSymbols::Pointer({-0.66f, -0.02f}, 0.22f, -0.5f * kPi));
+  ArtStyle::Body(canvas, arrow, Rgb(170, 110, 255), 0.04f);
 }
 
 void UiArt::Logo(ArtCanvas& canvas) {

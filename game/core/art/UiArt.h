@@ -33,7 +33,8 @@ class UiArt {
   static void LotteryPointer(ArtCanvas& canvas);
   // The highlight of the top sector.
   static void LotterySelected(ArtCanvas& canvas);
-  static void GiftCard(ArtCanvas& canvas);
+  // The event's exchange: a gold coin with an arrow pointing in, for the exchange stage.
+  static void Exchange(ArtCanvas& canvas);
   static void Logo(ArtCanvas& canvas);
   static void Settings(ArtCanvas& canvas);
   static void Video(ArtCanvas& canvas);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <vector>
 
@@ -62,6 +64,28 @@ TEST(FileIO, ReadOfMissingFileOrFolderIsEmpty) {
   const TempFolder folder;
   EXPECT_EQ(ReadWholeFile(folder / "missing.txt"), std::nullopt);
   EXPECT_EQ(ReadWholeFile(folder.Path()), std::nullopt);
+}
+
+// A save or table that is a FIFO, a device or huge must not hang the start or exhaust memory.
+TEST(FileIO, OnlyRegularFilesUpToTheLimitAreRead) {
+  const TempFolder folder;
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", folder / "zeros");
+  ASSERT_TRUE(WriteFileAtomically(folder / "big", std::string(101, 'x')));
+  ASSERT_TRUE(WriteFileAtomically(folder / "fits", std::string(100, 'x')));
+  struct Case {
+    const char* name;
+    const char* reason;  // empty: read
+  };
+  const Case cases[] = {
+      {"fifo", "not a regular file"}, {"zeros", "not a regular file"}, {"big", "more than the 100"}, {"fits", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    const std::optional<std::string> bytes = ReadWholeFile(folder / c.name, &error, 100);
+    EXPECT_EQ(bytes.has_value(), std::string_view(c.reason).empty());
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
 }
 
 }  // namespace engine

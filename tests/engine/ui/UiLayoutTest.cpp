@@ -151,6 +151,10 @@ TEST_F(UiLayoutTest, AnAttributeOfTheGamesOwnGoesToItsHandlerAndABadValueIsLogge
 }
 
 TEST_F(UiLayoutTest, AMissingOrBrokenFileIsLoggedAndBuildsNothing) {
+  std::string deep = "<screen>\n";
+  for (int i = 0; i < 100000; ++i) deep += "<widget name=\"w\">";
+  for (int i = 0; i < 100000; ++i) deep += "</widget>";
+  deep += "</screen>\n";
   struct Case {
     const char* file;
     const char* text;
@@ -161,6 +165,7 @@ TEST_F(UiLayoutTest, AMissingOrBrokenFileIsLoggedAndBuildsNothing) {
       {"UI/View_gone.xml", "<screen>\n  <widget name=\"a\">\n</screen>\n", "UI/View_gone.xml:3: closing tag does not match <widget>"},
       {"UI/View_gone.xml", "<screen>\n  <widget name=\"a />\n</screen>\n", "UI/View_gone.xml:2: unclosed value of attribute 'name'"},
       {"UI/View_gone.xml", "<panel/>\n", "UI/View_gone.xml:1: the root element must be <screen>"},
+      {"UI/View_gone.xml", deep.c_str(), "UI/View_gone.xml:2: elements nested deeper than 256"},
   };
   for (const Case& c : cases) {
     if (c.file != nullptr) assets.Write(c.file, c.text);

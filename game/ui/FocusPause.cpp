@@ -1,0 +1,48 @@
+// The focus is looked at once a frame; a change is acted on once.
+#include "game/ui/FocusPause.h"
+
+#include "engine/Time.h"
+#include "engine/platform/Platform.h"
+#include "game/core/AudioManager.h"
+#include "game/level/LevelManager.h"
+#include "game/platform/AnalyticsManager.h"
+#include "game/ui/UIMananger.h"
+#include "game/ui/View_set.h"
+
+namespace game {
+
+void FocusPause::Update() {
+  const bool focused = engine::Platform::HasFocus();
+  if (focused == focused_) return;
+  focused_ = focused;
+  if (focused) {
+    Regained();
+  } else {
+    Lost();
+  }
+}
+
+void FocusPause::Lost() {
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->Pause();
+  if (AudioManager* audio = AudioManager::Instance()) {
+    musicVolume_ = audio->Volume();
+    audio->SetVolume(0.0f);
+  }
+  PauseLevel();
+}
+
+void FocusPause::Regained() {
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->Resume();
+  if (AudioManager* audio = AudioManager::Instance()) audio->SetVolume(musicVolume_);
+}
+
+// A level already held still (the revive offer, a tutorial page, the settings) is left as it is,
+// so closing the settings never starts a clock another screen stopped.
+void FocusPause::PauseLevel() {
+  const LevelManager* const level = LevelManager::Instance();
+  if (level == nullptr || !level->leveling || engine::Time::TimeScale() == 0.0f) return;
+  const UIMananger* const ui = UIMananger::Instance();
+  if (ui != nullptr && ui->view_set) ui->view_set->Show();
+}
+
+}  // namespace game

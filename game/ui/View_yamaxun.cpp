@@ -1,0 +1,62 @@
+// The event's exchange stage screen.
+#include "game/ui/View_yamaxun.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/God.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/Income.h"
+#include "game/data/MoneyActivite.h"
+#include "game/ui/View_getWuQi.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+namespace game {
+
+namespace {
+
+std::string Filled(int32_t p_id, const BigInteger& p_gold) {
+  const God* const god = God::Instance();
+  if (god == nullptr) return p_gold.ToString();
+  return fmt::format(fmt::runtime(god->GetString(p_id)), god->BigIntToString(p_gold));
+}
+
+}  // namespace
+
+void View_yamaxun::Awake() {
+  RegisterInstance(this);
+  text_rate = Widget<engine::Text>("text_rate");
+  if (engine::GameObject* button = Widget("bt_get")) OnTap(button, [this] { ClickGetCallback(); });
+  EventPanel::Awake();
+}
+
+void View_yamaxun::OnDestroy() { UnregisterInstance(this); }
+
+void View_yamaxun::Refresh(const GameData& data) {
+  const BigInteger gold = MoneyActivite::ExchangeGold(data);
+  const bool offered = data.activiteType() == 1 && MoneyActivite::Running(data) && gold > BigInteger(0);
+  if (bt_get) bt_get->SetInteractable(offered);
+  if (bt_get_label) {
+    const God* const god = God::Instance();
+    bt_get_label->SetText(offered ? Filled(kExchangeText, gold) : god != nullptr ? god->GetString(kNothingText) : std::string());
+  }
+  if (text_rate) {
+    text_rate->SetText(Filled(kRateText, IncomeRate(data) * BigInteger(static_cast<long long>(MoneyActivite::kGoldMinutesPerPoint))));
+  }
+}
+
+void View_yamaxun::ClickGetCallback() {
+  GameDataManager* const manager = GameDataManager::Instance();
+  if (manager == nullptr || (bt_get && !bt_get->Interactable())) return;
+  PlayTapSound();
+  const std::optional<BigInteger> gold = MoneyActivite::Exchange(*manager);
+  RefreshPoints(manager->gameData);
+  Refresh(manager->gameData);
+  if (gold) {
+    if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_gold(*gold);
+  }
+}
+
+}  // namespace game
