@@ -1,13 +1,16 @@
 // The autoplay loop and its report lines.
 #include "Autoplay.h"
 
+#include "SimulatedClock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/platform/Random.h"
 #include "game/data/GameDataManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 
+#include <optional>
 #include <string>
 
 namespace app {
@@ -16,10 +19,20 @@ namespace {
 
 // Enough for the result's collect button (2 s) and the flight of its coins.
 constexpr double kSettleSeconds = 8.0;
+constexpr int64_t kDaySeconds = 24 * 3600;
+// Between two days of a month run the clock also moves on 1 to 6 hours, so days are sometimes missed.
+constexpr int kLeastExtraHours = 1;
+constexpr int kMostExtraHours = 7;  // exclusive
 
 struct LevelRun {
   bool running = false;
   double start = 0.0;
+};
+
+struct Tally {
+  int plays = 0;
+  int wins = 0;
+  double seconds = 0.0;
 };
 
 void PrintResult(std::FILE* out, const game::LevelManager& level, double seconds) {
@@ -29,6 +42,61 @@ void PrintResult(std::FILE* out, const game::LevelManager& level, double seconds
                level.levelProgress(), gold.c_str(), level._get_box_count, seconds);
   std::fflush(out);
 }
+
+// The player and the clock, frame by frame.
+class Session {
+ public:
+  explicit Session(engine::Engine& engine) : engine_(engine) {}
+  Autoplayer& player() { return player_; }
+  SimulatedClock& clock() { return clock_; }
+
+  void Frame() {
+    player_.BeforeFrame();
+    engine_.StepFrame();
+    clock_.Follow(engine::Time::GameTime());
+  }
+
+  // Plays until the next level ends and prints its line: a win or not; none when the bot is stuck.
+  std::optional<bool> PlayOneLevel(std::FILE* out, Tally& tally) {
+    game::LevelManager& level = *game::LevelManager::Instance();
+    LevelRun run;
+    const double waitFrom = engine::Time::GameTime();
+    while (!engine_.QuitRequested()) {
+      Frame();
+      if (player_.bot().Stuck()) return std::nullopt;
+      const double now = engine::Time::GameTime();
+      if (!run.running && now - waitFrom > kMostSecondsPerLevel) {
+        engine::Log::Error("the bot started no level in {} s on the main screen", kMostSecondsPerLevel);
+        return std::nullopt;
+      }
+      if (level.levelCache && !run.running) run = {true, now};
+      if (run.running && level.levelCache && now - run.start > kMostSecondsPerLevel) {
+        engine::Log::Warning("level {} still runs after {} s; left", level.levelConfig().id, kMostSecondsPerLevel);
+        level.ExitLevel(false, true);
+      }
+      if (!run.running || level.levelCache) continue;
+      PrintResult(out, level, now - run.start);
+      const bool win = level.levelSettle == game::SettleType::Win;
+      ++tally.plays;
+      tally.wins += win ? 1 : 0;
+      tally.seconds += now - run.start;
+      return win;
+    }
+    return false;  // stopped: the run ends as it stands
+  }
+
+  // The last result is taken back to the main screen, and its coins land (credited and saved).
+  void Settle() {
+    player_.bot().SetResting(true);
+    const double settle = engine::Time::GameTime() + kSettleSeconds;
+    while (engine::Time::GameTime() < settle && !engine_.QuitRequested()) Frame();
+  }
+
+ private:
+  engine::Engine& engine_;
+  Autoplayer player_;
+  SimulatedClock clock_;
+};
 
 }  // namespace
 
@@ -42,43 +110,42 @@ void Autoplayer::BeforeFrame() {
 }
 
 int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FILE* out) {
-  game::GameDataManager& manager = *game::GameDataManager::Instance();
-  game::GameData& data = manager.gameData;
+  game::GameData& data = game::GameDataManager::Instance()->gameData;
   if (data.UNLOCK_LEVEL_COUNT < levels.first) data.UNLOCK_LEVEL_COUNT = levels.first;
-  game::LevelManager& level = *game::LevelManager::Instance();
-  Autoplayer player;
-  LevelRun run;
-  int plays = 0;
-  int wins = 0;
+  Session session(engine);
+  Tally tally;
   int lossesInRow = 0;
-  double total = 0.0;
   while (data.UNLOCK_LEVEL_COUNT <= levels.last && lossesInRow < kTriesPerLevel && !engine.QuitRequested()) {
-    player.BeforeFrame();
-    engine.StepFrame();
-    if (player.bot().Stuck()) return 1;
-    const double now = engine::Time::GameTime();
-    if (level.levelCache && !run.running) run = {true, now};
-    if (run.running && level.levelCache && now - run.start > kMostSecondsPerLevel) {
-      engine::Log::Warning("level {} still runs after {} s; left", level.levelConfig().id, kMostSecondsPerLevel);
-      level.ExitLevel(false, true);
+    const std::optional<bool> win = session.PlayOneLevel(out, tally);
+    if (!win) return 1;
+    lossesInRow = *win ? 0 : lossesInRow + 1;
+  }
+  session.Settle();
+  if (summary) std::fprintf(out, "summary: wins=%d/%d time=%.1f\n", tally.wins, tally.plays, tally.seconds);
+  return 0;
+}
+
+int RunMonth(engine::Engine& engine, MonthPlan plan, std::FILE* out) {
+  const game::GameData& data = game::GameDataManager::Instance()->gameData;
+  Session session(engine);
+  session.player().bot().rewards().SetLivingAMonth(true);
+  Tally tally;
+  for (int day = 1; day <= plan.days && !engine.QuitRequested(); ++day) {
+    session.player().bot().SetResting(false);
+    for (int i = 0; i < plan.levelsPerDay && !engine.QuitRequested(); ++i) {
+      if (!session.PlayOneLevel(out, tally)) return 1;
     }
-    if (!run.running || level.levelCache) continue;
-    run.running = false;
-    PrintResult(out, level, now - run.start);
-    const bool win = level.levelSettle == game::SettleType::Win;
-    ++plays;
-    wins += win ? 1 : 0;
-    lossesInRow = win ? 0 : lossesInRow + 1;
-    total += now - run.start;
+    session.Settle();
+    const std::string gold = data.GOLD_COUNT().ToString();
+    std::fprintf(out, "day: %d gold=%s boxes=%d weapons=%zu level=%d\n", day, gold.c_str(), data.BOX_COUNT(),
+                 data.FUWUQI_POOL.size(), data.UNLOCK_LEVEL_COUNT);
+    std::fflush(out);
+    const int extraHours = engine::Random::Range(kLeastExtraHours, kMostExtraHours);
+    session.clock().Skip(kDaySeconds + extraHours * int64_t{3600});
   }
-  // The last result is taken back to the main screen, and its coins land (credited and saved).
-  player.bot().SetResting(true);
-  const double settle = engine::Time::GameTime() + kSettleSeconds;
-  while (engine::Time::GameTime() < settle && !engine.QuitRequested()) {
-    player.BeforeFrame();
-    engine.StepFrame();
-  }
-  if (summary) std::fprintf(out, "summary: wins=%d/%d time=%.1f\n", wins, plays, total);
+  const std::string gold = data.GOLD_COUNT().ToString();
+  std::fprintf(out, "summary: days=%d wins=%d/%d time=%.1f gold=%s level=%d\n", plan.days, tally.wins, tally.plays,
+               tally.seconds, gold.c_str(), data.UNLOCK_LEVEL_COUNT);
   return 0;
 }
 

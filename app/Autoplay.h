@@ -36,9 +36,19 @@ class Autoplayer {
   ScreenBot bot_;
 };
 
+// A month of play: `days` days of `levelsPerDay` levels each, the clock a day and some hours on
+// between days.
+struct MonthPlan {
+  int days = 30;
+  int levelsPerDay = 5;
+};
+
 // Plays from the main screen until level `levels.last` is won (a save below `levels.first` is moved
 // on to it first). Returns the program's exit status: 0 once the run ended, whatever the outcomes;
 // 1 when the bot could not get on.
 int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FILE* out);
+// Lives the month on the simulated clock, taking the rewards over time each day; one line per day
+// ("day: <N> gold=<G> boxes=<B> weapons=<W> level=<L>") and a summary. The exit status as above.
+int RunMonth(engine::Engine& engine, MonthPlan plan, std::FILE* out);
 
 }  // namespace app

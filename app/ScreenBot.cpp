@@ -125,15 +125,16 @@ engine::GameObject* ScreenBot::NextTarget() const {
   if (Shown(ui->view_geWuQi)) return &ui->view_geWuQi->GetGameObject();
   if (Shown(ui->view_teach_bt)) return HighlightedButton(*ui->view_teach_bt);
   if (engine::GameObject* page = VisibleWidget(ui->view_teach, "bt")) return page;
-  if (engine::GameObject* close = VisibleWidget(ui->view_loginReward, "bt_close")) return close;
+  if (Shown(ui->view_loginReward)) return rewards_.LoginRewardTarget();
   if (Shown(ui->view_logo)) return &ui->view_logo->GetGameObject();
   if (Shown(ui->view_revive)) {
     const game::AdManager* const ads = game::AdManager::Instance();
     return ads != nullptr && ads->isVideoing ? nullptr : VisibleWidget(ui->view_revive, "bt_revive");
   }
+  if (Shown(ui->view_lottery)) return rewards_.LotteryTarget();
   if (engine::GameObject* event = EventTarget()) return event;
   for (engine::GameObject* close :
-       {VisibleWidget(ui->view_box_hexin, "bt_close"), VisibleWidget(ui->view_lottery, "bt_close"),
+       {VisibleWidget(ui->view_box_hexin, "bt_close"),
         VisibleWidget(ui->view_money, "bt_close"), VisibleWidget(ui->view_yaMaXun, "bt_close"),
         VisibleWidget(ui->view_sell, "bt_close"), VisibleWidget(ui->view_timeLevel, "bt_close"),
         VisibleWidget(ui->view_rate, "btClose"), VisibleWidget(ui->view_share, "btClose")}) {
@@ -149,7 +150,9 @@ engine::GameObject* ScreenBot::NextTarget() const {
 // closes an open panel).
 engine::GameObject* ScreenBot::MainScreenTarget() const {
   const engine::Ref<game::View_main>& main = game::UIMananger::Instance()->view_main;
+  if (VisibleWidget(main, "view_MeiRiShouYi") != nullptr) return rewards_.IdleDialogTarget();
   if (resting_) return nullptr;
+  if (engine::GameObject* reward = rewards_.MainScreenTarget()) return reward;
   const std::string_view upgrade = CheaperAffordableUpgrade();
   if (!upgrade.empty()) {
     if (VisibleWidget(main, "viewPlane") == nullptr) {

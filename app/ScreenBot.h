@@ -5,6 +5,7 @@
 
 #include "engine/Ref.h"
 #include "engine/math/Vector.h"
+#include "RewardBot.h"
 
 #include <string>
 
@@ -24,6 +25,7 @@ class ScreenBot {
   // At the end of a run: the bot still takes the result back and closes pop-ups, but on the main
   // screen it buys nothing and starts no level.
   void SetResting(bool resting) { resting_ = resting; }
+  RewardBot& rewards() { return rewards_; }
 
  private:
   engine::GameObject* NextTarget() const;
@@ -35,6 +37,7 @@ class ScreenBot {
   engine::Ref<engine::GameObject> lastTarget_;
   int sameTargetTaps_ = 0;
   int cooldown_ = 0;
+  RewardBot rewards_;
   bool resting_ = false;
   bool stuck_ = false;
 };

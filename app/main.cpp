@@ -26,10 +26,13 @@
 #include "Autoplay.h"
 #include "BackKey.h"
 #include "PageVisibility.h"
+#include "CommandLineChecks.h"
 #include "RunEnd.h"
+#include "SimulatedClock.h"
 #include "game/core/GameArt.h"
 #include "game/core/GameScene.h"
 #include "game/core/God.h"
+#include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
 #include "game/level/LevelManager.h"
 #include "game/platform/GameSdksManager.h"
@@ -69,38 +72,33 @@ struct Options {
   std::optional<int> level;
   std::optional<std::string> levels;
   bool autoplay = false;
+  std::optional<int> days;
+  int levelsPerDay = 5;
   std::optional<std::string> screen;
   std::string installSource{game::GameSdksManager::kOrganic};
 };
 
 void AddOptions(CLI::App& app, Options& o) {
   app.add_flag("--headless", o.headless, "Run without a window or sound device");
-  app.add_option("--frames", o.frames, "Run this many frames as fast as possible, then exit")->check(CLI::PositiveNumber);
+  app.add_option("--frames", o.frames, "Run this many frames as fast as possible, then exit")->check(app::FramesCheck());
   app.add_option("--seconds", o.seconds, "Run this many simulated seconds as fast as possible, then exit")
-      ->check(CLI::PositiveNumber);
-  app.add_option("--seed", o.seed, "Seed of the game's random numbers (one seed replays a run)");
+      ->check(app::SecondsCheck());
+  app.add_option("--seed", o.seed, "Seed of the game's random numbers (one seed replays a run)")->check(app::SeedCheck());
   app.add_option("--data-dir", o.dataDir, "Folder of the save and settings (default: $XDG_DATA_HOME/gearfall)");
   app.add_option("--assets", o.assets, "Asset folder (default: ./assets)");
   app.add_option("--lang", o.lang, "Text language, overriding the system's")->check(CLI::IsMember({"en", "zh"}));
   app.add_option("--log", o.logFile, "Also write the log to this file");
   app.add_flag("--stats", o.stats, "Print draw calls, sprites and frame time once a second (window only)");
   app.add_option("--screenshot", o.screenshot, "Save the last frame as PNG (window only; with --frames or --seconds)");
-  app.add_option("--level", o.level, "Enter this level at once")->check(CLI::PositiveNumber);
-  app.add_option("--levels", o.levels, "With --autoplay: play from the main screen until level B is won (a save below level A starts at A)");
+  app.add_option("--level", o.level, "Enter this level at once")->check(app::LevelCheck());
+  app.add_option("--levels", o.levels, "With --autoplay: play from the main screen until level B is won (a save below level A starts at A)")
+      ->check(app::LevelsCheck());
   app.add_option("--screen", o.screen, "Open this screen (View_main, View_over, ...) at start, to look at its layout");
   app.add_option("--install-source", o.installSource, "Campaign the install came from (default: organic)");
-  app.add_flag("--autoplay", o.autoplay, "Let the built-in autopilot play (headless, with --level or --levels)");
-}
-
-// "A-B" with 1 <= A <= B, or a single level "A".
-std::optional<app::LevelRange> ParseLevelRange(const std::string& text) {
-  app::LevelRange range;
-  char dash = 0;
-  char rest = 0;
-  const int read = std::sscanf(text.c_str(), "%d%c%d%c", &range.first, &dash, &range.last, &rest);
-  if (read == 1) range.last = range.first;
-  if (!((read == 1) || (read == 3 && dash == '-')) || range.first < 1 || range.last < range.first) return std::nullopt;
-  return range;
+  app.add_flag("--autoplay", o.autoplay, "Let the built-in autopilot play (headless, with --level, --levels or --days)");
+  app.add_option("--days", o.days, "With --headless --autoplay: live this many days on a simulated clock, taking the daily rewards")
+      ->check(CLI::Range(1, 3650));
+  app.add_option("--levels-per-day", o.levelsPerDay, "With --days: levels played each day (default 5)")->check(CLI::Range(1, 1000));
 }
 
 // Finds the shipped assets: the option, the working folder, or the source tree the build came from.
@@ -241,7 +239,7 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
 }
 
 std::optional<app::LevelRange> Range(const Options& o) {
-  if (o.levels) return ParseLevelRange(*o.levels);
+  if (o.levels) return app::ParseLevelRange(*o.levels);
   if (o.level) return app::LevelRange{*o.level, *o.level};
   return std::nullopt;
 }
@@ -311,14 +309,21 @@ int RunGame(const Options& o) {
   game::HostActivity::SetCurrent(&host);
   int status = 0;
   {
+    // Headless autoplay runs on a simulated clock from today's date, so that a seed replays them.
+    if (o.autoplay && !window) app::SimulatedClock::StartToday();
     engine::Engine engine(MakeEngineOptions(o));
     game::GameSdksManager::SetInstallSource(o.installSource);
     const game::God& god = game::GameScene::Build();
     if (!god.StartupFailure().empty()) {
       std::fprintf(stderr, "gearfall: cannot start: %s\n", god.StartupFailure().c_str());
       status = 1;
+    } else if (const auto beyond = app::CheckLevelsExist(o.level, Range(o), game::ConfigLoadManager::levelConfig.Highest())) {
+      std::fprintf(stderr, "gearfall: %s\n", beyond->c_str());
+      status = 2;
     } else if (!ShowRequestedScreen(engine, o)) {
       status = 2;
+    } else if (o.autoplay && !window && o.days) {
+      status = app::FinishRun(app::RunMonth(engine, {*o.days, o.levelsPerDay}, stdout), false);
     } else if (o.autoplay && !window) {
       status = app::FinishRun(app::RunAutoplay(engine, *Range(o), o.levels.has_value(), stdout), false);
     } else if (window) {
@@ -349,7 +354,13 @@ int main(int argc, char** argv) {
   CLI::App* show = save->add_subcommand("show", "Print the save record as XML");
   CLI::App* import = save->add_subcommand("import", "Check an XML record and write it as the save");
   import->add_option("FILE", options.importFile, "The XML record")->required();
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == 0) return app.exit(error);  // --help
+    std::fprintf(stderr, "gearfall: %s\n", error.what());
+    return 2;
+  }
   if (show->parsed()) return game::SaveTool::SaveShow(DataFolder(options), std::cout, std::cerr);
   if (import->parsed()) {
     // Writing the save beside a running game would lose one of the two records.
@@ -365,12 +376,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gearfall: --screenshot needs the window and --frames or --seconds\n");
     return 2;
   }
-  if (options.autoplay && options.headless && !(options.level || options.levels)) {
-    std::fprintf(stderr, "gearfall: --headless --autoplay needs --level N or --levels A-B\n");
+  if (options.autoplay && options.headless && !(options.level || options.levels || options.days)) {
+    std::fprintf(stderr, "gearfall: --headless --autoplay needs --level N, --levels A-B or --days N\n");
     return 2;
   }
-  if (options.levels && !ParseLevelRange(*options.levels)) {
-    std::fprintf(stderr, "gearfall: --levels takes A-B with 1 <= A <= B\n");
+  if (options.days && !(options.autoplay && options.headless)) {
+    std::fprintf(stderr, "gearfall: --days needs --headless --autoplay\n");
+    return 2;
+  }
+  if (const auto problem = app::CheckCombination({options.frames.has_value(), options.seconds.has_value(),
+                                                   options.level.has_value(), options.levels.has_value(),
+                                                   options.autoplay})) {
+    std::fprintf(stderr, "gearfall: %s\n", problem->c_str());
     return 2;
   }
   engine::StopSignal::Install();

@@ -2,6 +2,9 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <string>
+
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -10,7 +13,14 @@ struct Sinks {
   std::FILE* file = nullptr;
   bool toStderr = true;
   LogCapture* capture = nullptr;
+  // A line written again and again (every frame) reaches the sinks once, then as a count.
+  LogLevel lastLevel = LogLevel::Info;
+  std::string lastText;
+  long repeats = 0;
 };
+
+// Repeats of the last line are reported in one line this often, and when another line comes.
+constexpr long kRepeatReportEvery = 100000;
 
 Sinks& GetSinks() {
   static Sinks sinks;
@@ -33,13 +43,30 @@ void WriteTo(std::FILE* out, LogLevel level, std::string_view text) {
   std::fflush(out);
 }
 
+void WriteToSinks(const Sinks& sinks, LogLevel level, std::string_view text) {
+  if (sinks.toStderr) WriteTo(stderr, level, text);
+  if (sinks.file != nullptr) WriteTo(sinks.file, level, text);
+}
+
+void ReportRepeats(Sinks& sinks) {
+  if (sinks.repeats == 0) return;
+  WriteToSinks(sinks, sinks.lastLevel, fmt::format("(the line above came {} more times)", sinks.repeats));
+  sinks.repeats = 0;
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
   Sinks& sinks = GetSinks();
   for (LogCapture* c = sinks.capture; c != nullptr; c = c->outer_) c->lines_.push_back({level, std::string(text)});
-  if (sinks.toStderr) WriteTo(stderr, level, text);
-  if (sinks.file != nullptr) WriteTo(sinks.file, level, text);
+  if (level == sinks.lastLevel && text == sinks.lastText) {
+    if (++sinks.repeats == kRepeatReportEvery) ReportRepeats(sinks);
+    return;
+  }
+  ReportRepeats(sinks);
+  sinks.lastLevel = level;
+  sinks.lastText = text;
+  WriteToSinks(sinks, level, text);
 }
 
 bool Log::OpenFile(const std::string& path) {
@@ -54,6 +81,7 @@ bool Log::OpenFile(const std::string& path) {
 
 void Log::CloseFile() {
   Sinks& sinks = GetSinks();
+  ReportRepeats(sinks);
   if (sinks.file != nullptr) std::fclose(sinks.file);
   sinks.file = nullptr;
 }

@@ -1,7 +1,9 @@
 // flock() on a lock file: the kernel drops it with the process, so a killed game never leaves it stale.
 #include "engine/platform/DataFolderLock.h"
 
+#include "engine/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileIO.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -28,6 +30,10 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
                                      : "cannot lock " + file.string() + ": " + std::strerror(reason);
     }
     return nullptr;
+  }
+  // Holding the lock, no other game writes here: temporary files are left from a save that was cut short.
+  if (const int removed = RemoveStaleTempFiles(folder); removed > 0) {
+    Log::Info("removed {} temporary files of interrupted saves from {}", removed, folder.string());
   }
   return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
 }

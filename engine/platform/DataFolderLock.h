@@ -13,7 +13,8 @@ class DataFolderLock {
 
   // Takes the folder's lock (creating the folder and the lock file when needed); null, with a one-line
   // `error`, when another process holds it or the lock cannot be taken. Released when destroyed or
-  // when the process ends, however it ends.
+  // when the process ends, however it ends. Taking it removes the temporary files of saves that were
+  // interrupted (RemoveStaleTempFiles).
   static std::unique_ptr<DataFolderLock> Acquire(const std::filesystem::path& folder, std::string* error);
 
   ~DataFolderLock();

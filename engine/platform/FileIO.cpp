@@ -123,6 +123,33 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   return true;
 }
 
+namespace {
+
+// "<name>.tmp-<digits>-<digits>", as TempPathFor makes them.
+bool IsOurTempName(std::string_view name) {
+  const size_t mark = name.rfind(".tmp-");
+  if (mark == std::string_view::npos || mark == 0) return false;
+  const std::string_view tail = name.substr(mark + 5);
+  const size_t dash = tail.find('-');
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return dash != std::string_view::npos && digits(tail.substr(0, dash)) && digits(tail.substr(dash + 1));
+}
+
+}  // namespace
+
+int RemoveStaleTempFiles(const std::filesystem::path& folder) {
+  std::error_code code;
+  int removed = 0;
+  for (std::filesystem::directory_iterator it(folder, code), end; !code && it != end; it.increment(code)) {
+    std::error_code ignored;
+    if (!it->is_regular_file(ignored) || !IsOurTempName(it->path().filename().string())) continue;
+    if (std::filesystem::remove(it->path(), ignored)) ++removed;
+  }
+  return removed;
+}
+
 std::filesystem::path StampedSiblingName(const std::filesystem::path& file, std::string_view why) {
   const LocalDateTime now = Clock::Now();
   std::filesystem::path base = file;

@@ -25,6 +25,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // browser's data folder), the listener starts the copy. Null for none.
 void SetFileWriteListener(void (*listener)());
 
+// Removes the temporary files WriteFileAtomically leaves when the process dies between writing and
+// renaming ("<name>.tmp-<pid>-<n>") from `folder`; only safe while no other process writes there.
+// Returns how many went.
+int RemoveStaleTempFiles(const std::filesystem::path& folder);
+
 // A free name beside `file` that says why and when a copy was put there:
 // "PlaneData8.dat.damaged-20240131-235959", then "-2", "-3", ... when that name is taken.
 std::filesystem::path StampedSiblingName(const std::filesystem::path& file, std::string_view why);

@@ -264,9 +264,18 @@ constexpr Rule kRules[] = {
     {"allowSwitchOff", Bit(WidgetType::ToggleGroup), [](GameObject& w, std::string_view v, Context&, int) {
        return Set<ToggleGroup>(w, ParseBool(v), [](ToggleGroup& g, bool b) { g.SetAllowSwitchOff(b); });
      }},
-    {"itemHeight", Bit(WidgetType::ScrollList), [](GameObject& w, std::string_view v, Context&, int) {
-       const std::optional<float> height = ParseNumber<float>(v);
-       return Set<ScrollList>(w, height && *height > 0.0f ? height : std::nullopt, [](ScrollList& l, float h) { l.SetItemHeight(h); });
+    {"itemSize", Bit(WidgetType::ScrollList), [](GameObject& w, std::string_view v, Context&, int) {
+       const std::optional<float> size = ParseNumber<float>(v);
+       return Set<ScrollList>(w, size && *size > 0.0f ? size : std::nullopt, [](ScrollList& l, float h) { l.SetItemSize(h); });
+     }},
+    {"axis", Bit(WidgetType::ScrollList), [](GameObject& w, std::string_view v, Context&, int) {
+       std::optional<ScrollList::Axis> axis;
+       if (v == "vertical") axis = ScrollList::Axis::Vertical;
+       if (v == "horizontal") axis = ScrollList::Axis::Horizontal;
+       return Set<ScrollList>(w, axis, [](ScrollList& l, ScrollList::Axis a) { l.SetAxis(a); });
+     }},
+    {"snap", Bit(WidgetType::ScrollList), [](GameObject& w, std::string_view v, Context&, int) {
+       return Set<ScrollList>(w, ParseBool(v), [](ScrollList& l, bool b) { l.SetSnap(b); });
      }},
     {"spacing", Bit(WidgetType::ScrollList), [](GameObject& w, std::string_view v, Context&, int) {
        return Set<ScrollList>(w, ParseNumber<float>(v), [](ScrollList& l, float s) { l.SetSpacing(s); });

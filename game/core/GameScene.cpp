@@ -11,6 +11,8 @@
 #include "game/core/GameEffects.h"
 #include "game/core/GameSounds.h"
 #include "game/core/God.h"
+
+#include <fmt/format.h>
 #include "game/core/StringEnable.h"
 #include "game/enemy/BossTemplates.h"
 #include "game/enemy/EnemyTemplates.h"
@@ -109,7 +111,8 @@ God& GameScene::Build() {
   engine::GameObject& canvas = CurrentScene().CreateObject("Canvas");
   canvas.AddComponent<engine::Canvas>();
   BuildGoldLauncher(canvas);
-  UIMananger::CreateScreens(canvas);
+  const std::string broken = UIMananger::CreateScreens(canvas).BrokenRequiredLayout();
+  if (!broken.empty()) god.FailStartup(fmt::format("the screen layout {} cannot be built (see the log)", broken));
   return god;
 }
 

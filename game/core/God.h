@@ -60,6 +60,8 @@ class God : public BehaviourBase {
   static Language CurrentLanguage();
   // Why the start-up sequence stopped (a table that cannot be loaded); empty when it completed.
   const std::string& StartupFailure() const { return startupFailure_; }
+  // Stops the start-up for a reason found after the root's own steps (a screen that cannot be built).
+  void FailStartup(std::string reason) { startupFailure_ = std::move(reason); }
 
  protected:
   std::span<const engine::Operation> Operations() const override;

@@ -78,6 +78,10 @@ void Button_upgrade::ClickFreeUpgrade(const engine::PointerEventData& /*p_data*/
 }
 
 void Button_upgrade::ADfinishCallback() {
+  if (freeCallback_) {
+    freeCallback_();
+    return;
+  }
   if (GameDataManager* data = GameDataManager::Instance()) {
     data->gameData.SetGOLD_COUNT(data->gameData.GOLD_COUNT() + _free_gold_count);
   }

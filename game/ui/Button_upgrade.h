@@ -30,6 +30,9 @@ class Button_upgrade : public engine::Behaviour {
   void Set(int32_t p_type, const BigInteger& p_price);
   // The upgrade action: a tap on the price button runs it, and so does a watched video.
   void SetCallback(const std::function<void()>& p_callback);
+  // What a watched video does instead of granting the price and running the upgrade action: for
+  // an upgrade whose paid form also changes what the gold bought (a weapon's sell price).
+  void SetFreeCallback(std::function<void()> p_callback) { freeCallback_ = std::move(p_callback); }
   // Finds the three child buttons; runs on the first Set or SetCallback.
   void Init();
   void ClickFreeUpgrade(const engine::PointerEventData& p_data);
@@ -47,6 +50,7 @@ class Button_upgrade : public engine::Behaviour {
   engine::Ref<engine::Text> _freePrice;
   std::vector<engine::Ref<engine::GameObject>> _btPool;
   BigInteger _free_gold_count;
+  std::function<void()> freeCallback_;
   int32_t state_ = kPrice;
   bool initialized_ = false;
 };

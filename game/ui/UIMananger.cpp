@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/DateTime.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/LoginCycle.h"
 #include "game/ui/FocusPause.h"
 #include "game/ui/View_Self.h"
 #include "game/ui/View_box_hexin.h"
@@ -46,7 +47,7 @@ void UIMananger::Start() {
   const GameDataManager* const manager = GameDataManager::Instance();
   if (manager == nullptr) return;
   const GameData& data = manager->gameData;
-  if (data.DAY_GETED && data.TIME_DAY_LOGIN.Date() == DateTime::Now().Date()) return;
+  if (!LoginCycle::RewardDue(data, DateTime::Now())) return;
   if (view_loginReward) view_loginReward->Show();
   View_loginReward::auto_ = true;
 }
@@ -82,6 +83,13 @@ UIMananger& UIMananger::CreateScreens(engine::GameObject& parent) {
   ui.view_quit = &ViewPanel::Create<View_quit>(screens, "View_quit");
   ui.view_prompt = &ViewPanel::Create<View_prompt>(screens, "View_prompt");
   return ui;
+}
+
+std::string UIMananger::BrokenRequiredLayout() const {
+  for (const ViewPanel* required : {static_cast<const ViewPanel*>(view_main.Get()), static_cast<const ViewPanel*>(view_over.Get())}) {
+    if (required != nullptr && !required->LayoutBuilt()) return "UI/" + required->GetGameObject().Name() + ".xml";
+  }
+  return {};
 }
 
 }  // namespace game

@@ -64,6 +64,9 @@ class UIMananger : public engine::Behaviour, public SingleInstance<UIMananger> {
 
   // The screens' object with every panel under it, all hidden, in drawing order (later on top).
   static UIMananger& CreateScreens(engine::GameObject& parent);
+  // The layout file of a screen the game cannot be played without (the main and the result screen)
+  // that could not be built; empty when all were.
+  std::string BrokenRequiredLayout() const;
 };
 
 }  // namespace game

@@ -35,8 +35,9 @@ void ViewPanel::PlayTapSound() {
   if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
 }
 
-engine::GameObject& ViewPanel::BuildHidden(engine::GameObject& parent, std::string_view name) {
+engine::GameObject& ViewPanel::BuildHidden(engine::GameObject& parent, std::string_view name, bool& built) {
   engine::GameObject* panel = engine::UiLayout::Build(name, parent);
+  built = panel != nullptr;
   if (panel == nullptr) {
     panel = &parent.GetScene().CreateObject(std::string(name), &parent);
     engine::RectTransform& cover = *panel->AddComponent<engine::RectTransform>();

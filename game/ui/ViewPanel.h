@@ -23,11 +23,14 @@ class ViewPanel : public engine::Behaviour {
   virtual bool OnBackKey() { return false; }
 
   // The panel `name` built from "UI/<name>.xml" under `parent`, with the screen's component, hidden.
-  // A missing or broken layout is logged and gives an empty panel, so the game still runs.
+  // A missing or broken layout is logged and gives an empty panel (LayoutBuilt() false).
   template <typename T>
   static T& Create(engine::GameObject& parent, std::string_view name) {
-    engine::GameObject& panel = BuildHidden(parent, name);
-    return *panel.AddComponent<T>();
+    bool built = false;
+    engine::GameObject& panel = BuildHidden(parent, name, built);
+    T& view = *panel.AddComponent<T>();
+    view.layoutBuilt_ = built;
+    return view;
   }
 
   // A widget of this screen by name or path ("bt_get/Text_count"); an error line and null when missing.
@@ -43,8 +46,12 @@ class ViewPanel : public engine::Behaviour {
   // The sound of almost every tap on a screen.
   static void PlayTapSound();
 
+  // Whether the panel's widgets came from its layout file.
+  bool LayoutBuilt() const { return layoutBuilt_; }
+
  private:
-  static engine::GameObject& BuildHidden(engine::GameObject& parent, std::string_view name);
+  bool layoutBuilt_ = true;
+  static engine::GameObject& BuildHidden(engine::GameObject& parent, std::string_view name, bool& built);
 };
 
 }  // namespace game

@@ -1,10 +1,27 @@
-// The sell confirmation of a weapon; its yes and no come with the meta-game.
+// The sell confirmation of the equipped weapon: yes sells it, no (or back) keeps it.
 #pragma once
 
-#include "game/ui/ClosablePanel.h"
+#include "engine/Ref.h"
+#include "game/ui/ViewPanel.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
 
 namespace game {
 
-class View_Self : public ClosablePanel {};
+class View_Self : public ViewPanel {
+ public:
+  engine::Ref<engine::GameObject> btYes;
+  engine::Ref<engine::GameObject> btNo;
+  engine::Ref<engine::Text> text_price;
+
+  void Awake() override;
+  // Names the price the weapon sells for.
+  void OnEnable() override;
+  void BtYesCallback();
+  void BtNoCallback();
+};
 
 }  // namespace game

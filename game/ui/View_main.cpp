@@ -44,6 +44,8 @@
 #include "game/ui/View_timeLevel.h"
 #include "game/ui/View_yamaxun.h"
 #include "game/ui/WuQiIcon.h"
+#include "game/ui/WuQiPanel.h"
+#include "game/player/WuQiInventory.h"
 
 #include <fmt/format.h>
 
@@ -114,46 +116,14 @@ bool CanBuy(int32_t p_lv, const std::string PlayerConfig::*p_price, const BigInt
   return price && p_gold >= *price;
 }
 
-// The price of raising property kind p_kind of p_weapon one level; none at its top level.
-std::optional<BigInteger> PropertyPrice(const FuWuQiProperty& p_weapon, int32_t p_kind) {
-  const limitConfig* const limit = ConfigLoadManager::limitConfigM.GetData(p_weapon.PROPERTY_TYPE);
-  const auto weaponPrice = [&](int32_t p_lv, int32_t p_top, std::string ConfigFuWuQi::*p_column) -> std::optional<BigInteger> {
-    const PlayerManager* const players = PlayerManager::Instance();
-    if (p_lv >= p_top || players == nullptr) return std::nullopt;
-    const std::optional<ConfigFuWuQi> row = players->GetConfigWuQi(p_weapon.PROPERTY_TYPE, p_lv);
-    return row ? BigInteger::Parse((*row).*p_column) : std::nullopt;
-  };
-  const auto goldPrice = [](int32_t p_lv, std::string GoldConfig::*p_column) -> std::optional<BigInteger> {
-    const GoldConfig* const row = ConfigLoadManager::goldConfig.GetData(p_lv);
-    if (p_lv >= ConfigLoadManager::goldConfig.Highest() || row == nullptr) return std::nullopt;
-    return BigInteger::Parse(row->*p_column);
-  };
-  switch (p_kind) {
-    case FuWuQiProperty::kFirepower:
-      return weaponPrice(p_weapon.PROPERTY_ATK_LV, limit != nullptr ? limit->firepower_highest : 0, &ConfigFuWuQi::price_atk);
-    case FuWuQiProperty::kStrength:
-      return weaponPrice(p_weapon.PROPERTY_STRENGTH_LV, limit != nullptr ? limit->strength_highest : 0,
-                         &ConfigFuWuQi::price_shotSpeed);
-    case FuWuQiProperty::kGoldValue: return goldPrice(p_weapon.PROPERTY_COST_LV, &GoldConfig::value_expend);
-    case FuWuQiProperty::kIncome: return goldPrice(p_weapon.PROPERTY_EARNINGS_LV, &GoldConfig::gain_expend);
-    default: return std::nullopt;
-  }
-}
+}  // namespace
 
-const FuWuQiProperty* EquippedWeapon(const GameData& p_data) {
-  if (p_data.FUWUQI_ID < 0 || static_cast<size_t>(p_data.FUWUQI_ID) >= p_data.FUWUQI_POOL.size()) return nullptr;
-  return &p_data.FUWUQI_POOL[static_cast<size_t>(p_data.FUWUQI_ID)];
-}
-
-// The ground point below a widget, where a world effect shows under it.
-engine::Vector3 WorldPointUnder(const engine::GameObject& p_widget) {
+engine::Vector3 View_main::WorldPointUnder(const engine::GameObject& p_widget) {
   const engine::Camera* const camera = engine::Camera::Main();
   if (camera == nullptr) return engine::Vector3::Zero();
   const engine::Rect rect = engine::RectTransform::PlacementOf(p_widget).rect;
   return camera->CanvasToWorldPoint((rect.min + rect.max) * 0.5f, camera->GetTransform().Position().y);
 }
-
-}  // namespace
 
 std::span<const engine::Operation> View_main::Operations() const {
   static constexpr engine::Operation kOperations[] = {{"ShowHero", &engine::CallOperation<&View_main::ShowHero>},
@@ -168,6 +138,7 @@ void View_main::Awake() {
 
 void View_main::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  autoShouYiPending_ = false;
 }
 
 void View_main::Bind() {
@@ -222,10 +193,14 @@ void View_main::Bind() {
     icon_heXin = &cores;
   }
   riChangShouYi = Widget("riChangShouYi");
-  bt_sell = Widget("bt_sell");
   bt_box = Widget("bt_box");
   bt_box_level = Widget("bt_box_level");
+  BindShouYi();
   BindEvent();
+  if (viewFuWuQi) {
+    wuQiPanel = viewFuWuQi->GetOrAddComponent<WuQiPanel>();
+    wuQiPanel->Bind();
+  }
 }
 
 void View_main::Start() { StartCoroutine(FirstFrame()); }
@@ -250,6 +225,9 @@ engine::Routine View_main::FirstFrame() {
     _level_pos_down = {kLevelPanelX, y, 0.0f};
   }
   co_await engine::Wait(kFirstFrameWait);
+  firstFrameDone_ = true;
+  RefreshRiChangShouYi();
+  if (autoShouYiPending_) RiChangShow_auto();
   ShowBanner();
   ShowTeach();
 }
@@ -267,9 +245,10 @@ void View_main::Wire() {
   if (bt_wuQi) bt_wuQi->onValueChanged.AddListener([this](bool on) { BtWuQiCallback(on); });
   if (bt_shot_up) bt_shot_up->SetCallback([this] { Bt_shot_up_callback(); });
   if (bt_atk_up) bt_atk_up->SetCallback([this] { Bt_atk_up_callback(); });
-  OnTap(bt_sell.Get(), [this] { ClickSellCallback(); });
-  OnTap(bt_box.Get(), [this] { BtBoxCallback(); });
-  OnTap(bt_box_level.Get(), [this] { BtBoxLevelCallback(); });
+  OnTap(bt_box.Get(), [this] { OpenWuQiTab(); });
+  OnTap(bt_box_level.Get(), [this] { OpenWuQiTab(); });
+  OnTap(Widget("icon_wuQi_frame"), [this] { OpenWuQiTab(); });
+  WireShouYi();
 }
 
 void View_main::Subscribe() {
@@ -279,6 +258,7 @@ void View_main::Subscribe() {
   manager->event_diamond_count.AddListener(Delegate<>(this, &View_main::EventDiamondCallback), true);
   manager->event_tickets_count.AddListener(Delegate<>(this, &View_main::EventTicketsCallback), true);
   manager->event_box_count.AddListener(Delegate<>(this, &View_main::EventBoxCallback), true);
+  if (wuQiPanel) manager->event_box_count.AddListener(Delegate<>(wuQiPanel.Get(), &WuQiPanel::EventBoxCallback), true);
   manager->event_money_state.AddListener(Delegate<>(this, &View_main::EventMoneyStateCallback), true);
   manager->event_money_count.AddListener(Delegate<>(this, &View_main::EventMoneyCountCallback), true);
   manager->event_heXin_id.AddListener(Delegate<>(this, &View_main::EventHeXinIDCallback), true);
@@ -296,6 +276,7 @@ void View_main::OnEnable() {
     Invoke("ShowHero", kShowHeroDelay);
   }
   if (GameDataManager::Instance() != nullptr) RefreshMainView();
+  StartCoroutine(ShouYiRoutine());
   ShowBanner();
   ShowTeach();
 }
@@ -317,7 +298,7 @@ void View_main::RefreshMainView() {
   SetText(text_dimond_count, Short(data->DIAMOND_COUNT()));
   SetText(text_tickets_count, Short(data->TICKETS_COUNT()));
   RefreshLevelNumbers(data->UNLOCK_LEVEL_COUNT);
-  if (const FuWuQiProperty* weapon = EquippedWeapon(*data); weapon != nullptr && icon_wuQi) {
+  if (const FuWuQiProperty* weapon = WuQiInventory::Equipped(*data); weapon != nullptr && icon_wuQi) {
     icon_wuQi->SetIcon(weapon->PROPERTY_TYPE);
   }
   if (icon_heXin) icon_heXin->SetHeXin(data->HEXIN_ID());
@@ -348,13 +329,7 @@ bool View_main::PlaneUpgradeAffordable() const {
 
 bool View_main::WuQiUpgradeAffordable() const {
   const GameData* const data = Data();
-  const FuWuQiProperty* const weapon = data != nullptr ? EquippedWeapon(*data) : nullptr;
-  if (weapon == nullptr) return false;
-  for (const int32_t kind : weapon->hasProperty) {
-    const std::optional<BigInteger> price = PropertyPrice(*weapon, kind);
-    if (price && data->GOLD_COUNT() >= *price) return true;
-  }
-  return false;
+  return data != nullptr && WuQiInventory::CanBuyAnyUpgrade(*data);
 }
 
 void View_main::SetAccountGold(const BigInteger& p_goldCount) {
@@ -382,7 +357,9 @@ void View_main::CloseOpenPanel() {
 }
 
 bool View_main::OnBackKey() {
-  if (PanelOpen()) {
+  if (view_MeiRiShouYi && view_MeiRiShouYi->ActiveSelf()) {
+    ClickCloseShouYiCallback();
+  } else if (PanelOpen()) {
     CloseOpenPanel();
   } else {
     View_quit::Ask();
@@ -449,8 +426,30 @@ void View_main::ShowWuQiView(bool p_active) {
   }
 }
 
-// The weapon inventory comes with the meta-game; until then the panel says so and shows the ship.
-void View_main::RefreshWuQiView() { ShipTo(PlayerUIAnimationType::ui02); }
+void View_main::RefreshWuQiView() {
+  if (wuQiPanel) wuQiPanel->RefreshWuQiView();
+}
+
+void View_main::OpenWuQiTab() {
+  if (bt_wuQi && !bt_wuQi->IsOn()) {
+    bt_wuQi->SetIsOn(true);
+  } else {
+    PlayTapSound();
+    ShowWuQiView(true);
+  }
+}
+
+void View_main::CellViewSelected(int32_t p_dataIndex) {
+  if (wuQiPanel) wuQiPanel->CellViewSelected(p_dataIndex);
+}
+
+void View_main::Property_up(int32_t p_index) {
+  if (wuQiPanel) wuQiPanel->Property_up(p_index);
+}
+
+void View_main::SellAffirm() {
+  if (wuQiPanel) wuQiPanel->SellAffirm();
+}
 
 void View_main::ShowDecorations(bool p_shown) {
   SetShown(day_gold.Get(), p_shown);
@@ -520,16 +519,16 @@ void View_main::ClickTimeLevelCallback() {
 }
 
 void View_main::ClickSellCallback() {
-  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_sell) ui->view_sell->Show();
+  if (wuQiPanel) wuQiPanel->ClickSellCallback();
 }
 
-// Both boxes open the core box until the weapon boxes come with the meta-game.
 void View_main::BtBoxCallback() {
-  PlayTapSound();
-  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_box_hexin) ui->view_box_hexin->Show();
+  if (wuQiPanel) wuQiPanel->BtBoxCallback();
 }
 
-void View_main::BtBoxLevelCallback() { BtBoxCallback(); }
+void View_main::BtBoxLevelCallback() {
+  if (wuQiPanel) wuQiPanel->BtBoxLevelCallback();
+}
 
 std::optional<BigInteger> View_main::NextShipUpgradePrice(int32_t p_lv, const std::string PlayerConfig::*p_price) {
   if (p_lv >= TopShipLevel()) return std::nullopt;
@@ -592,6 +591,7 @@ void View_main::Upgrade(int32_t& p_lv, const std::string PlayerConfig::*p_price,
 
 void View_main::EventGoldCallback() {
   if (const GameData* data = Data()) SetText(text_gold_count, Short(data->GOLD_COUNT()));
+  EventLotteryCallback();
 }
 
 void View_main::EventDiamondCallback() {

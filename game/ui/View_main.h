@@ -18,14 +18,17 @@ namespace engine {
 class GameObject;
 class Text;
 class Toggle;
+class UiImage;
 }  // namespace engine
 
 namespace game {
 
 class Button_upgrade;
 class HeXin;
+class gold_bar_animation;
 class ViewLevelTag;
 class WuQiIcon;
+class WuQiPanel;
 struct PlayerConfig;
 enum class PlayerUIAnimationType : int32_t;
 
@@ -79,7 +82,8 @@ class View_main : public ViewPanel {
   engine::Ref<WuQiIcon> icon_wuQi;
   engine::Ref<HeXin> icon_heXin;
   engine::Ref<engine::GameObject> riChangShouYi;
-  engine::Ref<engine::GameObject> bt_sell;
+  engine::Ref<WuQiPanel> wuQiPanel;  // on viewFuWuQi: the weapon list, rows, selling and boxes
+  // The side buttons that lead to the weapon panel and its boxes.
   engine::Ref<engine::GameObject> bt_box;
   engine::Ref<engine::GameObject> bt_box_level;
   // The limited-time event's button: its phase pictures, the lock over the exchange with its text,
@@ -98,6 +102,16 @@ class View_main : public ViewPanel {
   engine::Ref<engine::GameObject> redPoint_box_3Star;
   engine::Vector3 _level_pos_up;
   engine::Vector3 _level_pos_down;
+  // Idle income and the lottery's dot (View_main_shouYi.cpp).
+  engine::Ref<engine::Text> riChangShouYi_time;
+  engine::Ref<engine::Text> riChangShouYi_gold;
+  engine::Ref<engine::UiImage> riChangShouYi_bar01;
+  engine::Ref<gold_bar_animation> riChangShouYi_bar02;
+  engine::Ref<engine::GameObject> view_MeiRiShouYi;
+  engine::Ref<engine::Text> text_shoyi_gold;
+  engine::Ref<engine::GameObject> bt_shouYi_get;
+  engine::Ref<engine::GameObject> bt_shouYi_get_double;
+  engine::Ref<engine::GameObject> redPoint_lottery;
 
   void Awake() override;
   void Start() override;
@@ -118,6 +132,11 @@ class View_main : public ViewPanel {
   void BtWuQiCallback(bool p_on);
   void ShowWuQiView(bool p_active);
   void RefreshWuQiView();
+  // Opens the weapon panel (its toggle on), as the weapon icon and the side box buttons do.
+  void OpenWuQiTab();
+  void CellViewSelected(int32_t p_dataIndex);
+  void Property_up(int32_t p_index);
+  void SellAffirm();
   // The ship back to its menu place, if the screen is still shown.
   void ShowHero();
 
@@ -149,6 +168,23 @@ class View_main : public ViewPanel {
   // Each second while the event's button shows: its time left; at the end the button goes.
   void ActiveMoneyTime();
 
+  // Idle income: the store now, the bar, the dialog and its collects.
+  BigInteger CalcShouYiCount() const;
+  void RefreshRiChangShouYi();
+  // Credits the store times p_bei and saves it with the new collection time; the coins fly for show.
+  void GetShouYiGold(int32_t p_bei);
+  // After the login reward opened at start: the dialog, when there is income. Before the screen's
+  // first showing has finished (or before the screen exists at all), it waits for it.
+  void RiChangShow_auto();
+  static void AskRiChangShow_auto();
+  void ClickGetRiChangCallback();
+  void ClickCloseShouYiCallback();
+  void ClickGetShouYiCallback();
+  void ClicGetDoubleShouYiCallback();
+  void ADfinishCallback();
+  // The lottery button's red dot: a spin is on offer.
+  void EventLotteryCallback();
+
   void ShowBanner();
   // The main screen's tutorial for the level about to be played, once per level value.
   void ShowTeach();
@@ -156,15 +192,21 @@ class View_main : public ViewPanel {
   // bt_loginReward, bt_money; null for another index.
   engine::GameObject* TeachButton(int index) const;
 
+  // The ground point below a widget, where a world effect shows under it.
+  static engine::Vector3 WorldPointUnder(const engine::GameObject& p_widget);
+
  protected:
   std::span<const engine::Operation> Operations() const override;
 
  private:
   void Bind();
+  void BindShouYi();
   void BindEvent();
   bool PanelOpen() const;
   void CloseOpenPanel();
   void Wire();
+  void WireShouYi();
+  engine::Routine ShouYiRoutine();
   void Subscribe();
   engine::Routine FirstFrame();
   // One upgrade bought with gold: the level `p_lv` of the ship's table, whose price column is `p_price`.
@@ -179,6 +221,8 @@ class View_main : public ViewPanel {
 
   static inline View_main* _instance = nullptr;
   engine::Ref<engine::GameObject> levelPanel_;
+  bool firstFrameDone_ = false;
+  static inline bool autoShouYiPending_ = false;
 };
 
 }  // namespace game

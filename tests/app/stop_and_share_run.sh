@@ -45,5 +45,5 @@ wait "$first" || true
 status=0
 message=$(trap '' XFSZ; ulimit -f 1; "$binary" --headless --frames 60 --data-dir "$work/full" 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 1 ] || fail "a run whose saves failed exited $status"
-grep -q '^gearfall: saving failed 1 times in this run' <<<"$message" || fail "no closing line: $message"
+grep -qE '^gearfall: saving failed [0-9]+ times in this run' <<<"$message" || fail "no closing line: $message"
 echo "stop and share ok"

@@ -1,5 +1,6 @@
 // The game's loop as a player lives it, by taps alone: the logo, the main screen's start, a level
 // won, the result's collect, and back on the main screen with the gold credited once and saved.
+#include "game/ui/View_box_hexin.h"
 #include "game/ui/View_game.h"
 #include "game/ui/View_main.h"
 #include "game/ui/View_over.h"
@@ -34,6 +35,8 @@ TEST_F(GameLoop, LogoStartWinCollectAndBackOnTheMainScreenWithTheGoldSaved) {
   EXPECT_EQ(Data().GOLD_COUNT(), before) << "the level's gold waits for the collect";
 
   Step(2.1);
+  // The core box may be offered after a win (a draw decides): the player closes it first.
+  if (ui->view_box_hexin->IsShown()) Tap(ui->view_box_hexin.Get(), "bt_close");
   Tap(ui->view_over.Get(), "bt_get");
   EXPECT_TRUE(ui->view_main->IsShown());
   Step(3.0);  // the coins fly to the counter

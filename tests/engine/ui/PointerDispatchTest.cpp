@@ -86,7 +86,7 @@ TEST_F(PointerTest, EnterAndExitFollowTheWidgetUnderThePointer) {
 TEST_F(PointerTest, ADragOverAListItemScrollsTheListAndCancelsTheItemsClick) {
   GameObject& listObject = world.Widget("list", {0, 0}, {1080, 1000});
   ScrollList* list = listObject.AddComponent<ScrollList>();
-  list->SetItemHeight(200);
+  list->SetItemSize(200);
   list->SetItemBuilder([this](GameObject& item) {
     item.AddComponent<UiImage>();
     item.AddComponent<Listener>(journal);
@@ -95,6 +95,7 @@ TEST_F(PointerTest, ADragOverAListItemScrollsTheListAndCancelsTheItemsClick) {
   world.Press({500, 900});  // on the first item
   world.Move({500, 1000});
   world.Move({500, 1200});
+  world.engine.RunSeconds(0.2);  // held still: no glide after the release
   world.Release({500, 1200});
   EXPECT_FLOAT_EQ(list->ScrollPosition(), 300.0f);
   EXPECT_EQ(Only(".click"), Journal{});

@@ -17,7 +17,7 @@ class ScrollListTest : public ::testing::Test {
  protected:
   ScrollListTest() {
     // Viewport 1000 tall, pitch 200: five items fill it, a sixth slides in as it scrolls.
-    list->SetItemHeight(180);
+    list->SetItemSize(180);
     list->SetSpacing(20);
     list->SetItemBuilder([](GameObject& item) { item.AddComponent<UiImage>(); });
     list->SetItemBinder([this](GameObject& item, int index) {
@@ -98,6 +98,71 @@ TEST_F(ScrollListTest, ItemsAreClippedToTheViewport) {
   }
   EXPECT_FLOAT_EQ(quads[0].max.y, 1200.0f);
   EXPECT_GT(quads[0].uvMin.y, 0.0f);  // its top part is cut off, texture and all
+}
+
+TEST_F(ScrollListTest, AHorizontalListLaysItsItemsLeftToRight) {
+  list->SetAxis(ScrollList::Axis::Horizontal);  // viewport 1080 wide, pitch 200: six items and a part
+  list->SetItemCount(10);
+  list->SetScrollPosition(250);
+  std::map<int, float> left;
+  for (const auto& [item, index] : shown) {
+    if (item->ActiveSelf()) left[index] = RectTransform::PlacementOf(*item).rect.min.x;
+  }
+  ASSERT_EQ(left.begin()->first, 1);
+  for (const auto& [index, x] : left) EXPECT_FLOAT_EQ(x, 200.0f * static_cast<float>(index) - 250.0f) << index;
+  EXPECT_FLOAT_EQ(list->MaxScrollPosition(), 10 * 200 - 20 - 1080);
+}
+
+// A quick flick: three frames of fast movement, then the finger leaves.
+TEST_F(ScrollListTest, AFlungListGlidesOnSlowsDownAndStops) {
+  list->SetItemCount(50);
+  world.Press({500, 600});
+  for (const float y : {650.0f, 750.0f, 850.0f}) world.Move({500, y});
+  world.Release({500, 850});
+  const float released = list->ScrollPosition();
+  EXPECT_TRUE(list->IsMoving());
+  world.engine.RunSeconds(0.1);
+  const float early = list->ScrollPosition() - released;
+  EXPECT_GT(early, 0.0f) << "it glides on in the flick's direction";
+  world.engine.RunSeconds(4.0);
+  EXPECT_FALSE(list->IsMoving());
+  const float settled = list->ScrollPosition();
+  world.engine.RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(list->ScrollPosition(), settled);
+  EXPECT_LT(settled - released, early * 40.0f) << "it slows down rather than gliding at one speed";
+}
+
+TEST_F(ScrollListTest, ADragHeldStillBeforeLettingGoStopsWhereItIsOrSnapsToAnItem) {
+  struct Case {
+    bool snap;
+    float settled;
+  };
+  for (const Case c : {Case{false, 130.0f}, Case{true, 200.0f}}) {
+    list->SetItemCount(50);
+    list->SetSnap(c.snap);
+    list->SetScrollPosition(0);
+    world.Press({500, 600});
+    world.Move({500, 660});
+    world.Move({500, 730});
+    world.engine.RunSeconds(0.3);  // held still
+    world.Release({500, 730});
+    world.engine.RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(list->ScrollPosition(), c.settled) << c.snap;
+  }
+}
+
+TEST_F(ScrollListTest, ScrollToPutsTheItemsMiddleInTheViewportsMiddleOverTime) {
+  list->SetItemCount(50);
+  list->ScrollTo(20, 0.5f, 0.5f, 1.0f);
+  world.engine.RunSeconds(0.5);
+  const float halfway = list->ScrollPosition();
+  world.engine.RunSeconds(0.6);
+  const float target = 20 * 200 + 90 - 500;
+  EXPECT_GT(halfway, target * 0.6f) << "ease-out: most of the way in the first half";
+  EXPECT_LT(halfway, target);
+  EXPECT_FLOAT_EQ(list->ScrollPosition(), target);
+  list->ScrollTo(0, 0.5f, 0.5f, 0.0f);
+  EXPECT_FLOAT_EQ(list->ScrollPosition(), 0.0f) << "clamped at the start";
 }
 
 }  // namespace

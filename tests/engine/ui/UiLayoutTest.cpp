@@ -32,7 +32,7 @@ constexpr std::string_view kMainScreen = R"(<?xml version="1.0" encoding="utf-8"
     </widget>
     <widget name="tab_b" type="Toggle" group="tabs" pos="200,0"/>
   </widget>
-  <widget name="shop" type="ScrollList" anchorMin="0,0" anchorMax="1,0" pivot="0.5,0" pos="0,600" size="0,800" itemHeight="200" spacing="0">
+  <widget name="shop" type="ScrollList" anchorMin="0,0" anchorMax="1,0" pivot="0.5,0" pos="0,600" size="0,800" itemSize="200" spacing="0">
     <item name="cell" type="Image">
       <widget name="title" type="Text"/>
     </item>

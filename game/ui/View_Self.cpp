@@ -1,0 +1,39 @@
+// The sell confirmation's two answers.
+#include "game/ui/View_Self.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/God.h"
+#include "game/data/GameDataManager.h"
+#include "game/player/WuQiInventory.h"
+#include "game/ui/View_main.h"
+
+namespace game {
+
+void View_Self::Awake() {
+  btYes = Widget("btYes");
+  btNo = Widget("btNo");
+  text_price = Widget<engine::Text>("text_price");
+  OnTap(btYes.Get(), [this] { BtYesCallback(); });
+  OnTap(btNo.Get(), [this] { BtNoCallback(); });
+}
+
+void View_Self::OnEnable() {
+  const GameDataManager* const manager = GameDataManager::Instance();
+  const FuWuQiProperty* const weapon = manager != nullptr ? WuQiInventory::Equipped(manager->gameData) : nullptr;
+  const God* const god = God::Instance();
+  if (!text_price || weapon == nullptr) return;
+  text_price->SetText(god != nullptr ? god->BigIntToString(weapon->PROPERTY_SELL_PRICE) : weapon->PROPERTY_SELL_PRICE.ToString());
+}
+
+void View_Self::BtYesCallback() {
+  PlayTapSound();
+  Hide();
+  if (View_main* main = View_main::Instance()) main->SellAffirm();
+}
+
+void View_Self::BtNoCallback() {
+  PlayTapSound();
+  Hide();
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+// The weapon cell's binding and tap.
+#include "game/ui/WuQiCellView.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiLayout.h"
+#include "game/data/FuWuQiProperty.h"
+#include "game/data/GameDataManager.h"
+#include "game/player/WuQiInventory.h"
+#include "game/ui/Toggle_Self.h"
+#include "game/ui/WuQiIcon.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+void WuQiCellView::Awake() {
+  engine::GameObject& cell = GetGameObject();
+  if (engine::GameObject* frame = engine::UiLayout::FindObject(cell, "cell_frame")) {
+    toggle = frame->GetOrAddComponent<Toggle_Self>();
+    toggle->SetCheckmark(engine::UiLayout::FindObject(cell, "cell_on"));
+    toggle->toggleClickEvent.AddListener([this] { onClick(); });
+  }
+  if (engine::GameObject* picture = engine::UiLayout::FindObject(cell, "cell_icon")) icon = picture->GetOrAddComponent<WuQiIcon>();
+  newTag = engine::UiLayout::FindObject(cell, "cell_new");
+  for (size_t i = 0; i < stars.size(); ++i) stars[i] = engine::UiLayout::FindObject(cell, fmt::format("cell_star{}", i));
+}
+
+void WuQiCellView::SetData(int32_t p_dataIndex, engine::ToggleGroup* p_group, const FuWuQiProperty& p_data,
+                           std::function<void(int32_t)> p_event) {
+  const GameDataManager* const manager = GameDataManager::Instance();
+  for (size_t i = 0; i < stars.size(); ++i) {
+    if (stars[i]) stars[i]->SetActive(i < p_data.hasProperty.size());
+  }
+  _dataIndex_cache = p_dataIndex;
+  if (toggle) {
+    toggle->SetGroup(nullptr);
+    toggle->SetIsOnWithoutNotify(manager != nullptr && manager->gameData.FUWUQI_ID == p_dataIndex);
+    toggle->SetGroup(p_group);
+  }
+  if (icon) icon->SetIcon(p_data.PROPERTY_TYPE);
+  if (newTag) newTag->SetActive(manager != nullptr && WuQiInventory::IsNew(manager->gameData, p_dataIndex));
+  _event_click = std::move(p_event);
+}
+
+void WuQiCellView::onClick() {
+  if (GameDataManager* manager = GameDataManager::Instance(); manager != nullptr && WuQiInventory::ClearNewMark(manager->gameData, _dataIndex_cache)) {
+    if (newTag) newTag->SetActive(false);
+  }
+  if (_event_click) _event_click(_dataIndex_cache);
+}
+
+}  // namespace game
