@@ -13,6 +13,7 @@ bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_->Act
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (gameObject_ != nullptr) gameObject_->GetScene().RefreshListing(*this);
   if (!awoken_ || destroying_ || !gameObject_->ActiveInHierarchy()) return;
   if (enabled) {
     OnEnable();

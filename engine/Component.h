@@ -3,6 +3,8 @@
 
 #include "engine/Object.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Collider;
@@ -70,6 +72,9 @@ class Component : public Object {
   bool tornDown_ = false;
   bool updates_ = true;
   bool lateUpdates_ = true;
+  bool inUpdaters_ = false;
+  bool inLateUpdaters_ = false;
+  std::uint64_t serial_ = 0;  // order of addition to the scene
   bool triggerStays_ = true;
   bool triggerStays2D_ = true;
 };

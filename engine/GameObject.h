@@ -23,7 +23,11 @@ class GameObject : public Object {
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   int Layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  // Colliders read their layer with their transform: a new layer counts as a change of it.
+  void SetLayer(int layer) {
+    layer_ = layer;
+    transform_.MarkChanged();
+  }
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }

@@ -55,9 +55,45 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 }
 
 void Scene::Register(Component& component) {
-  updaters_.push_back(&component);
-  lateUpdaters_.push_back(&component);
+  component.serial_ = nextComponentSerial_++;
+  RefreshListing(component);
   QueueStart(component);
+}
+
+void Scene::RefreshListing(Component& c) {
+  const bool live = !c.tornDown_ && c.enabled_ && c.gameObject_->activeInHierarchy_;
+  Place(updaters_, c, c.inUpdaters_, live && c.updates_);
+  Place(lateUpdaters_, c, c.inLateUpdaters_, live && c.lateUpdates_);
+}
+
+void Scene::Place(StepList& list, Component& c, bool& listed, bool wanted) {
+  if (listed == wanted) return;
+  listed = wanted;
+  ++list.version;
+  const auto bySerial = [](const Component* a, std::uint64_t serial) { return a->serial_ < serial; };
+  const auto at = std::lower_bound(list.items.begin(), list.items.end(), c.serial_, bySerial);
+  if (wanted) {
+    list.items.insert(at, &c);
+  } else {
+    list.items.erase(at);
+  }
+}
+
+template <typename Step>
+void Scene::Walk(StepList& list, Step step) {
+  for (size_t i = 0; i < list.items.size();) {
+    Component& c = *list.items[i];
+    const std::uint64_t version = list.version;
+    // Components added since the frame's starts wait for theirs.
+    if (c.started_ && !c.destroying_) step(c);
+    if (list.version == version) {
+      ++i;
+      continue;
+    }
+    const auto after = [](std::uint64_t serial, const Component* b) { return serial < b->serial_; };
+    i = static_cast<size_t>(std::upper_bound(list.items.begin(), list.items.end(), c.serial_, after) -
+                            list.items.begin());
+  }
 }
 
 void Scene::QueueStart(Component& component) {
@@ -67,6 +103,12 @@ void Scene::QueueStart(Component& component) {
 }
 
 void Scene::OnActivationChanged(GameObject& object, bool active) {
+  NotifyActivation(object, active);
+  // After the callbacks, which may have switched the object again: the flags as they are now.
+  for (size_t i = 0; i < object.components_.size(); ++i) RefreshListing(*object.components_[i]);
+}
+
+void Scene::NotifyActivation(GameObject& object, bool active) {
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
     if (c.destroying_) continue;
@@ -101,23 +143,18 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-  const size_t count = updaters_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = updaters_[i];
-    if (!c->started_ || c->destroying_ || !c->IsActiveAndEnabled()) continue;
-    c->Update();
-    listsNeedCompaction_ |= !c->updates_;
-  }
+  Walk(updaters_, [this](Component& c) {
+    c.Update();
+    // The base step says the component has none: it leaves the list.
+    if (!c.updates_) RefreshListing(c);
+  });
 }
 
 void Scene::RunLateUpdates() {
-  const size_t count = lateUpdaters_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = lateUpdaters_[i];
-    if (!c->started_ || c->destroying_ || !c->IsActiveAndEnabled()) continue;
-    c->LateUpdate();
-    listsNeedCompaction_ |= !c->lateUpdates_;
-  }
+  Walk(lateUpdaters_, [this](Component& c) {
+    c.LateUpdate();
+    if (!c.lateUpdates_) RefreshListing(c);
+  });
 }
 
 void Scene::TearDown(Component& c) {
@@ -128,6 +165,7 @@ void Scene::TearDown(Component& c) {
   if (c.awoken_) c.OnDestroy();
   c.OnTornDown();
   c.CutWeakHandles();
+  RefreshListing(c);
   listsNeedCompaction_ = true;
 }
 
@@ -175,10 +213,7 @@ void Scene::FlushDestroys() {
 }
 
 void Scene::CompactLists() {
-  const auto gone = [](const Component* c) { return c->IsDestroyedForGood(); };
-  std::erase_if(updaters_, [&](const Component* c) { return gone(c) || !c->updates_; });
-  std::erase_if(lateUpdaters_, [&](const Component* c) { return gone(c) || !c->lateUpdates_; });
-  std::erase_if(pendingStart_, gone);
+  std::erase_if(pendingStart_, [](const Component* c) { return c->IsDestroyedForGood(); });
   listsNeedCompaction_ = false;
 }
 

@@ -46,17 +46,30 @@ class Scene {
   friend class GameObject;
   friend class Component;
 
+  // Components whose step runs each frame: active, enabled and with the step, in the order they were added.
+  // A walk may change the list; it goes on after the last component it visited.
+  struct StepList {
+    std::vector<Component*> items;
+    std::uint64_t version = 0;  // moves on with every change
+  };
+
   void Register(Component& component);
+  // Puts the component on, or takes it off, the step lists as its flags now say.
+  void RefreshListing(Component& component);
+  static void Place(StepList& list, Component& component, bool& listed, bool wanted);
+  template <typename Step>
+  static void Walk(StepList& list, Step step);
   // Lines the component up for its Start, once, when it is active and enabled and has not started.
   void QueueStart(Component& component);
   void OnActivationChanged(GameObject& object, bool active);
+  void NotifyActivation(GameObject& object, bool active);
   void TearDown(GameObject& object);
   void TearDown(Component& component);
   void CompactLists();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> updaters_;
-  std::vector<Component*> lateUpdaters_;
+  StepList updaters_;
+  StepList lateUpdaters_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startBatch_;
   std::vector<GameObject*> destroyObjects_;
@@ -65,6 +78,7 @@ class Scene {
   std::vector<std::unique_ptr<Component>> deadComponents_;
   bool listsNeedCompaction_ = false;
   std::uint64_t nextCreationSerial_ = 0;
+  std::uint64_t nextComponentSerial_ = 0;
 };
 
 }  // namespace engine

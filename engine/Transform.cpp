@@ -31,7 +31,7 @@ void FromRootDown(const Transform& leaf, Visit&& visit) {
 Vector3 Transform::Position() const { return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);
 }
 
 // Most objects stand unrotated and unscaled in their parent: those steps are skipped (the result is
@@ -50,7 +50,7 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(Quaternion world) {
-  localRotation_ = parent_ != nullptr ? parent_->Rotation().Inverse() * world : world;
+  SetLocalRotation(parent_ != nullptr ? parent_->Rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -87,6 +87,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldScale = LossyScale();
   DetachFromParent();
   parent_ = parent;
+  MarkChanged();
   if (parent_ != nullptr) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPosition);
@@ -104,6 +105,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   parent_ = nullptr;
+  MarkChanged();
 }
 
 int Transform::SiblingIndex() const {
@@ -121,6 +123,13 @@ Transform* Transform::Find(std::string_view path) const {
     if (Transform* found = child->Find(path.substr(slash + 1))) return found;
   }
   return nullptr;
+}
+
+bool Transform::ChangedSince(std::uint64_t stamp) const {
+  for (const Transform* t = this; t != nullptr; t = t->parent_) {
+    if (t->stamp_ > stamp) return true;
+  }
+  return false;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,13 +21,22 @@ class Transform {
   GameObject& GetGameObject() const { return owner_; }
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkChanged();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    MarkChanged();
+  }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkChanged();
+  }
 
   Vector3 Position() const;
   void SetPosition(Vector3 world);
@@ -51,10 +61,19 @@ class Transform {
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform& ancestor) const;
 
+  // Every change of any transform takes the next stamp: a reader that keeps the latest stamp when it
+  // reads can tell later whether this transform, or one above it, has changed since.
+  static std::uint64_t LatestStamp() { return latestStamp_; }
+  static std::uint64_t NextStamp() { return ++latestStamp_; }
+  bool ChangedSince(std::uint64_t stamp) const;
+
  private:
   friend class Scene;
   friend class GameObject;
   void DetachFromParent();
+  void MarkChanged() { stamp_ = NextStamp(); }
+
+  inline static std::uint64_t latestStamp_ = 0;
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
@@ -62,6 +81,7 @@ class Transform {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
+  std::uint64_t stamp_ = 0;
 };
 
 }  // namespace engine

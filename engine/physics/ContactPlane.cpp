@@ -28,10 +28,16 @@ void ContactPlane::Unregister(PlaneCollider& collider) {
   collider.world_ = nullptr;
 }
 
+// Only colliders whose state changed are read again; with no change anywhere since the last sync, none.
 void ContactPlane::Sync() {
+  if (Transform::LatestStamp() == syncedStamp_) return;
+  syncedStamp_ = Transform::LatestStamp();
   ProxyState state;
   for (size_t slot = 0; slot < owners_.size(); ++slot) {
-    if (owners_[slot] != nullptr && owners_[slot]->ReadState(&state)) world_.UpdateProxy(static_cast<int>(slot), state);
+    PlaneCollider* const owner = owners_[slot];
+    if (owner != nullptr && owner->ChangedSinceRead() && owner->ReadState(&state)) {
+      world_.UpdateProxy(static_cast<int>(slot), state);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/physics/ContactWorld.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,7 @@ class ContactPlane {
   std::vector<PlaneCollider*> owners_;  // by slot; null in free slots
   Deliver deliver_;
   ListensToStay listensToStay_;
+  std::uint64_t syncedStamp_ = ~std::uint64_t{0};  // the latest transform stamp at the last sync
 };
 
 }  // namespace engine

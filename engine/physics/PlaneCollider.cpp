@@ -65,7 +65,10 @@ float PlaneCollider::CheckedRadius(float radius, const Component& owner) {
   return std::fabs(radius);
 }
 
-void PlaneCollider::SetShapeRadius(float radius) { radius_ = CheckedRadius(radius, *this); }
+void PlaneCollider::SetShapeRadius(float radius) {
+  radius_ = CheckedRadius(radius, *this);
+  MarkChanged();
+}
 
 void PlaneCollider::SetShapeSize(Vector3 size) {
   if (size.x < 0.0f || size.y < 0.0f || size.z < 0.0f) {
@@ -73,9 +76,13 @@ void PlaneCollider::SetShapeSize(Vector3 size) {
                  size.x, size.y, size.z);
   }
   size_ = Absolute(size);
+  MarkChanged();
 }
 
+bool PlaneCollider::ChangedSinceRead() const { return stamp_ > readStamp_ || GetTransform().ChangedSince(readStamp_); }
+
 bool PlaneCollider::ReadState(ProxyState* state) {
+  readStamp_ = Transform::LatestStamp();
   const Vector3 worldCenter = GetTransform().TransformPoint(center_);
   const PlaneShape shape = FootprintAt(worldCenter);
   if (!shape.IsFinite()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Transform.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/ContactWorld.h"
 
@@ -20,7 +21,10 @@ enum class ContactPlaneKind : std::uint8_t {
 class PlaneCollider : public Component {
  public:
   bool IsTrigger() const { return isTrigger_; }
-  void SetTrigger(bool trigger) { isTrigger_ = trigger; }
+  void SetTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    MarkChanged();
+  }
   ContactPlaneKind Plane() const { return plane_; }
   // The footprint now, with the object's world position, scale and (box) turn about the plane's normal.
   PlaneShape WorldShape() const;
@@ -36,7 +40,10 @@ class PlaneCollider : public Component {
 
   // Local to the object; on the canvas only x and y count.
   Vector3 ShapeCenter() const { return center_; }
-  void SetShapeCenter(Vector3 center) { center_ = center; }
+  void SetShapeCenter(Vector3 center) {
+    center_ = center;
+    MarkChanged();
+  }
   float ShapeRadius() const { return radius_; }
   void SetShapeRadius(float radius);
   Vector3 ShapeSize() const { return size_; }
@@ -47,8 +54,11 @@ class PlaneCollider : public Component {
 
   // Out of contacts, ray casts and the mover's way until enabled again.
   void Leave();
+  // Whether its shape, object or transform (or one above it) changed since its state was last read.
+  bool ChangedSinceRead() const;
   // The proxy's state now; false (said once) when the transform gives no finite footprint.
   bool ReadState(ProxyState* state);
+  void MarkChanged() { stamp_ = Transform::NextStamp(); }
   int CheckedLayer();
   PlaneShape FootprintAt(Vector3 worldCenter) const;
 
@@ -61,6 +71,8 @@ class PlaneCollider : public Component {
   float radius_ = 0.5f;
   Vector3 size_ = Vector3::One();
   PhysicsWorld* world_ = nullptr;
+  std::uint64_t stamp_ = 0;      // of the last change of its own values
+  std::uint64_t readStamp_ = 0;  // the latest stamp when its state was read
   ProxyId proxy_;
 };
 

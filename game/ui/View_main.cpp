@@ -620,6 +620,7 @@ void View_main::ShowTeach() {
   if (highlight == nullptr) return;
   UIMananger* const ui = UIMananger::Instance();
   if (ui != nullptr && ui->view_loginReward && ui->view_loginReward->IsShown()) return;
+  if (view_MeiRiShouYi && view_MeiRiShouYi->ActiveSelf()) return;  // the tutorial waits for the idle dialog
   engine::SettingsStore& settings = engine::Engine::Current().GetSettings();
   const std::string key = fmt::format("{}{}", kTeachKey, level);
   if (settings.HasKey(key)) return;

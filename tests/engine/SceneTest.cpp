@@ -171,6 +171,36 @@ TEST_F(SceneTest, ComponentAddedDuringUpdateStartsNextFrame) {
   EXPECT_EQ(events, (Events{"late.Awake", "late.OnEnable", "late.Start", "late.Update"}));
 }
 
+// Switched off and on again, a component keeps its place in the frame's order; one switched on by an
+// earlier step runs in the same frame, one switched off by it does not.
+TEST_F(SceneTest, StepsKeepTheOrderOfAdditionWhateverIsSwitchedMeanwhile) {
+  struct Switcher : Component {
+    void Update() override {
+      on->SetActive(true);
+      off->SetActive(false);
+    }
+    GameObject* on = nullptr;
+    GameObject* off = nullptr;
+  };
+  GameObject& first = scene().CreateObject("first");
+  first.AddComponent<Recorder>("a");
+  Switcher& switcher = *scene().CreateObject("switcher").AddComponent<Switcher>();
+  GameObject& later = scene().CreateObject("later");
+  later.AddComponent<Recorder>("b");
+  GameObject& last = scene().CreateObject("last");
+  last.AddComponent<Recorder>("c");
+  switcher.on = &later;
+  switcher.off = &last;
+  engine.StepFrame();
+  first.SetActive(false);
+  first.SetActive(true);
+  later.SetActive(false);
+  last.SetActive(true);
+  events.clear();
+  engine.StepFrame();
+  EXPECT_EQ(events, (Events{"a.Update", "b.OnEnable", "c.OnDisable", "b.Update"}));
+}
+
 TEST_F(SceneTest, FindWithTagSkipsInactiveObjects) {
   GameObject& hidden = scene().CreateObject("hidden");
   hidden.SetTag("Player");

@@ -82,5 +82,40 @@ TEST_F(RaycastTest, SeesCollidersWhereTheyAreNowAndLogsARayWithoutDirection) {
   EXPECT_TRUE(capture.Contains("has no direction"));
 }
 
+// Colliders are read again only when something changed: a cast made after one that read them all sees
+// every kind of change.
+TEST(RaycastAfterChanges, SeesEveryChangeSinceTheLastRead) {
+  struct Case {
+    const char* name;
+    void (*change)(GameObject& parent, GameObject& block);
+    bool hitsTheMiddle;  // straight down at x = 0
+    bool hitsWhereItWas;  // straight down at x = 3
+  };
+  const Case cases[] = {
+      {"nothing changed", [](GameObject&, GameObject&) {}, false, true},
+      {"the parent moved", [](GameObject& p, GameObject&) { p.GetTransform().SetPosition({-3, 0, 0}); }, true, false},
+      {"the parent grew", [](GameObject& p, GameObject&) { p.GetTransform().SetLocalScale({4, 1, 4}); }, false, false},
+      {"the block moved", [](GameObject&, GameObject& b) { b.GetTransform().SetLocalPosition({}); }, true, false},
+      {"the sphere grew", [](GameObject&, GameObject& b) { b.GetComponent<SphereCollider>()->SetRadius(4); }, true, true},
+      {"the sphere's centre moved",
+       [](GameObject&, GameObject& b) { b.GetComponent<SphereCollider>()->SetCenter({-3, 0, 0}); }, true, false},
+      {"the block left the cast's layer", [](GameObject&, GameObject& b) { b.SetLayer(2); }, false, false},
+  };
+  constexpr std::uint32_t kBlockLayer = 1u << 1;
+  const auto hitsAt = [](float x) { return Physics::Raycast({x, 10, 0}, {0, -1, 0}, 100, kBlockLayer); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine engine;
+    GameObject& parent = Place(engine, "parent", {0, 0, 0});
+    GameObject& block = Place(engine, "block", {3, 0, 0}, &parent);
+    block.SetLayer(1);
+    AddSphere(block, 1.0f, false);
+    ASSERT_TRUE(hitsAt(3));
+    c.change(parent, block);
+    EXPECT_EQ(hitsAt(0), c.hitsTheMiddle);
+    EXPECT_EQ(hitsAt(3), c.hitsWhereItWas);
+  }
+}
+
 }  // namespace
 }  // namespace engine::physics_test
