@@ -72,6 +72,16 @@ TEST_F(WeaponPanel, ABoxOpenedByVideoGivesAMarkedWeaponThatATapEquipsAndSaves) {
   EXPECT_EQ(Data().BOX_COUNT(), 1) << "a video not watched opens nothing";
   EXPECT_EQ(Data().FUWUQI_POOL.size(), 1u);
 
+  // A video still playing when the panel closes opens nothing when it ends.
+  host.SetVideoOutcome(VideoOutcome::Playing);
+  Tap(&main(), "bt_open_box");
+  main().ShowWuQiView(false);
+  host.EndVideo(VideoOutcome::Watched);
+  Step(0.1);
+  EXPECT_EQ(Data().BOX_COUNT(), 1);
+  main().ShowWuQiView(true);
+  Step(1.1);
+
   host.SetVideoOutcome(VideoOutcome::Watched);
   Tap(&main(), "bt_open_box");
   Step(0.1);
