@@ -180,6 +180,7 @@ void LevelManager::EnterLevel(int32_t p_lv) {
   engine::Tween::KillAll();
   if (AdManager* ads = AdManager::Instance()) ads->LoadInterstitial();
   bigLv_goldLevel = -3;
+  playingLevel_ = p_lv;
   leveling = true;
   hitState_ = false;
   endCheck_ = StartCoroutine(EndCheckRoutine());

@@ -75,6 +75,8 @@ class LevelManager : public engine::Behaviour, public SingleInstance<LevelManage
   BigInteger player_atk() const;
   const BigInteger& base_player_atk() const { return _player_atk; }
   int32_t levelProgress() const { return _levelProgress; }
+  // The level number last entered (it may lie past the table, whose last row then plays); 0 before.
+  int32_t playingLevel() const { return playingLevel_; }
   // The value is ignored: the progress is recomputed from the counters and announced.
   void SetlevelProgress(int32_t value);
   int32_t enemy_count_death() const { return _enemy_count_death; }
@@ -145,6 +147,7 @@ class LevelManager : public engine::Behaviour, public SingleInstance<LevelManage
   GoldConfig _cache_goldConfig;
   int32_t _enemy_count_death = 0;
   int32_t _levelProgress = 0;
+  int32_t playingLevel_ = 0;
   float _get_money_count_value = 0.0f;
   BigInteger _player_atk;
   bool hitState_ = false;  // hit, waiting for the revive offer's outcome
