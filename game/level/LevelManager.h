@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,8 @@ class LevelManager : public engine::Behaviour, public SingleInstance<LevelManage
 
  private:
   void DecideMoneyLevel();
+  // Why a built scene cannot give a level that ends (none when it can).
+  static std::optional<std::string> MissingForPlay(const Level& p_scene, const LevelConfig& p_row);
   void ShowTutorial(int32_t p_lv, GameDataManager* data);
   void FillPropTypePool();
   void AttachShipToRig();
