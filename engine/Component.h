@@ -47,8 +47,9 @@ class Component : public Object {
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerStay2D(Collider2D& /*other*/) { triggerStays2D_ = false; }
-  bool ListensToTriggerStay() const { return triggerStays_; }
-  bool ListensToTriggerStay2D() const { return triggerStays2D_; }
+  // Whether stays are worth delivering: a component whose stay step forwards to listeners says so itself.
+  virtual bool ListensToTriggerStay() const { return triggerStays_; }
+  virtual bool ListensToTriggerStay2D() const { return triggerStays2D_; }
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
  protected:
