@@ -23,6 +23,7 @@
 #include "game/level/LevelLight.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Path_Camera.h"
+#include "game/player/PlayArea.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 
@@ -372,10 +373,11 @@ void AutoPilot::KeepOrbit(engine::Vector3 ship, const Threat& target, engine::Ve
   if (std::fabs(step) >= kOrbitStepLow) orbitSign_ = step > 0.0f ? 1.0f : -1.0f;
 }
 
-// Blocks bounce off the view's edges: a ship near one has no way out on that side.
+// Blocks bounce off the view's edges: a ship near one (or near the counters) has no way out there.
 float AutoPilot::EdgePenalty(engine::Vector3 spot) {
   const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
-  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  max.z = game::PlayArea::Current().max.z + game::PlayArea::kShipHalfSize;
   const float nearest = std::min({spot.x - min.x, max.x - spot.x, spot.z - min.z, max.z - spot.z});
   return nearest < kEdgeComfort ? kEdgeWeight * (kEdgeComfort - nearest) : 0.0f;
 }
@@ -385,7 +387,7 @@ engine::Vector3 AutoPilot::InsideView(engine::Vector3 spot) {
   const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
   spot.x = std::clamp(spot.x, min.x + kBoundsMargin, max.x - kBoundsMargin);
   spot.z = std::clamp(spot.z, min.z + kBoundsMargin, max.z - kBoundsMargin);
-  return spot;
+  return game::PlayArea::Current().Clamp(spot);  // where a drag can take the ship
 }
 
 // Room between the ship's body at `spot` and a block, now and a moment ahead.

@@ -1,6 +1,8 @@
 // Which widget the bot taps next, and the tap itself: a press one frame, the release the next.
 #include "ScreenBot.h"
 
+#include "ArmouryBot.h"
+
 #include "EventBot.h"
 
 #include "engine/GameObject.h"
@@ -133,10 +135,10 @@ engine::GameObject* ScreenBot::NextTarget() const {
   }
   if (Shown(ui->view_lottery)) return rewards_.LotteryTarget();
   if (engine::GameObject* event = EventTarget()) return event;
+  if (Shown(ui->view_box_hexin)) return CoreBoxTarget(*ui->view_box_hexin);
   for (engine::GameObject* close :
-       {VisibleWidget(ui->view_box_hexin, "bt_close"),
-        VisibleWidget(ui->view_money, "bt_close"), VisibleWidget(ui->view_yaMaXun, "bt_close"),
-        VisibleWidget(ui->view_sell, "bt_close"), VisibleWidget(ui->view_timeLevel, "bt_close"),
+       {VisibleWidget(ui->view_money, "bt_close"), VisibleWidget(ui->view_yaMaXun, "bt_close"),
+        VisibleWidget(ui->view_sell, "btNo"), VisibleWidget(ui->view_timeLevel, "bt_close"),
         VisibleWidget(ui->view_rate, "btClose"), VisibleWidget(ui->view_share, "btClose")}) {
     if (close != nullptr) return close;
   }
@@ -153,6 +155,7 @@ engine::GameObject* ScreenBot::MainScreenTarget() const {
   if (VisibleWidget(main, "view_MeiRiShouYi") != nullptr) return rewards_.IdleDialogTarget();
   if (resting_) return nullptr;
   if (engine::GameObject* reward = rewards_.MainScreenTarget()) return reward;
+  if (engine::GameObject* armoury = ArmouryTarget(main)) return armoury;
   const std::string_view upgrade = CheaperAffordableUpgrade();
   if (!upgrade.empty()) {
     if (VisibleWidget(main, "viewPlane") == nullptr) {

@@ -8,13 +8,8 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/OpenAlBackend.h"
-#include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/TextureAtlas.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/WorldText.h"
+#include "engine/backend/SceneFrame.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/Window.h"
 #include "engine/platform/DataFolder.h"
@@ -140,45 +135,6 @@ void RunHeadless(engine::Engine& engine, const Options& o) {
   }
 }
 
-// The world as the game camera sees it; the default view until a level sets up its camera.
-engine::WorldView CurrentView() {
-  const engine::Camera* camera = engine::Camera::Main();
-  if (camera == nullptr) return {};
-  const engine::Vector3 position = camera->GetTransform().Position();
-  return {{position.x, position.z}, camera->OrthographicSize()};
-}
-
-// The quads drawn over the world: the labels standing in it (a block's hit points), then the screens.
-struct OverlayLists {
-  engine::DrawList labels;
-  engine::DrawList canvas;
-};
-
-// The world, the labels in it, then the screens' canvas on top.
-void BuildFrame(engine::GlRenderer& renderer, const engine::Scene& scene, const engine::Viewport& picture,
-                OverlayLists& overlay) {
-  engine::FrameBuilder& frame = renderer.Frame();
-  frame.Begin(CurrentView(), static_cast<float>(picture.width) / static_cast<float>(std::max(picture.height, 1)));
-  engine::Canvas* canvas = nullptr;
-  const engine::Camera* const camera = engine::Camera::Main();
-  overlay.labels.Clear();
-  scene.ForEachObject([&](const engine::GameObject& object) {
-    frame.Add(object);
-    if (!object.ActiveInHierarchy()) return;
-    if (canvas == nullptr) canvas = object.GetComponent<engine::Canvas>();
-    engine::Text* const label = object.GetComponent<engine::Text>();
-    if (label != nullptr && camera != nullptr && object.GetComponent<engine::RectTransform>() == nullptr) {
-      engine::WorldText::Add(*label, *camera, overlay.labels);
-    }
-  });
-  engine::WorldText::Flush();
-  overlay.canvas.Clear();
-  if (canvas != nullptr) canvas->Build(overlay.canvas);
-  frame.AddCanvas(overlay.labels);
-  frame.AddCanvas(overlay.canvas);
-  frame.Finish();
-}
-
 // Once a second: draw calls and sprites of the last frame, and the mean frame time.
 class StatsPrinter {
  public:
@@ -201,7 +157,7 @@ class StatsPrinter {
 // time is measured and vsync paces the loop.
 int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o) {
   engine::GlRenderer renderer;
-  OverlayLists overlay;
+  engine::SceneFrame scene;
   StatsPrinter stats;
   std::optional<app::Autoplayer> player;
   if (o.autoplay) player.emplace();
@@ -219,7 +175,9 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
     }
     if (!player && engine::Input::BackPressed()) app::BackKey();
     last = now;
-    BuildFrame(renderer, engine.GetScene(), window.GameViewport(), overlay);
+    const engine::Viewport picture = window.GameViewport();
+    scene.Build(renderer.Frame(), engine.GetScene(),
+                static_cast<float>(picture.width) / static_cast<float>(std::max(picture.height, 1)));
     renderer.Render(window.FramebufferWidth(), window.FramebufferHeight(), window.GameViewport());
     if (o.stats) stats.Frame(now, renderer.Stats());
     if (o.screenshot && limit && frame + 1 == *limit && !engine::SaveScreenshot(window.GameViewport(), *o.screenshot)) {

@@ -105,7 +105,7 @@ void FrameBuilder::AddSprite(const SpriteRenderer& renderer, const Transform& tr
                       texture};
   const std::size_t first = worldQuads_.size();
   if (!PushWorldQuad(quad)) return;
-  PushItem(renderer.SortingOrder(), position.y, texture, first);
+  PushItem(renderer.SortingLayer(), renderer.SortingOrder(), position.y, texture, first);
   ++stats_.sprites;
 }
 
@@ -147,7 +147,7 @@ void FrameBuilder::AddLine(const LineRenderer& line, float depth) {
                    color,
                    kNoTexture});
   }
-  PushItem(0, depth, kNoTexture, first);
+  PushItem(line.SortingLayer(), line.SortingOrder(), depth, kNoTexture, first);
 }
 
 void FrameBuilder::AddParticles(const ParticleSystem& system, const Transform& transform) {
@@ -172,7 +172,7 @@ void FrameBuilder::AddParticles(const ParticleSystem& system, const Transform& t
                    ToBytes(color),
                    kSoftDotTexture});
   }
-  PushItem(0, position.y, kSoftDotTexture, first);
+  PushItem(system.SortingLayer(), system.SortingOrder(), position.y, kSoftDotTexture, first);
 }
 
 bool FrameBuilder::PushWorldQuad(const ClipQuad& quad) {
@@ -187,10 +187,11 @@ bool FrameBuilder::PushWorldQuad(const ClipQuad& quad) {
   return true;
 }
 
-void FrameBuilder::PushItem(int order, float depth, TextureId texture, std::size_t first) {
+void FrameBuilder::PushItem(int layer, int order, float depth, TextureId texture, std::size_t first) {
   const std::size_t count = worldQuads_.size() - first;
   if (count == 0) return;
-  items_.push_back({order, depth, texture, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(count)});
+  items_.push_back(
+      {layer, order, depth, texture, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(count)});
 }
 
 Vector2 FrameBuilder::ToClip(Vector2 world) const {
@@ -201,20 +202,29 @@ void FrameBuilder::AddCanvas(const DrawList& canvas) {
   for (const Quad& quad : canvas.Quads()) PushCanvasQuad(quad);
 }
 
-void FrameBuilder::PushCanvasQuad(const Quad& quad) {
+void FrameBuilder::AddWorldQuads(const DrawList& quads, int layer, int order, float depth) {
+  const std::size_t first = worldQuads_.size();
+  for (const Quad& quad : quads.Quads()) PushWorldQuad(CanvasToClip(quad));
+  if (worldQuads_.size() == first) return;
+  PushItem(layer, order, depth, worldQuads_[first].texture, first);
+}
+
+void FrameBuilder::PushCanvasQuad(const Quad& quad) { canvasQuads_.push_back(CanvasToClip(quad)); }
+
+FrameBuilder::ClipQuad FrameBuilder::CanvasToClip(const Quad& quad) {
   const auto toClip = [](Vector2 p) {
     return Vector2{p.x / kCanvasSize.x * 2.0f - 1.0f, p.y / kCanvasSize.y * 2.0f - 1.0f};
   };
   const Vector2 min = toClip(quad.min);
   const Vector2 max = toClip(quad.max);
-  canvasQuads_.push_back(
-      {{min, {max.x, min.y}, max, {min.x, max.y}}, quad.uvMin, quad.uvMax, ToBytes(quad.color), quad.texture});
+  return {{min, {max.x, min.y}, max, {min.x, max.y}}, quad.uvMin, quad.uvMax, ToBytes(quad.color), quad.texture};
 }
 
 void FrameBuilder::Finish() {
   // The first quad's index breaks ties, so equal items keep the order they were added in.
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    return std::tie(a.order, a.depth, a.texture, a.first) < std::tie(b.order, b.depth, b.texture, b.first);
+    return std::tie(a.layer, a.order, a.depth, a.texture, a.first) <
+           std::tie(b.layer, b.order, b.depth, b.texture, b.first);
   });
   vertices_.clear();
   batches_.clear();

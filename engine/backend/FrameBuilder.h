@@ -49,8 +49,9 @@ struct RenderStats {
   int sprites = 0;  // sprite renderers drawn
 };
 
-// World items are drawn by sorting order, then by world height (higher y later), then grouped by
-// texture; the canvas comes last, in its own order. Storage is reused from frame to frame.
+// World items are drawn by sorting layer, then sorting order, then world height (higher y later),
+// then grouped by texture; the canvas comes last, in its own order, so nothing of the world is ever
+// drawn over it. Storage is reused from frame to frame.
 class FrameBuilder {
  public:
   // A batch's vertices must stay reachable by 16-bit indices.
@@ -63,6 +64,9 @@ class FrameBuilder {
   void Add(const GameObject& object);
   // Canvas quads (1080 × 1920 reference pixels over the whole picture), drawn over the world.
   void AddCanvas(const DrawList& canvas);
+  // Quads in canvas pixels that belong to the world (a text standing in it): one world item, drawn
+  // among the sprites by its layer, order and height.
+  void AddWorldQuads(const DrawList& quads, int layer, int order, float depth);
   // Sorts the world and fills the vertex array and the batches.
   void Finish();
 
@@ -84,6 +88,7 @@ class FrameBuilder {
   };
   // One world item: its quads are [first, first + count) of worldQuads_.
   struct Item {
+    int layer;
     int order;
     float depth;
     TextureId texture;
@@ -100,7 +105,8 @@ class FrameBuilder {
   // Keeps the quad unless it lies wholly outside the picture; false when dropped.
   bool PushWorldQuad(const ClipQuad& quad);
   // Makes the world quads pushed since `first` one item.
-  void PushItem(int order, float depth, TextureId texture, std::size_t first);
+  void PushItem(int layer, int order, float depth, TextureId texture, std::size_t first);
+  static ClipQuad CanvasToClip(const Quad& quad);
   Vector2 ToClip(Vector2 world) const;
   void Emit(const ClipQuad& quad);
   // The texture itself, or none (logged once) when the registry does not know it.

@@ -22,11 +22,18 @@ class LineRenderer : public Component {
   void SetWidth(float width) { width_ = width; }
   Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
+  // As a sprite's: the layer first, then the order within it.
+  int SortingLayer() const { return sortingLayer_; }
+  void SetSortingLayer(int layer) { sortingLayer_ = layer; }
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
 
  private:
   std::vector<Vector3> positions_;
   float width_ = 0.1f;
   Color color_;
+  int sortingLayer_ = 0;
+  int sortingOrder_ = 0;
 };
 
 }  // namespace engine

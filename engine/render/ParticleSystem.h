@@ -22,6 +22,11 @@ class ParticleSystem : public Component {
   bool IsPlaying() const { return playing_; }
   // Seconds into the current play (within the current loop when looping).
   float Time() const { return static_cast<float>(time_); }
+  // As a sprite's: the layer first, then the order within it.
+  int SortingLayer() const { return sortingLayer_; }
+  void SetSortingLayer(int layer) { sortingLayer_ = layer; }
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -35,6 +40,8 @@ class ParticleSystem : public Component {
   bool looping_ = false;
   bool playOnAwake_ = true;
   bool playing_ = false;
+  int sortingLayer_ = 0;
+  int sortingOrder_ = 0;
 };
 
 }  // namespace engine

@@ -17,7 +17,9 @@ class SpriteRenderer : public Component {
   void SetSprite(const Sprite* sprite) { sprite_ = sprite != nullptr ? std::optional<Sprite>(*sprite) : std::nullopt; }
   Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
-  // Higher orders are drawn over lower ones.
+  // A higher layer is drawn over every lower one; within a layer, higher orders over lower ones.
+  int SortingLayer() const { return sortingLayer_; }
+  void SetSortingLayer(int layer) { sortingLayer_ = layer; }
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   bool FlipX() const { return flipX_; }
@@ -30,6 +32,7 @@ class SpriteRenderer : public Component {
  private:
   std::optional<Sprite> sprite_;
   Color color_;
+  int sortingLayer_ = 0;
   int sortingOrder_ = 0;
   bool flipX_ = false;
   bool onCanvas_ = false;

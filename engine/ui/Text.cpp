@@ -71,6 +71,8 @@ float Text::PreferredWidth() { return LaidOut(RectTransform::PlacementOf(GetGame
 
 float Text::PreferredHeight() { return LaidOut(RectTransform::PlacementOf(GetGameObject()).size).Height(); }
 
+float Text::PreferredWidthIn(Vector2 area) { return LaidOut(area).Width(); }
+
 int Text::LineCount() { return LaidOut(RectTransform::PlacementOf(GetGameObject()).size).LineCount(); }
 
 const TextLayout& Text::LaidOut(Vector2 area) {

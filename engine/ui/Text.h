@@ -31,10 +31,19 @@ class Text : public Graphic {
   float OutlineWidth() const { return outlineWidth_; }  // canvas pixels; 0 draws no outline
   void SetOutlineWidth(float width) { outlineWidth_ = width; }
 
+  // Where a text that stands in the world (no rect transform) is drawn among the world's sprites:
+  // with its layer and order, so a covered block's label is covered with it.
+  int SortingLayer() const { return sortingLayer_; }
+  void SetSortingLayer(int layer) { sortingLayer_ = layer; }
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
   // Laid out in the widget's current rectangle: the widest line, the block's height, its lines.
   float PreferredWidth();
   float PreferredHeight();
   int LineCount();
+  // The widest line when laid out in `area` (canvas pixels): for a text without a rect transform.
+  float PreferredWidthIn(Vector2 area);
 
   void AddQuads(QuadSink& sink, const Placement& placement) override;
 
@@ -47,6 +56,8 @@ class Text : public Graphic {
   TextStyle style_;
   Color outlineColor_{0.0f, 0.0f, 0.0f, 1.0f};
   float outlineWidth_ = 0.0f;
+  int sortingLayer_ = 0;
+  int sortingOrder_ = 0;
   TextLayout layout_;
   Vector2 laidOutArea_{-1.0f, -1.0f};
   int laidOutGeneration_ = -1;

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/DrawLayers.h"
 #include "game/core/EffectManager.h"
 
 #include <iterator>
@@ -39,6 +40,7 @@ void Build(engine::GameObject& root, Look look) {
   particles.SetDuration(look.seconds);
   particles.SetLooping(false);
   particles.SetPlayOnAwake(true);
+  particles.SetSortingLayer(DrawLayers::kEffects);
 }
 
 }  // namespace

@@ -15,7 +15,14 @@ void Raise(FreeEventListener GameDataManager::*event) {
 
 }  // namespace
 
-GameData::GameData() : _MONEY_COUNT_LIMIT(engine::Random::Range(9.55f, 9.78f)) {
+namespace {
+
+constexpr float kLowestCeiling = 9.55f;
+constexpr float kHighestCeiling = 9.78f;
+
+}  // namespace
+
+GameData::GameData() : _MONEY_COUNT_LIMIT(engine::Random::Range(kLowestCeiling, kHighestCeiling)) {
   SetBOX_COUNT_3STAR(0);
   SetGOLD_COUNT(500);
   SetTICKETS_COUNT(100);
@@ -40,6 +47,11 @@ void GameData::SetACTIVITE_MONEY_STATE(bool value) {
 void GameData::SetMONEY_COUNT(float value) {
   _MONEY_COUNT = std::min(value, _MONEY_COUNT_LIMIT);
   Raise(&GameDataManager::event_money_count);
+}
+
+void GameData::LoadMONEY_COUNT(float value) {
+  if (value > _MONEY_COUNT_LIMIT) _MONEY_COUNT_LIMIT = std::min(value, kHighestCeiling);
+  SetMONEY_COUNT(value);
 }
 
 void GameData::SetBOX_COUNT(int32_t value) {

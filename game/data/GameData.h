@@ -56,6 +56,9 @@ class GameData {
   float MONEY_COUNT() const { return _MONEY_COUNT; }
   // Stores the smaller of `value` and the ceiling.
   void SetMONEY_COUNT(float value);
+  // The saved balance, read back: the ceiling is drawn anew each run, so it rises (up to the top of
+  // its range) to keep what was saved under an earlier, higher one.
+  void LoadMONEY_COUNT(float value);
   int32_t BOX_COUNT() const { return _BOX_COUNT; }
   void SetBOX_COUNT(int32_t value);
   int32_t BOX_COUNT_3STAR() const { return _BOX_COUNT_3STAR; }

@@ -341,7 +341,7 @@ const std::array<Member, 34> kMembers = {
     PropertyMember<&GameData::HEXIN_ID, &GameData::SetHEXIN_ID>("HEXIN_ID"),
     PropertyMember<&GameData::activiteType, &GameData::SetactiviteType>("activiteType"),
     PropertyMember<&GameData::ACTIVITE_MONEY_STATE, &GameData::SetACTIVITE_MONEY_STATE>("ACTIVITE_MONEY_STATE"),
-    PropertyMember<&GameData::MONEY_COUNT, &GameData::SetMONEY_COUNT>("MONEY_COUNT"),
+    PropertyMember<&GameData::MONEY_COUNT, &GameData::LoadMONEY_COUNT>("MONEY_COUNT"),
     PropertyMember<&GameData::BOX_COUNT, &GameData::SetBOX_COUNT>("BOX_COUNT"),
     PropertyMember<&GameData::BOX_COUNT_3STAR, &GameData::SetBOX_COUNT_3STAR>("BOX_COUNT_3STAR"),
     PropertyMember<&GameData::GOLD_COUNT, &GameData::SetGOLD_COUNT>("GOLD_COUNT"),

@@ -12,11 +12,13 @@
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/core/DrawLayers.h"
 #include "game/core/God.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/enemy/Boss01.h"
 #include "game/enemy/Boss02.h"
 #include "game/enemy/Boss05.h"
+#include "game/enemy/EnemyTemplates.h"
 
 #include <fmt/core.h>
 
@@ -47,7 +49,9 @@ engine::GameObject& Part(engine::GameObject& parent, std::string name) {
 
 void ShowSprite(engine::GameObject& object, const std::string& sprite, float scale) {
   object.GetTransform().SetLocalScale({scale, scale, scale});
-  object.AddComponent<engine::SpriteRenderer>()->SetSprite(engine::Resources::FindSprite(sprite));
+  auto* renderer = object.AddComponent<engine::SpriteRenderer>();
+  renderer->SetSprite(engine::Resources::FindSprite(sprite));
+  renderer->SetSortingLayer(DrawLayers::kBlocks);
 }
 
 engine::SphereCollider& AddTrigger(engine::GameObject& object, float radius, int layer) {
@@ -71,11 +75,7 @@ void BuildBlockParts(engine::GameObject& root, int look) {
   for (int level = 1; level <= Enemy::kColorLevels; ++level) {
     ShowSprite(Part(body, fmt::format("lv{}", level)), fmt::format("Image/enemy{:02}_{}", look, level), kSpriteScale);
   }
-  auto* text = Part(Part(p, std::string(Enemy::NAME_TEXT)), "Text").AddComponent<engine::Text>();
-  text->SetFontSize(kLabelFontSize);
-  text->SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-  text->SetOutlineWidth(2.0f);
-  text->SetRaycastTarget(false);
+  EnemyTemplates::AddLabel(p, kLabelFontSize);
   engine::GameObject& ornament = Part(p, std::string(Enemy::NAME_ORNAMENT));
   ShowSprite(ornament, fmt::format("Image/enemy{:02}_ornament", look), kSpriteScale);
   ornament.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
@@ -90,6 +90,7 @@ engine::GameObject& Fire(engine::GameObject& parent, std::string name, float rad
   AddTrigger(fire, radius, PhysicsLayers::kDefault);
   auto* sprite = Part(fire, "image").AddComponent<engine::SpriteRenderer>();
   sprite->SetSprite(engine::Resources::FindSprite("Image/huozhu"));
+  sprite->SetSortingLayer(DrawLayers::kBlocks);
   sprite->SetSortingOrder(order);
   sprite->GetTransform().SetLocalScale({2.0f * radius, 2.0f * radius, 2.0f * radius});
   fire.SetActive(false);

@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/AudioManager.h"
+#include "game/core/DrawLayers.h"
 #include "game/core/EffectManager.h"
 #include "game/core/God.h"
 #include "game/core/TriggerEventListener.h"
@@ -87,9 +88,11 @@ void DropPowerUp(PropType p_type, engine::Vector3 p_pos) {
   if (PropManager* props = PropManager::Instance()) props->Create(p_type, p_pos);
 }
 
+// A hit past the last point leaves the count below zero; the label never shows less than 0.
 std::string HpText(const BigInteger& p_hp) {
+  const BigInteger shown = p_hp > BigInteger(0) ? p_hp : BigInteger(0);
   const God* god = God::Instance();
-  return god != nullptr ? god->BigIntToString(p_hp) : p_hp.ToString();
+  return god != nullptr ? god->BigIntToString(shown) : shown.ToString();
 }
 
 // The label's colour by colour level 1 to 5.
@@ -292,8 +295,12 @@ void Enemy::Subscribe() {
 }
 
 // Every new instance owns three sorting steps: the body, the ornament above or under it, the label.
-// The label is a UI text, which takes its order from the canvas, so only the sprites are ordered here.
+// The label stands in the world with them, so a block drawn over another covers its label too.
 void Enemy::SetDrawingOrder(int32_t p_layer) {
+  if (engine::Text* label = _text.Get()) {
+    label->SetSortingLayer(DrawLayers::kBlocks);
+    label->SetSortingOrder(p_layer + 2);
+  }
   for (const engine::Ref<engine::GameObject>& sprite : _bodys) {
     if (auto* renderer = sprite ? sprite->GetComponent<engine::SpriteRenderer>() : nullptr) {
       renderer->SetSortingOrder(p_layer);

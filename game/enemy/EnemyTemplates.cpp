@@ -13,6 +13,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/core/DrawLayers.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyManager.h"
@@ -35,7 +36,11 @@ constexpr float kBodyScale = 1.2f;
 constexpr float kStarPointReach = 0.6f;
 constexpr float kStarPointRadius = 0.25f;
 constexpr float kChaseSpeed = 3.0f;
-constexpr int kLabelFontSize = 36;
+constexpr int kLabelFontSize = 40;
+// The label's area is the world text's, scaled down to about the body's inner width at scale 1.
+constexpr float kLabelScale = 0.45f;
+constexpr float kLabelOutline = 5.0f;  // canvas pixels at scale 1
+constexpr engine::Color kLabelOutlineColor{0.04f, 0.05f, 0.12f, 1.0f};
 constexpr float kLineWidth = 0.08f;
 constexpr float kSkillSeconds = 0.5f;
 
@@ -44,7 +49,9 @@ engine::GameObject& Part(engine::GameObject& parent, std::string name) {
 }
 
 void ShowSprite(engine::GameObject& object, const std::string& sprite) {
-  object.AddComponent<engine::SpriteRenderer>()->SetSprite(engine::Resources::FindSprite(sprite));
+  auto* renderer = object.AddComponent<engine::SpriteRenderer>();
+  renderer->SetSprite(engine::Resources::FindSprite(sprite));
+  renderer->SetSortingLayer(DrawLayers::kBlocks);
 }
 
 void AddTrigger(engine::GameObject& object, float radius) {
@@ -64,15 +71,6 @@ void BuildBody(engine::GameObject& p, int type) {
   for (int level = 1; level <= Enemy::kColorLevels; ++level) {
     ShowSprite(Part(body, fmt::format("lv{}", level)), fmt::format("Image/enemy{:02}_{}", type, level));
   }
-}
-
-void BuildLabel(engine::GameObject& p) {
-  engine::GameObject& label = Part(p, std::string(Enemy::NAME_TEXT));
-  auto* text = Part(label, "Text").AddComponent<engine::Text>();
-  text->SetFontSize(kLabelFontSize);
-  text->SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-  text->SetOutlineWidth(2.0f);
-  text->SetRaycastTarget(false);
 }
 
 // Laid flat, so that spinning about its own forward axis turns it on the field. The star's capture
@@ -109,7 +107,7 @@ void BuildBlock(engine::GameObject& root, int type) {
   root.AddComponent<engine::NavAgent>()->SetSpeed(kChaseSpeed);
   engine::GameObject& p = Part(root, "p");
   BuildBody(p, type);
-  BuildLabel(p);
+  EnemyTemplates::AddLabel(p, kLabelFontSize);
   BuildOrnament(p, type);
   engine::GameObject& warning = Part(root, std::string(Enemy::NAME_WARNING));
   AddTrigger(warning, EnemyTemplates::kWarningRadius);
@@ -123,12 +121,25 @@ void BuildBlock(engine::GameObject& root, int type) {
 
 void BuildLine(engine::GameObject& root, engine::Color color) {
   auto* line = root.AddComponent<engine::LineRenderer>();
+  line->SetSortingLayer(DrawLayers::kBlocks);
   line->SetPositionCount(2);
   line->SetWidth(kLineWidth);
   line->SetColor(color);
 }
 
 }  // namespace
+
+void EnemyTemplates::AddLabel(engine::GameObject& p, float fontSize) {
+  engine::GameObject& label = Part(Part(p, std::string(Enemy::NAME_TEXT)), "Text");
+  label.GetTransform().SetLocalScale({kLabelScale, kLabelScale, kLabelScale});
+  auto* text = label.AddComponent<engine::Text>();
+  text->SetFontSize(static_cast<int>(std::lround(fontSize / kLabelScale)));
+  text->SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+  text->SetOutlineColor(kLabelOutlineColor);
+  text->SetOutlineWidth(kLabelOutline / kLabelScale);
+  text->SetRaycastTarget(false);
+  text->SetSortingLayer(DrawLayers::kBlocks);
+}
 
 void EnemyTemplates::RegisterAll() {
   for (int type = 1; type <= kTypes; ++type) {

@@ -3,6 +3,10 @@
 
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class EnemyTemplates {
@@ -15,6 +19,10 @@ class EnemyTemplates {
 
   // "Enemy/Enemy001" … "Enemy/Enemy013", "Enemy/HpLineRender", "Enemy/BuffLineRender".
   static void RegisterAll();
+  // The hit-point label "text/Text" under a block's "p": `fontSize` canvas pixels high on a block of
+  // scale 1, growing and shrinking with the block, with a dark outline that reads on every body
+  // colour. The world text shrinks a long number to the label's width.
+  static void AddLabel(engine::GameObject& p, float fontSize);
 };
 
 }  // namespace game

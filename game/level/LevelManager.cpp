@@ -180,6 +180,7 @@ void LevelManager::EnterLevel(int32_t p_lv) {
   engine::Tween::KillAll();
   if (AdManager* ads = AdManager::Instance()) ads->LoadInterstitial();
   bigLv_goldLevel = -3;
+  playingLevel_ = p_lv;
   leveling = true;
   hitState_ = false;
   endCheck_ = StartCoroutine(EndCheckRoutine());
@@ -206,10 +207,17 @@ void LevelManager::EnterLevel(int32_t p_lv) {
     ExitLevel(false, true);
     return;
   }
+  _enemyTypePool = SplitEnemyTypes(_levelConfig.foeid);
+  if (const std::optional<std::string> missing = MissingForPlay(*scene, _levelConfig)) {
+    engine::Log::Error("level {}: scene \"{}\" cannot be played: {}; back to the main screen", _levelConfig.id,
+                       _levelConfig.map_id, *missing);
+    engine::Engine::Current().GetScene().Destroy(scene->GetGameObject());
+    ExitLevel(false, true);
+    return;
+  }
   levelCache = scene;
   AttachShipToRig();
   ReadShipValues(data);
-  _enemyTypePool = SplitEnemyTypes(_levelConfig.foeid);
   InitEnemyInfo();
   _enemy_count_death = 0;
   _get_gold_count = BigInteger(0);
@@ -219,6 +227,14 @@ void LevelManager::EnterLevel(int32_t p_lv) {
   CreateEnemy();
   RecomputeProgress();
   if (PlayerManager* players = PlayerManager::Instance()) players->SetShot(true);
+}
+
+// What a level with blocks cannot end without: the exit door that takes the ship out once they are
+// ground. (A level without blocks is an empty field that ends when it is left.)
+std::optional<std::string> LevelManager::MissingForPlay(const Level& p_scene, const LevelConfig& p_row) {
+  if (BigInteger(std::string_view(p_row.blood_total)).Sign() <= 0) return std::nullopt;
+  if (p_scene.GetGameObject().GetComponentInChildren<LevelLight>(true) == nullptr) return "it has no exit door";
+  return std::nullopt;
 }
 
 void LevelManager::ShowTutorial(int32_t p_lv, GameDataManager* data) {

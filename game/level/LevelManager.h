@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ class LevelManager : public engine::Behaviour, public SingleInstance<LevelManage
   BigInteger player_atk() const;
   const BigInteger& base_player_atk() const { return _player_atk; }
   int32_t levelProgress() const { return _levelProgress; }
+  // The level number last entered (it may lie past the table, whose last row then plays); 0 before.
+  int32_t playingLevel() const { return playingLevel_; }
   // The value is ignored: the progress is recomputed from the counters and announced.
   void SetlevelProgress(int32_t value);
   int32_t enemy_count_death() const { return _enemy_count_death; }
@@ -121,6 +124,8 @@ class LevelManager : public engine::Behaviour, public SingleInstance<LevelManage
 
  private:
   void DecideMoneyLevel();
+  // Why a built scene cannot give a level that ends (none when it can).
+  static std::optional<std::string> MissingForPlay(const Level& p_scene, const LevelConfig& p_row);
   void ShowTutorial(int32_t p_lv, GameDataManager* data);
   void FillPropTypePool();
   void AttachShipToRig();
@@ -145,6 +150,7 @@ class LevelManager : public engine::Behaviour, public SingleInstance<LevelManage
   GoldConfig _cache_goldConfig;
   int32_t _enemy_count_death = 0;
   int32_t _levelProgress = 0;
+  int32_t playingLevel_ = 0;
   float _get_money_count_value = 0.0f;
   BigInteger _player_atk;
   bool hitState_ = false;  // hit, waiting for the revive offer's outcome

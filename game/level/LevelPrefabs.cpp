@@ -9,6 +9,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/core/DrawLayers.h"
 #include "game/level/CalcBorder.h"
 #include "game/level/CameraCtrl.h"
 #include "game/level/HeroPoint.h"
@@ -40,9 +41,11 @@ constexpr int kHeroOrder = 55;
 
 constexpr engine::Color kSpawnTint{1.0f, 1.0f, 1.0f, 0.5f};
 
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view sprite, int order) {
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view sprite, int order,
+                                  int layer = DrawLayers::kGround) {
   engine::SpriteRenderer& renderer = *object.AddComponent<engine::SpriteRenderer>();
   renderer.SetSprite(engine::Resources::FindSprite(sprite));
+  renderer.SetSortingLayer(layer);
   renderer.SetSortingOrder(order);
   return renderer;
 }
@@ -104,11 +107,11 @@ void BuildDoor(engine::GameObject& root) {
   animator.AddState("idle", 1.0f);
   animator.AddState(std::string(LevelLight::kAnimation), LevelLight::kOverDelay);
   engine::GameObject& door = AddChild(root, "door", engine::Vector3::Zero(), {2.4f, 1.0f, 2.4f});
-  AddSprite(door, "Image/door", kDoorOrder);
+  AddSprite(door, "Image/door", kDoorOrder, DrawLayers::kDoor);
   engine::GameObject& glow = AddChild(root, "glow", engine::Vector3::Zero(), {3.6f, 1.0f, 3.6f});
   LevelLight& light = *root.AddComponent<LevelLight>();
   light.mDoor = &door;
-  light.mSprite = &AddSprite(glow, "Image/door_glow", kDoorOrder + 1);
+  light.mSprite = &AddSprite(glow, "Image/door_glow", kDoorOrder + 1, DrawLayers::kDoor);
   light.mAni = &animator;
 }
 

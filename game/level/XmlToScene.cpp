@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "game/data/XmlNesting.h"
 #include "game/level/Level.h"
+#include "game/level/Path_Camera.h"
 
 #include <charconv>
 #include <cmath>
@@ -85,6 +86,12 @@ engine::GameObject* InstantiatePrefab(const std::string& objectName, engine::Gam
   return engine::Resources::Exists(path) ? engine::Resources::Instantiate(path, &parent) : nullptr;
 }
 
+// Neither a template nor a group of objects: a misspelt template, most likely. A camera stop may hold
+// no spawn points, so the stops' own group is not asked.
+bool IsUnknownObject(const pugi::xml_node& element, const engine::GameObject& parent) {
+  return !element.child("gameObject") && parent.Name() != Path_Camera::kStopsGroup;
+}
+
 pugi::xml_node FindScene(const pugi::xml_document& document) {
   return document.find_node([](const pugi::xml_node& node) { return IsElement(node, "scene"); });
 }
@@ -127,12 +134,13 @@ Level* XmlToScene::LoadScene(std::string_view p_name) {
   Level& level = *root.AddComponent<Level>();
   level.length = length;
   level.layer_height = static_cast<float>(height);
-  CreateObject(scene, root, file);
+  std::set<std::string> unknown;
+  CreateObject(scene, root, file, unknown);
   return &level;
 }
 
 void XmlToScene::CreateObject(const pugi::xml_node& p_parentNode, engine::GameObject& p_parentObj,
-                              std::string_view p_file) {
+                              std::string_view p_file, std::set<std::string>& p_unknown) {
   for (const pugi::xml_node& element : p_parentNode.children("gameObject")) {
     const std::string objectName = element.attribute("objectName").value();
     Placement placement;
@@ -146,7 +154,13 @@ void XmlToScene::CreateObject(const pugi::xml_node& p_parentNode, engine::GameOb
     if (!fromTemplate) made = &p_parentObj.GetScene().CreateObject(objectName, &p_parentObj);
     made->SetName(objectName);
     Place(*made, placement);
-    if (!fromTemplate) CreateObject(element, *made, p_file);
+    if (fromTemplate) continue;
+    if (IsUnknownObject(element, p_parentObj) && p_unknown.insert(objectName).second) {
+      engine::Log::Warning("scene file '{}': '{}' is no object the game knows (no template {}{}, nothing inside it); "
+                           "built as an empty object",
+                           p_file, objectName, kPrefabPath, objectName);
+    }
+    CreateObject(element, *made, p_file, p_unknown);
   }
 }
 

@@ -2,6 +2,8 @@
 // as empty groups, under a root that carries the Level.
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -25,9 +27,10 @@ class XmlToScene {
   static Level* LoadScene(std::string_view p_name);
 
  private:
-  // The objects of the `gameObject` children of `p_parentNode`, under `p_parentObj`.
+  // The objects of the `gameObject` children of `p_parentNode`, under `p_parentObj`. `p_unknown`: the
+  // names already reported as neither a template nor a group, so that each is logged once.
   static void CreateObject(const pugi::xml_node& p_parentNode, engine::GameObject& p_parentObj,
-                           std::string_view p_file);
+                           std::string_view p_file, std::set<std::string>& p_unknown);
 };
 
 }  // namespace game

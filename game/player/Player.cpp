@@ -25,7 +25,7 @@
 #include "game/enemy/GoldAnimation.h"
 #include "game/level/LevelLight.h"
 #include "game/level/LevelManager.h"
-#include "game/level/Path_Camera.h"
+#include "game/player/PlayArea.h"
 #include "game/player/HeXin.h"
 #include "game/player/PatternBullet.h"
 #include "game/player/PlayerManager.h"
@@ -335,9 +335,7 @@ void Player::HandleTouch() {
     if (!RaycastGround(&hit) || !m_isTouch) return;
     // The ship keeps the offset it had to the finger when the press began.
     const engine::Vector3 target = engine::Vector3{hit.x, at.y, hit.z} - _recordPlanePos;
-    const engine::Vector3& min = Path_Camera::MIN_WORLD_REALTIME;
-    const engine::Vector3& max = Path_Camera::MAX_WORLD_REALTIME;
-    _targetPos = {std::clamp(target.x, min.x, max.x), target.y, std::clamp(target.z, min.z, max.z)};
+    _targetPos = PlayArea::Current().Clamp(target);
   } else if (engine::Input::PointerUp()) {
     if (m_isTouch) ShowSlowMotion(true);
     m_isTouch = false;

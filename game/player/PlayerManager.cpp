@@ -97,6 +97,10 @@ void PlayerManager::RefreshHeXin() {
   if (player && player->mHeXin && data != nullptr) player->mHeXin->SetHeXin(data->gameData.HEXIN_ID());
 }
 
+void PlayerManager::ShowHeXin(int32_t p_id) {
+  if (player && player->mHeXin) player->mHeXin->SetHeXin(p_id);
+}
+
 void PlayerManager::RefreshWuQi() {
   const GameDataManager* data = GameDataManager::Instance();
   if (data == nullptr) return;

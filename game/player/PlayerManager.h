@@ -45,6 +45,8 @@ class PlayerManager : public engine::Behaviour, public SingleInstance<PlayerMana
   Player* Create(PlayerType p_type, engine::Vector3 p_pos);
   void Recycle(Player* p_player);
   void RefreshHeXin();
+  // Shows core p_id on the ship without equipping it (a preview in the cores tab).
+  void ShowHeXin(int32_t p_id);
   // Fits the weapon of the save data in place of the one carried.
   void RefreshWuQi();
   // A type whose template is not registered yet leaves the ship without a weapon (logged).

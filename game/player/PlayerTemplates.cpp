@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/DrawLayers.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/player/HeXin.h"
 #include "game/player/Player.h"
@@ -59,6 +60,7 @@ engine::SpriteRenderer& Picture(engine::GameObject& object, std::string_view spr
   object.GetTransform().SetLocalScale({size, size, size});
   engine::SpriteRenderer& renderer = *object.AddComponent<engine::SpriteRenderer>();
   renderer.SetSprite(engine::Resources::FindSprite(sprite));
+  renderer.SetSortingLayer(DrawLayers::kShip);
   renderer.SetSortingOrder(order);
   return renderer;
 }

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/core/DrawLayers.h"
 #include "game/level/LevelManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -132,6 +133,7 @@ Prop* PropManager::Build(PropType p_type, std::string_view p_name, engine::Vecto
   engine::GameObject* copy = engine::Resources::Instantiate(path, &GetGameObject());
   if (copy == nullptr) return nullptr;
   if (auto* sprite = copy->GetComponentInChildren<engine::SpriteRenderer>(true)) {
+    sprite->SetSortingLayer(DrawLayers::kCoins);
     sprite->SetSortingOrder(orderInLayer + kDropOrderOffset);
   }
   copy->SetName(std::string(p_name));

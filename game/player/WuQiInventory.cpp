@@ -95,6 +95,36 @@ std::optional<BigInteger> WuQiInventory::Price(const FuWuQiProperty& p_weapon, i
   }
 }
 
+std::optional<WuQiInventory::Step> WuQiInventory::CheapestUpgrade(const FuWuQiProperty& p_weapon) {
+  std::optional<Step> cheapest;
+  for (size_t row = 0; row < p_weapon.hasProperty.size(); ++row) {
+    const std::optional<BigInteger> price = Price(p_weapon, p_weapon.hasProperty[row]);
+    if (price && (!cheapest || *price < cheapest->price)) cheapest = Step{static_cast<int32_t>(row), *price};
+  }
+  return cheapest;
+}
+
+BigInteger WuQiInventory::Firepower(const FuWuQiProperty& p_weapon) {
+  const PlayerManager* const players = PlayerManager::Instance();
+  const std::optional<ConfigFuWuQi> row = players != nullptr ? players->GetConfigWuQi(p_weapon.PROPERTY_TYPE, p_weapon.PROPERTY_ATK_LV) : std::nullopt;
+  if (!row) return BigInteger(0);
+  return BigInteger::Parse(row->atk).value_or(BigInteger(0));
+}
+
+int32_t WuQiInventory::Strongest(const GameData& p_data) {
+  const FuWuQiProperty* const equipped = Equipped(p_data);
+  int32_t best = equipped != nullptr ? p_data.FUWUQI_ID : 0;
+  BigInteger bestFirepower = equipped != nullptr ? Firepower(*equipped) : BigInteger(-1);
+  for (size_t i = 0; i < p_data.FUWUQI_POOL.size(); ++i) {
+    const BigInteger firepower = Firepower(p_data.FUWUQI_POOL[i]);
+    if (firepower > bestFirepower) {
+      best = static_cast<int32_t>(i);
+      bestFirepower = firepower;
+    }
+  }
+  return best;
+}
+
 bool WuQiInventory::CanBuyAnyUpgrade(const GameData& p_data) {
   const FuWuQiProperty* const weapon = Equipped(p_data);
   if (weapon == nullptr) return false;

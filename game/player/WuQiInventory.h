@@ -35,6 +35,16 @@ class WuQiInventory {
   static int32_t TopLevel(const FuWuQiProperty& p_weapon, int32_t p_kind);
   // The price of raising kind p_kind one level; none at its top level or for a broken table row.
   static std::optional<BigInteger> Price(const FuWuQiProperty& p_weapon, int32_t p_kind);
+  // The cheapest property row of p_weapon that can still rise, with its price.
+  struct Step {
+    int32_t row;
+    BigInteger price;
+  };
+  static std::optional<Step> CheapestUpgrade(const FuWuQiProperty& p_weapon);
+  // The weapon's firepower at its level by the weapon table (0 without firepower or a row).
+  static BigInteger Firepower(const FuWuQiProperty& p_weapon);
+  // The owned weapon with the most firepower; the equipped one among equals, else the first.
+  static int32_t Strongest(const GameData& p_data);
   // Some property of the equipped weapon can be raised with the gold held.
   static bool CanBuyAnyUpgrade(const GameData& p_data);
 

@@ -11,6 +11,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/core/DrawLayers.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/player/CircleShot.h"
 #include "game/player/DelayBulletRecyle.h"
@@ -81,6 +82,7 @@ void Picture(engine::GameObject& object, std::string_view sprite, engine::Vector
   look.GetTransform().SetLocalScale(scale);
   engine::SpriteRenderer& renderer = *look.AddComponent<engine::SpriteRenderer>();
   renderer.SetSprite(engine::Resources::FindSprite(sprite));
+  renderer.SetSortingLayer(order >= kBulletOrder ? DrawLayers::kBullets : DrawLayers::kShip);
   renderer.SetSortingOrder(order);
 }
 
@@ -230,6 +232,7 @@ engine::GameObject& Beam(engine::GameObject& root, std::string name, float turn)
   look.GetTransform().SetLocalScale({1.0f, 1.0f, kLength});
   engine::SpriteRenderer& renderer = *look.AddComponent<engine::SpriteRenderer>();
   renderer.SetSprite(engine::Resources::FindSprite("Image/line"));
+  renderer.SetSortingLayer(DrawLayers::kBullets);
   renderer.SetSortingOrder(kWeaponOrder);
   beam.SetActive(false);
   return beam;

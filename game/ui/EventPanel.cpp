@@ -32,8 +32,9 @@ void EventPanel::Awake() {
 
 void EventPanel::OnDisable() { CancelInvoke("ActiveMoneyTime"); }
 
-void EventPanel::Show(bool /*p_first*/) {
-  Show();
+void EventPanel::Show(bool /*p_first*/) { Show(); }
+
+void EventPanel::OnEnable() {
   const GameDataManager* const manager = GameDataManager::Instance();
   if (manager == nullptr) return;
   if (text_time) SetShown(&text_time->GetGameObject(), true);

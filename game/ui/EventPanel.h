@@ -30,6 +30,8 @@ class EventPanel : public ClosablePanel {
   engine::Ref<engine::Text> text_time;
 
   void Awake() override;
+  // Shown any way: the points, the screen's own widgets and the timer, from the record as it is now.
+  void OnEnable() override;
   // Hidden any way (its close buttons, the back key): the timer stops.
   void OnDisable() override;
 

@@ -10,6 +10,7 @@
 #include "game/ui/FocusPause.h"
 #include "game/ui/View_Self.h"
 #include "game/ui/View_box_hexin.h"
+#include "game/ui/View_main_hexin.h"
 #include "game/ui/View_game.h"
 #include "game/ui/View_gameblack.h"
 #include "game/ui/View_getWuQi.h"
@@ -71,6 +72,7 @@ UIMananger& UIMananger::CreateScreens(engine::GameObject& parent) {
   ui.view_lottery = &ViewPanel::Create<View_lottery>(screens, "View_lottery");
   ui.view_money = &ViewPanel::Create<View_money>(screens, "View_money");
   ui.view_yaMaXun = &ViewPanel::Create<View_yamaxun>(screens, "View_yamaxun");
+  ui.view_main_hexin = &ViewPanel::Create<View_main_hexin>(screens, "View_main_hexin");
   ui.view_box_hexin = &ViewPanel::Create<View_box_hexin>(screens, "View_box_hexin");
   ui.view_sell = &ViewPanel::Create<View_Self>(screens, "View_Self");
   ui.view_rate = &ViewPanel::Create<View_rateUs>(screens, "View_rateUs");

@@ -21,6 +21,7 @@ class View_logo;
 class View_loginReward;
 class View_lottery;
 class View_main;
+class View_main_hexin;
 class View_money;
 class View_over;
 class View_prompt;
@@ -55,6 +56,7 @@ class UIMananger : public engine::Behaviour, public SingleInstance<UIMananger> {
   engine::Ref<View_rateUs> view_rate;
   engine::Ref<View_share> view_share;
   engine::Ref<View_box_hexin> view_box_hexin;  // the core box
+  engine::Ref<View_main_hexin> view_main_hexin;  // the cores tab
   engine::Ref<View_Self> view_sell;            // the sell confirmation
   engine::Ref<View_quit> view_quit;            // asked before quitting
 

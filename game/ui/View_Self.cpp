@@ -36,4 +36,9 @@ void View_Self::BtNoCallback() {
   Hide();
 }
 
+bool View_Self::OnBackKey() {
+  BtNoCallback();
+  return true;
+}
+
 }  // namespace game

@@ -22,6 +22,8 @@ class View_Self : public ViewPanel {
   void OnEnable() override;
   void BtYesCallback();
   void BtNoCallback();
+  // Back answers no.
+  bool OnBackKey() override;
 };
 
 }  // namespace game

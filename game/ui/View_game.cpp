@@ -152,10 +152,14 @@ void View_game::OnEnable() {
   if (text_box_count) text_box_count->SetText("0");
   if (text_enemy_count) text_enemy_count->SetText(String(kProgressText) + "100%");
   const GameDataManager* const data = GameDataManager::Instance();
-  const int32_t level = data != nullptr ? data->gameData.UNLOCK_LEVEL_COUNT : 1;
-  ShowLevelNumbers(level);
-  if (levelTag) levelTag->SetTag(level, false);
-  PlaceBoxTag(level);
+  ShowLevel(data != nullptr ? data->gameData.UNLOCK_LEVEL_COUNT : 1);
+}
+
+void View_game::ShowLevel(int32_t p_level) {
+  shownLevel_ = p_level;
+  ShowLevelNumbers(p_level);
+  if (levelTag) levelTag->SetTag(p_level, false);
+  PlaceBoxTag(p_level);
 }
 
 // A badge shows only a level the table has.
@@ -230,9 +234,12 @@ void View_game::ShowMoney(float p_money) {
   text_money_count->GetGameObject().SetActive(p_money > 0.0f);
 }
 
+// The screen opens before the level is entered: once it is, the strip shows the level being played
+// (another than the unlocked one when a level is entered by number).
 void View_game::event_enemy_callback() {
   const LevelManager* const level = LevelManager::Instance();
   if (level == nullptr) return;
+  if (level->leveling && level->playingLevel() != shownLevel_) ShowLevel(level->playingLevel());
   const int32_t progress = level->levelProgress();
   if (prograssBar) prograssBar->SetFillAmount(1.0f - static_cast<float>(progress) / 100.0f);
   if (text_enemy_count) text_enemy_count->SetText(String(kProgressText) + fmt::format(" {0}%", 100 - progress));

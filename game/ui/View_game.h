@@ -70,10 +70,12 @@ class View_game : public ViewPanel {
   void SubscribeToLevel();
   void FitBossWarning();
   void ShowMoney(float p_money);
+  void ShowLevel(int32_t p_level);
   void ShowLevelNumbers(int32_t p_level);
   void PlaceBoxTag(int32_t p_level);
 
   static inline View_game* _instance = nullptr;
+  int32_t shownLevel_ = 0;  // the level the strip and the badge show
 };
 
 }  // namespace game

@@ -39,6 +39,7 @@
 #include "game/ui/View_share.h"
 #include "game/ui/View_Self.h"
 #include "game/ui/View_box_hexin.h"
+#include "game/ui/View_main_hexin.h"
 #include "game/ui/View_teach.h"
 #include "game/ui/View_teach_bt.h"
 #include "game/ui/View_timeLevel.h"
@@ -248,6 +249,7 @@ void View_main::Wire() {
   OnTap(bt_box.Get(), [this] { OpenWuQiTab(); });
   OnTap(bt_box_level.Get(), [this] { OpenWuQiTab(); });
   OnTap(Widget("icon_wuQi_frame"), [this] { OpenWuQiTab(); });
+  if (icon_heXin) OnTap(&icon_heXin->GetGameObject(), [this] { ClickHeXinCallback(); });
   WireShouYi();
 }
 
@@ -437,6 +439,11 @@ void View_main::OpenWuQiTab() {
     PlayTapSound();
     ShowWuQiView(true);
   }
+}
+
+void View_main::ClickHeXinCallback() {
+  PlayTapSound();
+  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_main_hexin) ui->view_main_hexin->Show();
 }
 
 void View_main::CellViewSelected(int32_t p_dataIndex) {

@@ -134,6 +134,8 @@ class View_main : public ViewPanel {
   void RefreshWuQiView();
   // Opens the weapon panel (its toggle on), as the weapon icon and the side box buttons do.
   void OpenWuQiTab();
+  // The core icon: the cores tab.
+  void ClickHeXinCallback();
   void CellViewSelected(int32_t p_dataIndex);
   void Property_up(int32_t p_index);
   void SellAffirm();

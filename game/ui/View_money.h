@@ -11,7 +11,7 @@ namespace game {
 
 class View_money : public EventPanel, public SingleInstance<View_money> {
  public:
-  static constexpr int32_t kOpensInText = 405;  // "Trade opens in {0} days"
+  static constexpr int32_t kOpensInText = 125;  // "Exchange in {0} days"
 
   void Awake() override;
   void OnDestroy() override;

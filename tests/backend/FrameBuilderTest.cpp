@@ -83,6 +83,36 @@ TEST_F(FrameBuilderTest, SpritesDrawBySortingOrderThenByHeight) {
   EXPECT_EQ(RedOfEachQuad(), (std::vector<int>{10, 20, 30, 31, 40}));
 }
 
+TEST_F(FrameBuilderTest, TheLayerComesBeforeTheOrder) {
+  struct Case {
+    int layer;
+    int order;
+    int red;
+  };
+  const Case cases[] = {{3, -500, 40}, {0, 9000, 10}, {2, 0, 30}, {1, 7000, 20}};
+  for (const Case& c : cases) {
+    SpriteRenderer& sprite = AddSprite({0.0f, 0.0f, 0.0f}, c.order);
+    sprite.SetSortingLayer(c.layer);
+    sprite.SetColor({c.red / 255.0f, 0, 0, 1});
+  }
+  Build();
+  EXPECT_EQ(RedOfEachQuad(), (std::vector<int>{10, 20, 30, 40}));
+}
+
+TEST_F(FrameBuilderTest, WorldQuadsInCanvasPixelsDrawAmongTheSpritesByLayerAndOrder) {
+  AddSprite({0, 0, 0}, 10).SetColor({10 / 255.0f, 0, 0, 1});  // a block below
+  AddSprite({0, 0, 0}, 13).SetColor({30 / 255.0f, 0, 0, 1});  // the block over it
+  DrawList label;
+  label.Add({kNoTexture, {500, 900}, {580, 1020}, {0, 0}, {1, 1}, {20 / 255.0f, 0, 0, 1}});
+  builder.Begin({}, kAspect);
+  for (const GameObject* object : objects) builder.Add(*object);
+  builder.AddWorldQuads(label, 0, 12, 0.0f);  // the lower block's label
+  builder.Finish();
+  EXPECT_EQ(RedOfEachQuad(), (std::vector<int>{10, 20, 30}));
+  const Vertex& corner = builder.Vertices()[4];
+  ExpectNear({corner.x, corner.y}, {500.0f / 540.0f - 1.0f, 900.0f / 960.0f - 1.0f}, "label's lower left");
+}
+
 TEST_F(FrameBuilderTest, BatchesBreakOnlyWhereTheTextureChanges) {
   const TextureId pageA = NewPage();
   const TextureId pageB = NewPage();

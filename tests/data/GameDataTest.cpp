@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace game {
@@ -39,13 +40,31 @@ TEST(GameData, NewRecordHoldsTheDefaults) {
   EXPECT_LE(data.MONEY_COUNT_LIMIT(), 9.78f);
 }
 
-TEST(GameData, CashBalanceIsCutToTheRecordsCeiling) {
+TEST(GameData, EventBalanceIsCutToTheRecordsCeiling) {
   GameData data;
 
   data.SetMONEY_COUNT(9.5f);
   EXPECT_FLOAT_EQ(data.MONEY_COUNT(), 9.5f);
   data.SetMONEY_COUNT(25.0f);
   EXPECT_FLOAT_EQ(data.MONEY_COUNT(), data.MONEY_COUNT_LIMIT());
+}
+
+// A run draws its own ceiling: a balance saved under a higher one is read back whole, a tampered one
+// no higher than the top of the range.
+TEST(GameData, ASavedBalanceIsReadBackWholeWhateverThisRunsCeiling) {
+  struct Case {
+    float saved;
+    float loaded;
+  };
+  const Case cases[] = {{9.77f, 9.77f}, {50.0f, 9.78f}, {1.25f, 1.25f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    GameData data;
+    data.LoadMONEY_COUNT(c.saved);
+    EXPECT_FLOAT_EQ(data.MONEY_COUNT(), c.loaded);
+    data.SetMONEY_COUNT(data.MONEY_COUNT() + 1.0f);
+    EXPECT_FLOAT_EQ(data.MONEY_COUNT(), std::min(c.loaded + 1.0f, data.MONEY_COUNT_LIMIT())) << "still capped afterwards";
+  }
 }
 
 TEST(GameData, EveryPropertyWriteRaisesItsEventEvenWhenNothingChanges) {

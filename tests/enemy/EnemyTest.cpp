@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/Text.h"
 #include "game/enemy/GoldAnimation.h"
 #include "tests/enemy/EnemyWorld.h"
 
@@ -123,12 +124,25 @@ TEST_F(EnemyWorld, AKilledBlockLeavesPlayUnlessItIsABoss) {
     bool leaves;
   };
   for (const Case& c : {Case{EnemyType::Enemy01, true}, Case{EnemyType::Enemy08, true}, Case{EnemyType::Boss, false}}) {
-    Enemy& block = Spawn(EnemyType::Enemy01, {2.0f, 0.0f, 2.0f});
-    if (c.type == EnemyType::Boss) block.Set(EnemyType::Boss, 1, BigInteger(10), {}, 150, nullptr);
+    const bool boss = c.type == EnemyType::Boss;
+    Enemy& block = Spawn(boss ? EnemyType::Enemy01 : c.type, {2.0f, 0.0f, 2.0f});
+    if (boss) block.Set(EnemyType::Boss, 1, BigInteger(10), {}, 150, nullptr);
     block.Hurt(block.hp(), false);
+    // The bomber leaves after its blast.
+    if (c.type == EnemyType::Enemy08) RunSeconds(1.0);
     EXPECT_EQ(!block.GetGameObject().ActiveSelf(), c.leaves) << static_cast<int>(c.type);
     EXPECT_EQ(!Lists(enemies->_enemysCache, &block), c.leaves) << static_cast<int>(c.type);
   }
+}
+
+TEST_F(EnemyWorld, AHitPastTheLastPointShowsZeroNotANegativeCount) {
+  Enemy& block = Spawn(EnemyType::Enemy01, {2.0f, 0.0f, 2.0f});
+  block.Set(EnemyType::Boss, 1, BigInteger(100), {}, 150, nullptr);  // a boss stays in play at 0
+  block.Hurt(BigInteger(250), false);
+  EXPECT_LT(block.hp(), BigInteger(0));
+  const engine::Transform* label = block.GetTransform().Find("p/text/Text");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetGameObject().GetComponent<engine::Text>()->GetText(), "0");
 }
 
 TEST_F(EnemyWorld, WarningSphereListsTheBlocksItFindsAndNothingElse) {

@@ -79,6 +79,18 @@ TEST_F(XmlToSceneTest, NestedObjectsTakeWorldPlacesFromTheFile) {
   EXPECT_TRUE(engine::NearlyEqual(Child(*door, "Glow")->GetTransform().LocalPosition(), {0, 0, 1}));
 }
 
+// A misspelt template would be an invisible nothing; groups and the camera's stops are no such thing.
+TEST_F(XmlToSceneTest, AnUnknownObjectNameIsLoggedOnceAndGroupsAndStopsAreNot) {
+  folder.WriteScene("level_1", 10.0f, 1,
+                    GameObjectXml("Dor", {0, 0, 1}) + GameObjectXml("Dor", {0, 0, 2}) +
+                        GameObjectXml("pathPoints", {0, 0, 0}, GameObjectXml("stop0", {0, 0, 0})) +
+                        GameObjectXml("group", {0, 0, 0}, GameObjectXml("Door", {0, 0, 3})));
+  const engine::LogCapture capture;
+  ASSERT_NE(XmlToScene::LoadScene("level_1"), nullptr);
+  EXPECT_EQ(capture.Count("'Dor' is no object the game knows"), 1);
+  EXPECT_EQ(capture.Count("is no object the game knows"), 1);
+}
+
 TEST_F(XmlToSceneTest, ObjectWithoutItsOwnThreeVectorsIsSkippedWithItsChildren) {
   const std::string position = VectorXml("position", {1, 2, 3});
   const std::string rotation = VectorXml("rotation", {});

@@ -5,6 +5,9 @@
 #include "engine/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/player/PlayArea.h"
 #include "game/ui/View_gameblack.h"
 
 #include <algorithm>
@@ -197,21 +200,34 @@ TEST_F(PlayerTest, TheShipSlowsOverTheLastUnitAndStopsWithinAHundredthOfItsTarge
   EXPECT_EQ(ShipAt().x, rest);
 }
 
-TEST_F(PlayerTest, ADragKeepsTheOffsetOfThePressWithinTheVisibleField) {
+TEST_F(PlayerTest, ADragKeepsTheOffsetOfThePressWithinThePlayableField) {
   Play(kNormalLevel);
   Press(-2.0f, 0.0f);
   Drag(1.0f, 1.0f);
   RunSeconds(1.0);
   EXPECT_NEAR(ShipAt().x, 3.0f, 0.01f);
   EXPECT_NEAR(ShipAt().z, 1.0f, 0.01f);
-  Drag(6.0f, -11.5f);
+  Drag(6.0f, -11.0f);
   RunSeconds(1.0);
-  EXPECT_NEAR(ShipAt().x, Path_Camera::MAX_WORLD_REALTIME.x, 0.01f);
-  EXPECT_NEAR(ShipAt().z, -11.5f, 0.01f);
+  const float half = PlayArea::kShipHalfSize;
+  EXPECT_NEAR(ShipAt().x, Path_Camera::MAX_WORLD_REALTIME.x - half, 0.01f) << "the whole ship stays in sight";
+  EXPECT_NEAR(ShipAt().z, -11.0f, 0.01f);
   Path_Camera::MIN_WORLD_REALTIME.z = -10.0f;  // the camera has moved on
   Drag(6.0f, -11.0f);
   RunSeconds(1.0);
-  EXPECT_NEAR(ShipAt().z, Path_Camera::MIN_WORLD_REALTIME.z, 0.01f);
+  EXPECT_NEAR(ShipAt().z, Path_Camera::MIN_WORLD_REALTIME.z + half, 0.01f);
+  Press(ShipAt().x, ShipAt().z);  // pressed on the ship itself: no offset
+  Drag(-6.7f, ShipAt().z);        // the view's left edge
+  RunSeconds(1.0);
+  EXPECT_GE(ShipAt().x, Path_Camera::MIN_WORLD_REALTIME.x + half - 0.01f);
+  // The counters and the level strip cover the top of the view: the ship stops below them.
+  ASSERT_NE(engine::Camera::Main(), nullptr);
+  const float hudShare = PlayArea::kHudBand / engine::Canvas::kReferenceHeight;
+  const float hudEdge = engine::Camera::Main()->ViewportToWorldPoint({0.5f, 1.0f - hudShare, 0.0f}).z;
+  ASSERT_LT(hudEdge, Path_Camera::MAX_WORLD_REALTIME.z);
+  Drag(ShipAt().x, 11.9f);  // the view's top edge
+  RunSeconds(1.0);
+  EXPECT_NEAR(ShipAt().z, hudEdge - half, 0.05f);
 
   Lift();
   EXPECT_TRUE(ui->view_gameBlack->IsShown());

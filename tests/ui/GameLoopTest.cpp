@@ -36,7 +36,7 @@ TEST_F(GameLoop, LogoStartWinCollectAndBackOnTheMainScreenWithTheGoldSaved) {
 
   Step(2.1);
   // The core box may be offered after a win (a draw decides): the player closes it first.
-  if (ui->view_box_hexin->IsShown()) Tap(ui->view_box_hexin.Get(), "bt_close");
+  if (ui->view_box_hexin->IsShown()) Tap(ui->view_box_hexin.Get(), "btClose");
   Tap(ui->view_over.Get(), "bt_get");
   EXPECT_TRUE(ui->view_main->IsShown());
   Step(3.0);  // the coins fly to the counter

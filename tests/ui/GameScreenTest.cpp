@@ -10,6 +10,7 @@
 #include "game/ui/ViewLevelTag.h"
 #include "game/ui/View_buffTimer.h"
 #include "game/ui/View_set.h"
+#include "game/player/PlayArea.h"
 #include "tests/ui/ScreenWorld.h"
 
 #include <string>
@@ -105,6 +106,28 @@ TEST_F(GameScreen, BadgesShowOnlyLevelsOfTheTableAndTheBoxMarkerStandsOnTheLevel
     if (c.marker == Marker::None) continue;
     const engine::Text& on = *(c.marker == Marker::Current ? hud.text_level_current : hud.text_level_next);
     EXPECT_NEAR(Middle(*hud.boxTag).x, Middle(on.GetGameObject()).x, 0.5f) << c.level;
+  }
+}
+
+TEST_F(GameScreen, ALevelEnteredByNumberShowsThatLevelNotTheUnlockedOne) {
+  Data().UNLOCK_LEVEL_COUNT = 1;  // a new save
+  Enter(10);                      // as --level 10 does
+  const View_game& hud = *ui->view_game;
+  EXPECT_EQ(hud.text_level_current->GetText(), "10");
+  EXPECT_EQ(hud.text_level_last->GetText(), "9");
+  EXPECT_EQ(hud.text_level_next->GetText(), "11");
+  EXPECT_EQ(hud.levelTag->tags[0]->shownLevel(), 9);
+}
+
+TEST_F(GameScreen, TheCountersAndTheStripLieInTheBandTheShipIsKeptOutOf) {
+  const View_game& hud = ShowFor(5);
+  for (const char* widget : {"icon_gold", "text_gold_count", "icon_box", "text_box_count", "bt_set", "levelRow",
+                             "text_enemy_count"}) {
+    const engine::GameObject* const found = Find(&hud, widget);
+    ASSERT_NE(found, nullptr) << widget;
+    EXPECT_GE(engine::RectTransform::PlacementOf(*found).rect.min.y,
+              engine::Canvas::kReferenceHeight - PlayArea::kHudBand)
+        << widget;
   }
 }
 

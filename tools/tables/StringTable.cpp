@@ -44,7 +44,7 @@ constexpr Text kTexts[] = {
      "收藏核心：為你的飛船換上稀有外觀"},
     {123, "大师核心：同时拥有所有核心的加成", "Master core: every bonus at once", "大師核心：同時擁有所有核心的加成"},
     {124, "基础核心：没有加成", "Basic core: no bonus", "基礎核心：沒有加成"},
-    {125, "{0}天后解锁", "Unlocks in {0} days", "{0}天後解鎖"},
+    {125, "{0}天后可兑换", "Exchange in {0} days", "{0}天後可兌換"},
     {200, "点击开始第{0}关", "Tap to play level {0}", "點擊開始第{0}關"},
     // Titles of the screens whose content comes later.
     {210, "奖励", "Reward", "獎勵"},
@@ -140,8 +140,7 @@ constexpr Text kTexts[] = {
      "Exchange stage: your points were reset to 0 when it began. Collect more and trade them for gold.",
      "兌換階段：本階段開始時積分已清零。繼續收集，再把積分換成金幣。"},
     {403, "兑换{0}金币", "Get {0} gold", "兌換{0}金幣"},
-    {404, "暂无可兑换的积分", "No points to trade yet", "暫無可兌換的積分"},
-    {405, "{0}天后开放兑换", "Trade opens in {0} days", "{0}天後開放兌換"},
+    {404, "暂无积分", "No points yet", "暫無積分"},
     {406, "积分兑换金币", "Points for gold", "積分兌換金幣"},
     {407, "1积分 = {0}金币", "1 point = {0} gold", "1積分 = {0}金幣"},
     {408, "限时活动", "Limited-time event", "限時活動"},

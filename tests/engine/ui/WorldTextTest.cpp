@@ -1,8 +1,10 @@
-// World texts: centred where the camera sees their object; nothing for an object out of the picture.
+// World texts: centred where the camera sees their object, sized with it and shrunk to their area;
+// nothing for an object out of the picture.
 #include "engine/ui/WorldText.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiWorld.h"
 
@@ -28,6 +30,15 @@ class WorldTextTest : public ::testing::Test {
     text->SetText("12.5K");
   }
   void At(Vector3 world) { text->GetTransform().SetPosition(world); }
+  // The canvas rectangle the glyphs cover.
+  Rect Extent() const {
+    Rect extent{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const Quad& q : list.Quads()) {
+      extent.min = {std::min(extent.min.x, q.min.x), std::min(extent.min.y, q.min.y)};
+      extent.max = {std::max(extent.max.x, q.max.x), std::max(extent.max.y, q.max.y)};
+    }
+    return extent;
+  }
 
   UiWorld world;
   Camera* camera = nullptr;
@@ -39,16 +50,28 @@ TEST_F(WorldTextTest, GlyphsAreCentredOnTheObjectsScreenPoint) {
   At({3.0f, 0.0f, -4.0f});
   WorldText::Add(*text, *camera, list);
   ASSERT_FALSE(list.Quads().empty());
-  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-  for (const Quad& q : list.Quads()) {
-    minX = std::min(minX, q.min.x);
-    maxX = std::max(maxX, q.max.x);
-    minY = std::min(minY, q.min.y);
-    maxY = std::max(maxY, q.max.y);
-  }
+  const Rect extent = Extent();
   const Vector2 centre = camera->WorldToCanvasPoint({3.0f, 0.0f, -4.0f});
-  EXPECT_NEAR((minX + maxX) * 0.5f, centre.x, 4.0f);
-  EXPECT_NEAR((minY + maxY) * 0.5f, centre.y, 8.0f);
+  EXPECT_NEAR((extent.min.x + extent.max.x) * 0.5f, centre.x, 4.0f);
+  EXPECT_NEAR((extent.min.y + extent.max.y) * 0.5f, centre.y, 8.0f);
+}
+
+TEST_F(WorldTextTest, ItGrowsAndShrinksWithItsObject) {
+  WorldText::Add(*text, *camera, list);
+  const float unscaled = Extent().Width();
+  list.Clear();
+  text->GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
+  WorldText::Add(*text, *camera, list);
+  EXPECT_NEAR(Extent().Width(), 0.5f * unscaled, 2.0f);
+}
+
+TEST_F(WorldTextTest, ALineWiderThanItsAreaIsShrunkToFitIt) {
+  text->SetText("123456789012345678901234567890");
+  text->GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
+  WorldText::Add(*text, *camera, list);
+  const Rect extent = Extent();
+  EXPECT_LE(extent.Width(), 0.5f * WorldText::kArea.x + 2.0f);
+  EXPECT_GT(extent.Width(), 0.4f * WorldText::kArea.x) << "shrunk to the area, not further";
 }
 
 TEST_F(WorldTextTest, AnObjectOutOfThePictureAddsNothing) {

@@ -1,0 +1,79 @@
+// Which weapon-panel or core-box widget the bot taps next.
+#include "ArmouryBot.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/UiLayout.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/PlayerConfig.h"
+#include "game/player/WuQiInventory.h"
+#include "game/ui/View_box_hexin.h"
+#include "game/ui/View_main.h"
+#include "game/ui/WuQiPanel.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+namespace app {
+
+namespace {
+
+engine::GameObject* Visible(const engine::GameObject& p_screen, std::string_view p_path) {
+  engine::GameObject* widget = engine::UiLayout::FindObject(p_screen, p_path);
+  return widget != nullptr && widget->ActiveInHierarchy() ? widget : nullptr;
+}
+
+bool PanelOpen(const game::View_main& p_main) { return p_main.viewFuWuQi && p_main.viewFuWuQi->ActiveInHierarchy(); }
+
+// The ship's cheaper next upgrade, if any.
+std::optional<game::BigInteger> CheapestShipStep(const game::GameData& p_data) {
+  using game::PlayerConfig;
+  const std::optional<game::BigInteger> attack = game::View_main::NextShipUpgradePrice(p_data.PLAYER_ATK_LV, &PlayerConfig::atkPrice);
+  const std::optional<game::BigInteger> rate = game::View_main::NextShipUpgradePrice(p_data.PLAYER_SHOTSPEED_LV, &PlayerConfig::shotPrice);
+  if (attack && rate) return *attack <= *rate ? attack : rate;
+  return attack ? attack : rate;
+}
+
+// A weapon property row, when it is the cheapest upgrade of all and the gold pays for it.
+std::optional<int32_t> PropertyToBuy(const game::GameData& p_data) {
+  const game::FuWuQiProperty* const weapon = game::WuQiInventory::Equipped(p_data);
+  if (weapon == nullptr) return std::nullopt;
+  const std::optional<game::WuQiInventory::Step> step = game::WuQiInventory::CheapestUpgrade(*weapon);
+  if (!step || p_data.GOLD_COUNT() < step->price) return std::nullopt;
+  const std::optional<game::BigInteger> ship = CheapestShipStep(p_data);
+  if (ship && *ship < step->price) return std::nullopt;
+  return step->row;
+}
+
+// The cell of weapon p_index, scrolled into the middle of the list first (as a flick would).
+engine::GameObject* CellOf(const game::View_main& p_main, int32_t p_index) {
+  if (engine::GameObject* cell = Visible(p_main.GetGameObject(), fmt::format("Cell {}/cell_frame", p_index))) return cell;
+  if (p_main.wuQiPanel && p_main.wuQiPanel->scroller) p_main.wuQiPanel->scroller->ScrollTo(p_index, 0.5f, 0.5f, 0.0f);
+  return Visible(p_main.GetGameObject(), fmt::format("Cell {}/cell_frame", p_index));
+}
+
+}  // namespace
+
+engine::GameObject* CoreBoxTarget(const game::View_box_hexin& p_box) {
+  if (engine::GameObject* open = Visible(p_box.GetGameObject(), "btOpen")) return open;
+  return nullptr;
+}
+
+engine::GameObject* ArmouryTarget(const engine::Ref<game::View_main>& p_main) {
+  const game::GameDataManager* const manager = game::GameDataManager::Instance();
+  if (!p_main || manager == nullptr) return nullptr;
+  const game::GameData& data = manager->gameData;
+  const int32_t strongest = game::WuQiInventory::Strongest(data);
+  const std::optional<int32_t> property = PropertyToBuy(data);
+  const bool work = data.BOX_COUNT() > 0 || data.BOX_COUNT_3STAR() > 0 || strongest != data.FUWUQI_ID || property.has_value();
+  if (!work) return nullptr;
+  const engine::GameObject& screen = p_main->GetGameObject();
+  if (!PanelOpen(*p_main)) return Visible(screen, "bt_wuQi");
+  if (data.BOX_COUNT() > 0) return Visible(screen, "bt_open_box");
+  if (data.BOX_COUNT_3STAR() > 0) return Visible(screen, "bt_open_box_level");
+  if (strongest != data.FUWUQI_ID) return CellOf(*p_main, strongest);
+  return Visible(screen, fmt::format("bt_property_up{}/Button_price", *property));
+}
+
+}  // namespace app

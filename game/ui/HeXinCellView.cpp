@@ -1,0 +1,47 @@
+// The core cell's binding and tap.
+#include "game/ui/HeXinCellView.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/UiLayout.h"
+#include "game/data/GameDataManager.h"
+#include "game/player/HeXin.h"
+#include "game/player/HeXinCollection.h"
+#include "game/ui/Toggle_Self.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+void HeXinCellView::Awake() {
+  engine::GameObject& cell = GetGameObject();
+  if (engine::GameObject* frame = engine::UiLayout::FindObject(cell, "cell_frame")) {
+    toggle = frame->GetOrAddComponent<Toggle_Self>();
+    toggle->SetCheckmark(engine::UiLayout::FindObject(cell, "cell_on"));
+    toggle->toggleClickEvent.AddListener([this] { onClick(); });
+  }
+  if (engine::GameObject* core = engine::UiLayout::FindObject(cell, "cell_core")) {
+    HeXin& display = *core->GetOrAddComponent<HeXin>();
+    for (int32_t id = 0; id < HeXinMgr::hexin_count; ++id) display.objs.emplace_back(engine::UiLayout::FindObject(cell, fmt::format("cell_hexin{}", id)));
+    icon_heXin = &display;
+  }
+  objLock = engine::UiLayout::FindObject(cell, "cell_lock");
+}
+
+void HeXinCellView::SetData(int32_t p_dataIndex, engine::ToggleGroup* p_group, bool p_lit, std::function<void(int32_t)> p_event) {
+  _dataIndex_cache = p_dataIndex;
+  if (toggle) {
+    toggle->SetGroup(nullptr);
+    toggle->SetIsOnWithoutNotify(p_lit);
+    toggle->SetGroup(p_group);
+  }
+  if (icon_heXin) icon_heXin->SetHeXin(p_dataIndex);
+  const GameDataManager* const manager = GameDataManager::Instance();
+  if (objLock) objLock->SetActive(manager == nullptr || !HeXinCollection::Owns(manager->gameData, p_dataIndex));
+  _event_click = std::move(p_event);
+}
+
+void HeXinCellView::onClick() {
+  if (_event_click) _event_click(_dataIndex_cache);
+}
+
+}  // namespace game
