@@ -17,7 +17,7 @@ using boost::multiprecision::cpp_int;
 
 struct BigInteger::Access {
   static_assert(sizeof(cpp_int) <= kStorageSize, "BigInteger::storage_ is too small for a cpp_int");
-  static_assert(alignof(cpp_int) <= alignof(std::max_align_t), "BigInteger::storage_ is not aligned for a cpp_int");
+  static_assert(alignof(cpp_int) <= kStorageAlign, "BigInteger::storage_ is not aligned for a cpp_int");
 
   static cpp_int& Get(BigInteger& b) noexcept { return *std::launder(reinterpret_cast<cpp_int*>(b.storage_)); }
   static const cpp_int& Get(const BigInteger& b) noexcept {
