@@ -94,6 +94,10 @@ TEST_F(Cores, ALockedCoreIsPreviewedOnTheShipButClosingTheTabKeepsTheOwnedOne) {
   Data().HEXIN_CHIP_COUNT = {0, 3, 0, 0, 0, 0, 0};
   Tab().Show();
   Step(1.1);
+  EXPECT_TRUE(Visible(Find(&Tab(), "Cell 1/cell_frame/cell_lock")));
+  EXPECT_FALSE(Visible(Find(&Tab(), "Cell 2/cell_frame/cell_lock")));
+  EXPECT_TRUE(Visible(Find(&Tab(), "Cell 1/cell_frame/cell_core/cell_hexin1")));
+  EXPECT_FALSE(Visible(Find(&Tab(), "Cell 1/cell_frame/cell_core/cell_hexin0")));
   Tap(&Tab(), "Cell 1/cell_frame");
   EXPECT_EQ(ShipCore(), 1) << "the ship shows the locked core";
   EXPECT_EQ(Data().HEXIN_ID(), 0) << "but it is not equipped";
