@@ -229,15 +229,21 @@ TEST_F(Event, TheLockSaysInWholeDaysWhenTheExchangeOpens) {
   }
 }
 
-TEST_F(Event, BothScreensCloseOnBackAndTheirCloseButtonsAreLargeEnoughToHit) {
+TEST_F(Event, BothScreensCloseOnBackAndTheEventsCloseButtonsAreLargeEnoughToHit) {
   StartExchange(0.1f);
+  const std::pair<const engine::Behaviour*, std::string_view> closes[] = {
+      {ui->view_money.Get(), "bt_close"}, {ui->view_yaMaXun.Get(), "bt_close"}, {ui->view_share.Get(), "btClose"},
+      {ui->view_rate.Get(), "btClose"}, {ui->view_over.Get(), "bt_money_close"}};
+  for (const auto& [screen, path] : closes) {
+    SCOPED_TRACE(path);
+    const engine::Rect close = engine::RectTransform::PlacementOf(*Find(screen, path)).rect;
+    EXPECT_GE(close.max.x - close.min.x, 126.0f);
+    EXPECT_GE(close.max.y - close.min.y, 126.0f);
+  }
   for (EventPanel* screen : {static_cast<EventPanel*>(ui->view_money.Get()), static_cast<EventPanel*>(ui->view_yaMaXun.Get())}) {
     SCOPED_TRACE(screen->GetGameObject().Name());
     screen->Show(false);
     Step(0.1);
-    const engine::Rect close = engine::RectTransform::PlacementOf(*Find(screen, "bt_close")).rect;
-    EXPECT_GE(close.max.x - close.min.x, 126.0f);
-    EXPECT_GE(close.max.y - close.min.y, 126.0f);
     EXPECT_TRUE(RouteBackKey(ui->GetGameObject()));
     EXPECT_FALSE(screen->IsShown());
   }
