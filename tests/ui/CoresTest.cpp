@@ -131,7 +131,7 @@ TEST_F(Cores, OwningCores0To5BringsCore6AndTheBoxHasNothingMoreToGive) {
   Data().HEXIN_CHIP_COUNT = {0, 0, 0, 0, 0, HeXinMgr::hexin_unlock_count[5] - 1, 0};
   OpenOneBox();
   EXPECT_EQ(Data().HEXIN_POOL, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
-  EXPECT_FALSE(HeXinCollection::HasFragmentToGive(Data()));
+  EXPECT_EQ(HeXinMgr::RandomHeXinChip(), 0) << "the result screen's sign that no fragment is left";
   const std::vector<int32_t> chips = Data().HEXIN_CHIP_COUNT;
   EXPECT_EQ(HeXinCollection::OpenCoreBox(*GameDataManager::Instance()), std::nullopt);
   EXPECT_EQ(Data().HEXIN_CHIP_COUNT, chips);

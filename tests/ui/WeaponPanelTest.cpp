@@ -90,7 +90,7 @@ TEST_F(WeaponPanel, ABoxOpenedByVideoGivesAMarkedWeaponThatATapEquipsAndSaves) {
   EXPECT_EQ(TextOf("text_open_box"), "0") << "the count follows the box event";
   EXPECT_EQ(Data().FUWUQI_NEW_POOL, std::vector<int32_t>{1});
   EXPECT_EQ(Data().FUWUQI_ID, 0) << "a new weapon is not equipped";
-  EXPECT_TRUE(View_getWuQi::Instance()->IsOpeningBox());
+  EXPECT_TRUE(Visible(View_getWuQi::Instance()->obj_box.Get())) << "the box opens in the pop-up";
   View_getWuQi::Instance()->Hide();  // closed at once: the weapon is kept all the same
   EXPECT_EQ(Reloaded().FUWUQI_POOL.size(), 2u);
   EXPECT_EQ(Data().BOX_COUNT(), 0);
