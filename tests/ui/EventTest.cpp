@@ -145,6 +145,8 @@ TEST_F(Event, TheTimerAt001SwitchesToTheExchangeStageOnceWithAbout72HoursAndNoPo
   EXPECT_FALSE(Shows("bt_money/obj_yaMaXun_lock"));
   EXPECT_EQ(TextOf(ui->view_main.Get(), "topBar/chip_money/text_count_money"), "0");
   EXPECT_NE(SavedRecord().find("<activiteType>1</activiteType>"), std::string::npos);
+  EXPECT_FALSE(ui->view_money->IsShown());
+  EXPECT_TRUE(ui->view_yaMaXun->IsShown()) << "the exchange stage opens for the player who watched the end";
   engine::Clock::AdvanceFixed(MoneyActivite::kExchangeSeconds);
   Step(1.0);
   EXPECT_FALSE(Shows("bt_money")) << "over for good";
@@ -247,6 +249,19 @@ TEST_F(Event, BothScreensCloseOnBackAndTheEventsCloseButtonsAreLargeEnoughToHit)
     EXPECT_TRUE(RouteBackKey(ui->GetGameObject()));
     EXPECT_FALSE(screen->IsShown());
   }
+}
+
+TEST_F(Event, ClosingAnEventScreenBringsAFullScreenAdAboutEverySecondTime) {
+  Report(kCampaign);
+  const int before = host.CountOf("CreateInterstitial");
+  constexpr int kCloses = 200;
+  for (int i = 0; i < kCloses; ++i) {
+    ui->view_money->Show(false);
+    ui->view_money->ClickCloseCallback();
+  }
+  const int ads = host.CountOf("CreateInterstitial") - before;
+  EXPECT_GT(ads, kCloses * 35 / 100);
+  EXPECT_LT(ads, kCloses * 65 / 100);
 }
 
 // Every text a player can read, in both languages: the string table's rows and the layouts' own texts.
