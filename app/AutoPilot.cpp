@@ -123,6 +123,7 @@ void AutoPilot::Drive() {
   if (level == nullptr || ship == nullptr || !level->leveling || (door != nullptr && door->opening)) return;
   const engine::Vector3 at = ship->GetTransform().Position();
   bodyRadius_ = ShipBodyRadius(*ship);
+  area_ = game::PlayArea::Current();
   CollectThreats();
   const bool harmless = level->levelConfig().id == 1 || level->IsGoldLevel();
   const Threat* const target = PickTarget(at);
@@ -374,20 +375,20 @@ void AutoPilot::KeepOrbit(engine::Vector3 ship, const Threat& target, engine::Ve
 }
 
 // Blocks bounce off the view's edges: a ship near one (or near the counters) has no way out there.
-float AutoPilot::EdgePenalty(engine::Vector3 spot) {
+float AutoPilot::EdgePenalty(engine::Vector3 spot) const {
   const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
   engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
-  max.z = game::PlayArea::Current().max.z + game::PlayArea::kShipHalfSize;
+  max.z = area_.max.z + game::PlayArea::kShipHalfSize;
   const float nearest = std::min({spot.x - min.x, max.x - spot.x, spot.z - min.z, max.z - spot.z});
   return nearest < kEdgeComfort ? kEdgeWeight * (kEdgeComfort - nearest) : 0.0f;
 }
 
-engine::Vector3 AutoPilot::InsideView(engine::Vector3 spot) {
+engine::Vector3 AutoPilot::InsideView(engine::Vector3 spot) const {
   const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
   const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
   spot.x = std::clamp(spot.x, min.x + kBoundsMargin, max.x - kBoundsMargin);
   spot.z = std::clamp(spot.z, min.z + kBoundsMargin, max.z - kBoundsMargin);
-  return game::PlayArea::Current().Clamp(spot);  // where a drag can take the ship
+  return area_.Clamp(spot);  // where a drag can take the ship
 }
 
 // Room between the ship's body at `spot` and a block, now and a moment ahead.

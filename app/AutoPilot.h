@@ -4,6 +4,7 @@
 
 #include "engine/Ref.h"
 #include "engine/math/Vector.h"
+#include "game/player/PlayArea.h"
 
 #include <vector>
 
@@ -61,8 +62,8 @@ class AutoPilot {
   float HuntedBonus(engine::Vector3 ship, const Threat& target, engine::Vector3 spot) const;
   static float LureBonus(const Threat& target, engine::Vector3 spot);
   void KeepOrbit(engine::Vector3 ship, const Threat& target, engine::Vector3 spot);
-  static engine::Vector3 InsideView(engine::Vector3 spot);
-  static float EdgePenalty(engine::Vector3 spot);
+  engine::Vector3 InsideView(engine::Vector3 spot) const;
+  float EdgePenalty(engine::Vector3 spot) const;
   static engine::Vector3 RestingSpot();
   void PointAt(engine::Vector3 world);
 
@@ -75,6 +76,8 @@ class AutoPilot {
   float orbitSign_ = 1.0f;  // +1 anticlockwise, -1 clockwise
   bool pressed_ = false;
   float bodyRadius_ = 0.35f;
+  // Where the ship may go, read once a frame: the camera stands still while the spots are weighed.
+  game::PlayArea area_;
 };
 
 }  // namespace app
