@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/AudioManager.h"
+#include "game/core/DecimalShift.h"
 #include "game/core/EffectManager.h"
 #include "game/core/God.h"
 #include "game/data/ConfigLoadManager.h"
@@ -392,7 +393,7 @@ void View_main::BtPlaneCallback(bool p_on) {
     RefreshPlaneView();
     ShowDecorations(false);
     ShipTo(PlayerUIAnimationType::ui02);
-    SlideLevelPanel(true);
+    SlideLevelPanel(true, kLevelPanelRiseOverShip);
   } else {
     ShowDecorations(true);
     SlideLevelPanel(false);
@@ -463,11 +464,12 @@ void View_main::ShowDecorations(bool p_shown) {
   SetShown(logo.Get(), p_shown);
 }
 
-void View_main::SlideLevelPanel(bool p_up) {
+void View_main::SlideLevelPanel(bool p_up, float p_rise) {
   if (!levelPanel_) return;
   engine::Transform& panel = levelPanel_->GetTransform();
   engine::Tween::Kill(panel);
-  engine::Tween::LocalMove(panel, p_up ? _level_pos_up : _level_pos_down, kLevelPanelSlide).SetEase(engine::Ease::OutExpo);
+  const engine::Vector3 up = _level_pos_up + engine::Vector3{0.0f, p_rise - kLevelPanelRise, 0.0f};
+  engine::Tween::LocalMove(panel, p_up ? up : _level_pos_down, kLevelPanelSlide).SetEase(engine::Ease::OutExpo);
 }
 
 void View_main::ShipTo(PlayerUIAnimationType p_type) {
@@ -556,8 +558,8 @@ void View_main::RefreshPlaneView() {
     const std::optional<BigInteger> atk = BigInteger::Parse(atkRow->atk);
     SetText(text_atk_count, atk ? Short(*atk) : atkRow->atk);
   }
-  // Ten times the table's ticks per second, in the shortest form: 1.5 shows as 15, 1.25 as 12.5.
-  if (shotRow != nullptr) SetText(text_shot_count, fmt::format("{}", shotRow->shotSpeed * 10.0f));
+  // Ten times the table's ticks per second, as the table writes it: 1.5 shows as 15, 2.14 as 21.4.
+  if (shotRow != nullptr) SetText(text_shot_count, ShiftedDecimal(shotRow->shotSpeed, 1));
   const auto set = [top](Button_upgrade* p_button, int32_t p_lv, const std::string PlayerConfig::*p_price) {
     if (p_button == nullptr) return;
     const std::optional<BigInteger> price = ShipPrice(p_lv, p_price);
