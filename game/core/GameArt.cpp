@@ -53,7 +53,7 @@ void AddShip(std::vector<Entry>& entries) {
   const std::pair<const char*, engine::Color> gears[] = {
       {"B_gear", ShipArt::kBlueGear}, {"R_gear", ShipArt::kRedGear}, {"G_gear", ShipArt::kGoldGear}, {"O_gear", ShipArt::kOrangeGear}};
   for (const auto& [name, color] : gears) {
-    entries.push_back({name, kWorld, 192, [color](ArtCanvas& c) { ShipArt::Gear(c, color); }});
+    entries.push_back({name, kWorld, 192, [color = color](ArtCanvas& c) { ShipArt::Gear(c, color); }});
   }
   entries.push_back({"gear_speedLine", kWorld, 192, ShipArt::SpeedLines});
   entries.push_back({"shield", kWorld, 160, ShipArt::Shield});
