@@ -2,14 +2,13 @@
 #include "ArmouryBot.h"
 
 #include "engine/GameObject.h"
-#include "engine/ui/ScrollList.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerConfig.h"
 #include "game/player/WuQiInventory.h"
 #include "game/ui/View_box_hexin.h"
 #include "game/ui/View_main.h"
-#include "game/ui/WuQiPanel.h"
 
 #include <fmt/format.h>
 
@@ -46,11 +45,26 @@ std::optional<int32_t> PropertyToBuy(const game::GameData& p_data) {
   return step->row;
 }
 
-// The cell of weapon p_index, scrolled into the middle of the list first (as a flick would).
-engine::GameObject* CellOf(const game::View_main& p_main, int32_t p_index) {
-  if (engine::GameObject* cell = Visible(p_main.GetGameObject(), fmt::format("Cell {}/cell_frame", p_index))) return cell;
-  if (p_main.wuQiPanel && p_main.wuQiPanel->scroller) p_main.wuQiPanel->scroller->ScrollTo(p_index, 0.5f, 0.5f, 0.0f);
-  return Visible(p_main.GetGameObject(), fmt::format("Cell {}/cell_frame", p_index));
+// The cell of weapon p_index when the list shows its middle, so a tap there lands on it.
+engine::GameObject* TappableCell(const game::View_main& p_main, int32_t p_index) {
+  engine::GameObject* const cell = Visible(p_main.GetGameObject(), fmt::format("Cell {}/cell_frame", p_index));
+  const engine::GameObject* const list = Visible(p_main.GetGameObject(), "scroller");
+  if (cell == nullptr || list == nullptr) return nullptr;
+  const engine::Rect at = engine::RectTransform::PlacementOf(*cell).rect;
+  return engine::RectTransform::PlacementOf(*list).rect.Contains((at.min + at.max) * 0.5f) ? cell : nullptr;
+}
+
+// Towards weapon p_target by taps only: its cell when the list shows it; else the shown cell
+// nearest to it (equipping that one); else, with the equipped cell already the nearest, the start
+// area, which closes the panel, so that opening it again centres the list on the equipped weapon.
+engine::GameObject* TowardsCell(const game::View_main& p_main, const game::GameData& p_data, int32_t p_target) {
+  if (engine::GameObject* cell = TappableCell(p_main, p_target)) return cell;
+  const int32_t step = p_target > p_data.FUWUQI_ID ? 1 : -1;
+  engine::GameObject* nearest = nullptr;
+  for (int32_t i = p_data.FUWUQI_ID + step; i != p_target; i += step) {
+    if (engine::GameObject* cell = TappableCell(p_main, i)) nearest = cell;
+  }
+  return nearest != nullptr ? nearest : Visible(p_main.GetGameObject(), "startObj");
 }
 
 }  // namespace
@@ -72,7 +86,7 @@ engine::GameObject* ArmouryTarget(const engine::Ref<game::View_main>& p_main) {
   if (!PanelOpen(*p_main)) return Visible(screen, "bt_wuQi");
   if (data.BOX_COUNT() > 0) return Visible(screen, "bt_open_box");
   if (data.BOX_COUNT_3STAR() > 0) return Visible(screen, "bt_open_box_level");
-  if (strongest != data.FUWUQI_ID) return CellOf(*p_main, strongest);
+  if (strongest != data.FUWUQI_ID) return TowardsCell(*p_main, data, strongest);
   return Visible(screen, fmt::format("bt_property_up{}/Button_price", *property));
 }
 

@@ -5,5 +5,7 @@
 namespace app {
 
 void BackKey();
+// Shows the settings panel over a running level (which pauses it); nothing otherwise.
+void PauseRunningLevel();
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/backend/FrameLoop.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/OpenAlBackend.h"
 #include "engine/render/TextureAtlas.h"
@@ -16,8 +17,10 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/platform/Environment.h"
+#include "engine/platform/Platform.h"
 #include "Autoplay.h"
 #include "BackKey.h"
+#include "PageVisibility.h"
 #include "CommandLineChecks.h"
 #include "RunEnd.h"
 #include "SimulatedClock.h"
@@ -163,8 +166,10 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
   if (o.autoplay) player.emplace();
   const std::optional<int> limit = FrameLimit(o, engine);
   double last = window.Seconds();
-  for (int frame = 0; !engine.QuitRequested() && !window.CloseRequested(); ++frame) {
-    if (limit && frame >= *limit) break;
+  int frame = 0;
+  int status = 0;
+  engine::RunFrameLoop([&] {
+    if (engine.QuitRequested() || window.CloseRequested() || (limit && frame >= *limit)) return false;
     window.PollEvents();
     if (player) player->BeforeFrame();
     const double now = window.Seconds();
@@ -181,11 +186,14 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
     renderer.Render(window.FramebufferWidth(), window.FramebufferHeight(), window.GameViewport());
     if (o.stats) stats.Frame(now, renderer.Stats());
     if (o.screenshot && limit && frame + 1 == *limit && !engine::SaveScreenshot(window.GameViewport(), *o.screenshot)) {
-      return 1;
+      status = 1;
+      return false;
     }
     window.SwapBuffers();
-  }
-  return 0;
+    ++frame;
+    return true;
+  });
+  return status;
 }
 
 std::optional<app::LevelRange> Range(const Options& o) {
@@ -247,6 +255,7 @@ int RunGame(const Options& o) {
   if (window) {
     sound = std::make_unique<engine::OpenAlBackend>();
     engine::AudioBackend::SetCurrent(sound.get());
+    app::WatchPageVisibility(sound.get());
   }
   std::string lockError;
   const std::unique_ptr<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire(DataFolder(o), &lockError);
@@ -284,6 +293,7 @@ int RunGame(const Options& o) {
       status = app::FinishRun(0, false);
     }
   }
+  engine::Platform::SetVisibilityListener(nullptr);
   game::HostActivity::SetCurrent(nullptr);
   engine::AudioBackend::SetCurrent(nullptr);
   engine::Log::CloseFile();

@@ -2,33 +2,49 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
+// A raise walks the callbacks as they were when it began, without copying them: the list is shared
+// with the raise, and a change made meanwhile (by a callback) copies it first.
 template <typename... Args>
 class CallbackList {
  public:
   using Callback = std::function<void(Args...)>;
 
-  void AddListener(Callback callback) { callbacks_.push_back(std::move(callback)); }
+  void AddListener(Callback callback) { Writable().push_back(std::move(callback)); }
   // Replaces whatever was there with this one callback.
   void Set(Callback callback) {
-    callbacks_.clear();
-    callbacks_.push_back(std::move(callback));
+    std::vector<Callback>& callbacks = Writable();
+    callbacks.clear();
+    callbacks.push_back(std::move(callback));
   }
-  void RemoveAllListeners() { callbacks_.clear(); }
-  bool Empty() const { return callbacks_.empty(); }
+  void RemoveAllListeners() {
+    if (!Empty()) Writable().clear();
+  }
+  bool Empty() const { return callbacks_ == nullptr || callbacks_->empty(); }
 
   // Callbacks added or removed by a callback take effect from the next raise.
   void Invoke(Args... args) const {
-    const std::vector<Callback> snapshot = callbacks_;
-    for (const Callback& callback : snapshot) callback(args...);
+    if (Empty()) return;
+    const std::shared_ptr<const std::vector<Callback>> raised = callbacks_;
+    for (const Callback& callback : *raised) callback(args...);
   }
 
  private:
-  std::vector<Callback> callbacks_;
+  std::vector<Callback>& Writable() {
+    if (callbacks_ == nullptr) {
+      callbacks_ = std::make_shared<std::vector<Callback>>();
+    } else if (callbacks_.use_count() > 1) {
+      callbacks_ = std::make_shared<std::vector<Callback>>(*callbacks_);
+    }
+    return *callbacks_;
+  }
+
+  std::shared_ptr<std::vector<Callback>> callbacks_;
 };
 
 }  // namespace engine

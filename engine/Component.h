@@ -47,8 +47,9 @@ class Component : public Object {
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerStay2D(Collider2D& /*other*/) { triggerStays2D_ = false; }
-  bool ListensToTriggerStay() const { return triggerStays_; }
-  bool ListensToTriggerStay2D() const { return triggerStays2D_; }
+  // Whether stays are worth delivering: a component whose stay step forwards to listeners says so itself.
+  virtual bool ListensToTriggerStay() const { return triggerStays_; }
+  virtual bool ListensToTriggerStay2D() const { return triggerStays2D_; }
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
  protected:
@@ -72,8 +73,13 @@ class Component : public Object {
   bool tornDown_ = false;
   bool updates_ = true;
   bool lateUpdates_ = true;
-  bool inUpdaters_ = false;
-  bool inLateUpdaters_ = false;
+  // On a step list: whether it is listed, and whether the list holds it (until the frame's end, one no
+  // longer listed stays held and is passed over).
+  struct StepListing {
+    bool listed = false;
+    bool held = false;
+  };
+  StepListing stepListings_[2];  // update, late update
   std::uint64_t serial_ = 0;  // order of addition to the scene
   bool triggerStays_ = true;
   bool triggerStays2D_ = true;

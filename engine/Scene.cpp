@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -62,38 +63,66 @@ void Scene::Register(Component& component) {
 
 void Scene::RefreshListing(Component& c) {
   const bool live = !c.tornDown_ && c.enabled_ && c.gameObject_->activeInHierarchy_;
-  Place(updaters_, c, c.inUpdaters_, live && c.updates_);
-  Place(lateUpdaters_, c, c.inLateUpdaters_, live && c.lateUpdates_);
+  Place(updaters_, c, live && c.updates_);
+  Place(lateUpdaters_, c, live && c.lateUpdates_);
 }
 
-void Scene::Place(StepList& list, Component& c, bool& listed, bool wanted) {
-  if (listed == wanted) return;
-  listed = wanted;
-  ++list.version;
-  const auto bySerial = [](const Component* a, std::uint64_t serial) { return a->serial_ < serial; };
-  const auto at = std::lower_bound(list.items.begin(), list.items.end(), c.serial_, bySerial);
-  if (wanted) {
-    list.items.insert(at, &c);
-  } else {
-    list.items.erase(at);
+void Scene::Place(StepList& list, Component& c, bool wanted) {
+  Component::StepListing& listing = c.stepListings_[list.kind];
+  if (listing.listed == wanted) return;
+  listing.listed = wanted;
+  if (!wanted) {
+    list.unlisted = true;
+    return;
   }
+  if (listing.held) return;
+  listing.held = true;
+  const auto bySerial = [](const Component* a, std::uint64_t serial) { return a->serial_ < serial; };
+  list.added.insert(std::lower_bound(list.added.begin(), list.added.end(), c.serial_, bySerial), &c);
+  ++list.addedVersion;
 }
 
 template <typename Step>
 void Scene::Walk(StepList& list, Step step) {
-  for (size_t i = 0; i < list.items.size();) {
-    Component& c = *list.items[i];
-    const std::uint64_t version = list.version;
+  const auto after = [](std::uint64_t serial, const Component* b) { return serial < b->serial_; };
+  size_t i = 0;
+  size_t j = 0;
+  while (i < list.items.size() || j < list.added.size()) {
+    const bool fromItems =
+        j == list.added.size() || (i < list.items.size() && list.items[i]->serial_ < list.added[j]->serial_);
+    Component& c = fromItems ? *list.items[i++] : *list.added[j++];
     // Components added since the frame's starts wait for theirs.
-    if (c.started_ && !c.destroying_) step(c);
-    if (list.version == version) {
-      ++i;
-      continue;
+    if (!(c.stepListings_[list.kind]).listed || !c.started_ || c.destroying_) continue;
+    const std::uint64_t version = list.addedVersion;
+    step(c);
+    if (list.addedVersion != version) {
+      j = static_cast<size_t>(std::upper_bound(list.added.begin(), list.added.end(), c.serial_, after) -
+                              list.added.begin());
     }
-    const auto after = [](std::uint64_t serial, const Component* b) { return serial < b->serial_; };
-    i = static_cast<size_t>(std::upper_bound(list.items.begin(), list.items.end(), c.serial_, after) -
-                            list.items.begin());
   }
+}
+
+void Scene::Settle(StepList& list) {
+  if (list.unlisted) {
+    std::erase_if(list.items, [&list](Component* c) {
+      Component::StepListing& listing = c->stepListings_[list.kind];
+      listing.held = listing.listed;
+      return !listing.listed;
+    });
+    list.unlisted = false;
+  }
+  if (list.added.empty()) return;
+  std::erase_if(list.added, [&list](Component* c) {
+    Component::StepListing& listing = c->stepListings_[list.kind];
+    listing.held = listing.listed;
+    return !listing.listed;
+  });
+  list.merged.clear();
+  const auto bySerial = [](const Component* a, const Component* b) { return a->serial_ < b->serial_; };
+  std::merge(list.items.begin(), list.items.end(), list.added.begin(), list.added.end(),
+             std::back_inserter(list.merged), bySerial);
+  list.items.swap(list.merged);
+  list.added.clear();
 }
 
 void Scene::QueueStart(Component& component) {
@@ -208,6 +237,8 @@ void Scene::FlushDestroys() {
     }
   }
   if (listsNeedCompaction_) CompactLists();
+  Settle(updaters_);
+  Settle(lateUpdaters_);
   deadComponents_.clear();
   deadObjects_.clear();
 }

@@ -47,18 +47,25 @@ class Scene {
   friend class Component;
 
   // Components whose step runs each frame: active, enabled and with the step, in the order they were added.
-  // A walk may change the list; it goes on after the last component it visited.
+  // Changes cost little while the frame runs: one taken off is only marked, one put on waits in `added`;
+  // the two join at the frame's end. A walk goes through both in order, also when they change under it.
   struct StepList {
-    std::vector<Component*> items;
-    std::uint64_t version = 0;  // moves on with every change
+    int kind;  // 0 update, 1 late update
+    std::vector<Component*> items;  // by order of addition
+    std::vector<Component*> added;  // by order of addition, since the frame's end
+    std::vector<Component*> merged;  // scratch of the join, kept to keep its room
+    std::uint64_t addedVersion = 0;  // moves on with every change of `added`
+    bool unlisted = false;           // some of `items` are no longer listed
   };
 
   void Register(Component& component);
   // Puts the component on, or takes it off, the step lists as its flags now say.
   void RefreshListing(Component& component);
-  static void Place(StepList& list, Component& component, bool& listed, bool wanted);
+  static void Place(StepList& list, Component& component, bool wanted);
   template <typename Step>
   static void Walk(StepList& list, Step step);
+  // The frame's end: drops those no longer listed and joins the added ones.
+  void Settle(StepList& list);
   // Lines the component up for its Start, once, when it is active and enabled and has not started.
   void QueueStart(Component& component);
   void OnActivationChanged(GameObject& object, bool active);
@@ -68,8 +75,8 @@ class Scene {
   void CompactLists();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  StepList updaters_;
-  StepList lateUpdaters_;
+  StepList updaters_{.kind = 0};
+  StepList lateUpdaters_{.kind = 1};
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startBatch_;
   std::vector<GameObject*> destroyObjects_;

@@ -150,6 +150,10 @@ double OpenAlBackend::PlayTime(VoiceId voice) const {
   return seconds;
 }
 
+void OpenAlBackend::SetMuted(bool muted) {
+  if (device_ != nullptr) alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+}
+
 float OpenAlBackend::Volume(VoiceId voice) const {
   if (!device_) return silent_.Volume(voice);
   if (!IsPlaying(voice)) return 0.0f;

@@ -27,6 +27,8 @@ class OpenAlBackend : public AudioBackend {
   OpenAlBackend& operator=(const OpenAlBackend&) = delete;
 
   bool HasDevice() const { return device_ != nullptr; }
+  // Every voice goes silent and keeps playing (a hidden page).
+  void SetMuted(bool muted);
 
   // 0 when all voices are busy or OpenAL refuses the clip's samples, logged the first time.
   VoiceId Play(const AudioClip& clip, float volume, bool loop) override;

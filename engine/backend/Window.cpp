@@ -61,6 +61,7 @@ Window::Window(GLFWwindow* handle) : handle_(handle) {
   glfwSetCursorPosCallback(handle_, [](GLFWwindow* h, double x, double y) { FromHandle(h)->OnCursor(x, y); });
   glfwSetKeyCallback(handle_, [](GLFWwindow* h, int key, int, int action, int) { FromHandle(h)->OnKey(key, action); });
   glfwSetWindowFocusCallback(handle_, [](GLFWwindow*, int focused) { Platform::SetFocus(focused == GLFW_TRUE); });
+  glfwSetWindowIconifyCallback(handle_, [](GLFWwindow*, int iconified) { Platform::SetVisible(iconified != GLFW_TRUE); });
   Platform::SetBackend(&Desktop());
   UpdateViewport();
 }
@@ -68,6 +69,7 @@ Window::Window(GLFWwindow* handle) : handle_(handle) {
 Window::~Window() {
   Platform::SetBackend(nullptr);
   Platform::SetFocus(true);
+  Platform::SetVisible(true);
   glfwDestroyWindow(handle_);
   glfwTerminate();
 }
@@ -83,12 +85,9 @@ void Window::SwapBuffers() { glfwSwapBuffers(handle_); }
 
 double Window::Seconds() const { return glfwGetTime(); }
 
-// The picture keeps its 9:16 shape; what is left over becomes bars.
 void Window::UpdateViewport() {
   glfwGetFramebufferSize(handle_, &framebufferWidth_, &framebufferHeight_);
-  const int width = std::min(framebufferWidth_, framebufferHeight_ * kAspectWidth / kAspectHeight);
-  const int height = width * kAspectHeight / kAspectWidth;
-  viewport_ = {(framebufferWidth_ - width) / 2, (framebufferHeight_ - height) / 2, width, height};
+  viewport_ = FitGamePicture(framebufferWidth_, framebufferHeight_);
   Screen::SetSize(viewport_.width, viewport_.height);
 }
 

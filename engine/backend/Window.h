@@ -18,6 +18,13 @@ struct Viewport {
   int height = 0;
 };
 
+// The 9:16 picture centred in a framebuffer of this size; what is left over becomes bars.
+inline Viewport FitGamePicture(int framebufferWidth, int framebufferHeight) {
+  const int width = framebufferWidth < framebufferHeight * 9 / 16 ? framebufferWidth : framebufferHeight * 9 / 16;
+  const int height = width * 16 / 9;
+  return {(framebufferWidth - width) / 2, (framebufferHeight - height) / 2, width, height};
+}
+
 struct WindowOptions {
   int width = 540;   // screen coordinates; the framebuffer may be larger on high-DPI screens
   int height = 960;

@@ -43,13 +43,36 @@ void ContactPlane::Sync() {
 
 void ContactPlane::Step() {
   Sync();
+  ++step_;
   const std::vector<ContactEvent>& events = world_.FindContacts();
   // Callbacks may register and unregister colliders, but no callback finds contacts: the list holds.
   for (size_t i = 0; i < events.size(); ++i) {
     const ContactEvent event = events[i];
+    // Most touching pairs only ever listen to their begin and end.
+    if (event.phase == ContactPhase::Stay && !HearsStays(event.a.slot) && !HearsStays(event.b.slot)) continue;
     DeliverToObjectOf(event.phase, event.a, event.b);
     DeliverToObjectOf(event.phase, event.b, event.a);
   }
+}
+
+bool ContactPlane::HearsStays(int slot) {
+  const size_t at = static_cast<size_t>(slot);
+  if (at >= stayAskedAt_.size()) {
+    stayAskedAt_.resize(owners_.size(), 0);
+    hearsStays_.resize(owners_.size(), false);
+  }
+  if (stayAskedAt_[at] == step_) return hearsStays_[at];
+  stayAskedAt_[at] = step_;
+  bool hears = false;
+  if (const PlaneCollider* owner = owners_[at]) {
+    const GameObject& object = owner->GetGameObject();
+    for (int i = 0; i < object.ComponentCount() && !hears; ++i) {
+      const Component& c = *object.GetComponentAt(i);
+      hears = !c.IsDestroying() && listensToStay_(c);
+    }
+  }
+  hearsStays_[at] = hears;
+  return hears;
 }
 
 bool ContactPlane::IsLive(ProxyId id) const {

@@ -37,10 +37,15 @@ class ContactPlane {
  private:
   // Still registered as it was when the event was found, and not being destroyed.
   bool IsLive(ProxyId id) const;
+  // Whether a component of the slot's object listens to stays, asked once a step.
+  bool HearsStays(int slot);
   void DeliverToObjectOf(ContactPhase phase, ProxyId self, ProxyId other);
 
   ContactWorld world_;
   std::vector<PlaneCollider*> owners_;  // by slot; null in free slots
+  std::vector<std::uint64_t> stayAskedAt_;  // by slot: the step it was last asked in
+  std::vector<bool> hearsStays_;             // by slot: the answer then
+  std::uint64_t step_ = 0;
   Deliver deliver_;
   ListensToStay listensToStay_;
   std::uint64_t syncedStamp_ = ~std::uint64_t{0};  // the latest transform stamp at the last sync

@@ -107,6 +107,12 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
   return bytes;
 }
 
+namespace {
+void (*writeListener)() = nullptr;
+}  // namespace
+
+void SetFileWriteListener(void (*listener)()) { writeListener = listener; }
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
   const std::filesystem::path temp = TempPathFor(path);
   const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -124,6 +130,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   Reached(WriteStep::Renamed);
   const std::filesystem::path folder = path.parent_path();
   SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+  if (writeListener != nullptr) writeListener();
   return true;
 }
 

@@ -21,6 +21,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 // gets a one-line reason. Does not log: the caller knows what it was saving.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
+// Called after every write that succeeded: where files live only in memory until copied out (the
+// browser's data folder), the listener starts the copy. Null for none.
+void SetFileWriteListener(void (*listener)());
+
 // Removes the temporary files WriteFileAtomically leaves when the process dies between writing and
 // renaming ("<name>.tmp-<pid>-<n>") from `folder`; only safe while no other process writes there.
 // Returns how many went.

@@ -9,6 +9,8 @@ namespace {
 struct State {
   Platform::Backend* backend = nullptr;
   bool focused = true;
+  bool visible = true;
+  std::function<void(bool)> visibilityListener;
   std::vector<std::string> addresses;
   std::vector<std::string> clipboard;
 };
@@ -42,6 +44,19 @@ bool Platform::HasFocus() { return Current().focused; }
 
 void Platform::SetFocus(bool focused) { Current().focused = focused; }
 
+bool Platform::Visible() { return Current().visible; }
+
+void Platform::SetVisible(bool visible) {
+  State& state = Current();
+  if (state.visible == visible) return;
+  state.visible = visible;
+  if (state.visibilityListener) state.visibilityListener(visible);
+}
+
+void Platform::SetVisibilityListener(std::function<void(bool)> listener) {
+  Current().visibilityListener = std::move(listener);
+}
+
 const std::vector<std::string>& Platform::OpenedAddresses() { return Current().addresses; }
 
 const std::vector<std::string>& Platform::ClipboardTexts() { return Current().clipboard; }
@@ -49,6 +64,8 @@ const std::vector<std::string>& Platform::ClipboardTexts() { return Current().cl
 void Platform::Reset() {
   State& state = Current();
   state.focused = true;
+  state.visible = true;
+  state.visibilityListener = nullptr;
   state.addresses.clear();
   state.clipboard.clear();
 }

@@ -3,6 +3,7 @@
 // build hands them on to its backend, headless keeps only the record.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,11 @@ class Platform {
   // Headless is always focused unless a test says otherwise; the window reports its own.
   static bool HasFocus();
   static void SetFocus(bool focused);
+  // A hidden page or a minimised window: the game keeps its state but nobody sees or hears it.
+  // The listener hears each change at once (a hidden page runs no more frames).
+  static bool Visible();
+  static void SetVisible(bool visible);
+  static void SetVisibilityListener(std::function<void(bool visible)> listener);
 
   // Every address opened and every text put on the clipboard, oldest first.
   static const std::vector<std::string>& OpenedAddresses();

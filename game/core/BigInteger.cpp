@@ -17,7 +17,7 @@ using boost::multiprecision::cpp_int;
 
 struct BigInteger::Access {
   static_assert(sizeof(cpp_int) <= kStorageSize, "BigInteger::storage_ is too small for a cpp_int");
-  static_assert(alignof(cpp_int) <= alignof(std::max_align_t), "BigInteger::storage_ is not aligned for a cpp_int");
+  static_assert(alignof(cpp_int) <= kStorageAlign, "BigInteger::storage_ is not aligned for a cpp_int");
 
   static cpp_int& Get(BigInteger& b) noexcept { return *std::launder(reinterpret_cast<cpp_int*>(b.storage_)); }
   static const cpp_int& Get(const BigInteger& b) noexcept {
@@ -154,9 +154,21 @@ std::string BigInteger::ToString() const {
   return text;
 }
 
+// Counted without formatting: hit-point labels ask on every hit.
 int BigInteger::DecimalDigits() const {
-  std::string text = ToString();
-  return static_cast<int>(text.size()) - (text.front() == '-' ? 1 : 0);
+  const cpp_int& value = Access::Get(*this);
+  if (value.is_zero()) return 1;
+  const cpp_int magnitude = abs(value);
+  if (magnitude <= std::numeric_limits<std::uint64_t>::max()) {
+    int digits = 1;
+    for (auto rest = magnitude.convert_to<std::uint64_t>(); rest >= 10; rest /= 10) ++digits;
+    return digits;
+  }
+  // 2^(bits - 1) <= magnitude < 2^bits: the count is this estimate or one more.
+  const auto bits = static_cast<double>(boost::multiprecision::msb(magnitude)) + 1.0;
+  int digits = static_cast<int>((bits - 1.0) * 0.30102999566398120) + 1;
+  if (magnitude >= boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(digits))) ++digits;
+  return digits;
 }
 
 bool BigInteger::IsZero() const noexcept { return Access::Get(*this).is_zero(); }

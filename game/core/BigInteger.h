@@ -76,7 +76,9 @@ class BigInteger {
   struct Access;  // defined in BigInteger.cpp, reaches the cpp_int in storage_
 
   static constexpr std::size_t kStorageSize = 32;
-  alignas(std::max_align_t) unsigned char storage_[kStorageSize];
+  // What a cpp_int needs; more than std::max_align_t on some targets (8 on wasm32).
+  static constexpr std::size_t kStorageAlign = 16;
+  alignas(kStorageAlign) unsigned char storage_[kStorageSize];
 };
 
 }  // namespace game

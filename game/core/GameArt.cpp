@@ -78,6 +78,7 @@ void AddLevel(std::vector<Entry>& entries) {
       {"wall", kWorld, 64, LevelArt::Wall},       {"door", kWorld, 160, LevelArt::Door},
       {"door_glow", kWorld, 64, LevelArt::DoorGlow}, {"spawn", kWorld, 96, LevelArt::Spawn},
       {"line", kWorld, 32, LevelArt::Line},        {"bg_chip", kWorld, 48, LevelArt::Chip},
+      {"bg_dust", kWorld, 256, LevelArt::Dust},
       {"jupian", kWorld, 192, LevelArt::SawBlade}, {"huozhu", kWorld, 128, LevelArt::FirePillar},
       {"tanqiang", kWorld, 96, LevelArt::BounceWall}, {"liusha", kWorld, 128, LevelArt::Quicksand},
   };

@@ -18,6 +18,7 @@
 #include "game/enemy/EnemyTemplates.h"
 #include "game/enemy/GoldAnimation.h"
 #include "game/enemy/GoldPool.h"
+#include "game/level/BgManager.h"
 #include "game/level/CameraCtrl.h"
 #include "game/level/LevelPrefabs.h"
 #include "game/platform/AdManager.h"
@@ -96,6 +97,7 @@ void GameScene::RegisterResources() {
   PlayerTemplates::RegisterAll();
   WuQiTemplates::RegisterAll();
   LevelPrefabs::RegisterAll();
+  BgManager::RegisterTemplates();
 }
 
 God& GameScene::Build() {

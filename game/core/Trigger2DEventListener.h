@@ -12,6 +12,7 @@ class Trigger2DEventListener : public ContactForwarder<engine::Collider2D> {
 
   void OnTriggerEnter2D(engine::Collider2D& other) override { Forward(mTriggerEnter, other); }
   void OnTriggerStay2D(engine::Collider2D& other) override { Forward(mTriggerStay, other); }
+  bool ListensToTriggerStay2D() const override { return !mTriggerStay.Empty(); }
   void OnTriggerExit2D(engine::Collider2D& other) override { Forward(mTriggerExit, other); }
 };
 

@@ -13,6 +13,7 @@ class TriggerEventListener : public ContactForwarder<engine::Collider> {
 
   void OnTriggerEnter(engine::Collider& other) override { Forward(mTriggerEnter, other); }
   void OnTriggerStay(engine::Collider& other) override { Forward(mTriggerStay, other); }
+  bool ListensToTriggerStay() const override { return !mTriggerStay.Empty(); }
   void OnTriggerExit(engine::Collider& other) override { Forward(mTriggerExit, other); }
 };
 

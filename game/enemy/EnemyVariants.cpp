@@ -197,7 +197,7 @@ void Enemy::SubscribeStarPoints() {
   const engine::Ref<Enemy> self(this);
   for (const auto& [point, handler] : points) {
     if (point == nullptr) continue;
-    TriggerEventListener::Get(*point)->mTriggerEnter.AddListener([self, handler](engine::Collider& other) {
+    TriggerEventListener::Get(*point)->mTriggerEnter.AddListener([self, handler = handler](engine::Collider& other) {
       if (Enemy* star = self.Get()) (star->*handler)(other);
     });
   }

@@ -7,11 +7,14 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/core/PhysicsLayers.h"
+#include "game/level/BgManager.h"
 #include "game/level/Path_Camera.h"
 #include "game/player/Player.h"
 
 namespace game {
 namespace {
+
+constexpr float kBackdropLift = 0.01f;
 
 // Under the whole visible field, level with the ship while a level runs, on the layer the ship's touch
 // ray is cast against. The layer touches no other, so it never holds anything back nor reports contacts.
@@ -42,6 +45,8 @@ CameraCtrl& CameraCtrl::CreateRig(engine::GameObject* parent) {
   eye.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
   eye.AddComponent<engine::Camera>()->SetOrthographicSize(kOrthographicSize);
   AddGround(rig);
+  // Just over the floor while a level runs.
+  BgManager::Create(rig, Path_Camera::kRigHeight - kBackdropLift);
   return *rig.AddComponent<CameraCtrl>();
 }
 

@@ -32,8 +32,6 @@ int32_t HeXinCollection::Fragments(const GameData& p_data, int32_t p_id) {
   return p_data.HEXIN_CHIP_COUNT[static_cast<size_t>(p_id)];
 }
 
-bool HeXinCollection::HasFragmentToGive(const GameData& p_data) { return !Owns(p_data, HeXinMgr::RandomHeXinChip()); }
-
 bool HeXinCollection::Equip(GameDataManager& p_manager, int32_t p_id) {
   if (!Owns(p_manager.gameData, p_id)) {
     engine::Log::Warning("core {} is not owned: it is not equipped", p_id);

@@ -19,8 +19,6 @@ class HeXinCollection {
   static bool Owns(const GameData& p_data, int32_t p_id);
   // Fragments of core p_id held (0 outside the list).
   static int32_t Fragments(const GameData& p_data, int32_t p_id);
-  // A core box has a fragment to give: some core up to 5 is not owned yet.
-  static bool HasFragmentToGive(const GameData& p_data);
 
   // Equips owned core p_id, refits the ship's display and saves; false (nothing changed) for a
   // core not owned, so a locked core never reaches the save.

@@ -56,6 +56,10 @@ void RefitShip() {
   if (PlayerManager* players = PlayerManager::Instance()) players->RefreshWuQi();
 }
 
+int32_t BoxCount(const GameData& p_data, WuQiInventory::BoxKind p_kind) {
+  return p_kind == WuQiInventory::BoxKind::Ordinary ? p_data.BOX_COUNT() : p_data.BOX_COUNT_3STAR();
+}
+
 }  // namespace
 
 const FuWuQiProperty* WuQiInventory::Equipped(const GameData& p_data) {
@@ -223,10 +227,6 @@ std::vector<int32_t> WuQiInventory::DrawProperties(BoxKind p_kind) {
     left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
   }
   return drawn;
-}
-
-int32_t WuQiInventory::BoxCount(const GameData& p_data, BoxKind p_kind) {
-  return p_kind == BoxKind::Ordinary ? p_data.BOX_COUNT() : p_data.BOX_COUNT_3STAR();
 }
 
 std::optional<FuWuQiProperty> WuQiInventory::OpenBox(GameDataManager& p_manager, BoxKind p_kind) {

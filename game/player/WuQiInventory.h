@@ -71,7 +71,6 @@ class WuQiInventory {
   // box leaves the count, then the record is saved. None, and the box kept, without a box or with
   // the list full.
   static std::optional<FuWuQiProperty> OpenBox(GameDataManager& p_manager, BoxKind p_kind);
-  static int32_t BoxCount(const GameData& p_data, BoxKind p_kind);
 
  private:
   static Upgrade Raise(GameDataManager& p_manager, int32_t p_row, bool p_paid);

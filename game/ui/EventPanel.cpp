@@ -52,7 +52,7 @@ void EventPanel::ActiveMoneyTime() {
   const GameDataManager* const manager = GameDataManager::Instance();
   if (manager == nullptr) return;
   const int64_t left = MoneyActivite::SecondsLeft(manager->gameData);
-  if (left <= 0) {
+  if (left <= 0 || !ShowsCurrentStage(manager->gameData)) {
     CancelInvoke("ActiveMoneyTime");
     if (text_time) SetShown(&text_time->GetGameObject(), false);
     PhaseEnded();

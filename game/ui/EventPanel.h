@@ -48,7 +48,9 @@ class EventPanel : public ClosablePanel {
   std::span<const engine::Operation> Operations() const override;
   // The screen's own widgets, from what the record says now.
   virtual void Refresh(const GameData& data) = 0;
-  // The phase's end noticed by this screen's timer.
+  // The stage this screen shows is still the record's.
+  virtual bool ShowsCurrentStage(const GameData& /*data*/) const { return true; }
+  // The stage's end noticed by this screen's timer, or the stage moved on while it was open.
   virtual void PhaseEnded() {}
   void RefreshPoints(const GameData& data);
 };

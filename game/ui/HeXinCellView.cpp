@@ -12,29 +12,33 @@
 
 namespace game {
 
-void HeXinCellView::Awake() {
+void HeXinCellView::Awake() { BindWidgets(); }
+
+// Also from the first SetData: a cell made while its list wakes may be bound before its own Awake.
+void HeXinCellView::BindWidgets() {
+  if (bound_) return;
+  bound_ = true;
   engine::GameObject& cell = GetGameObject();
   if (engine::GameObject* frame = engine::UiLayout::FindObject(cell, "cell_frame")) {
     toggle = frame->GetOrAddComponent<Toggle_Self>();
     toggle->SetCheckmark(engine::UiLayout::FindObject(cell, "cell_on"));
     toggle->toggleClickEvent.AddListener([this] { onClick(); });
   }
-  if (engine::GameObject* core = engine::UiLayout::FindObject(cell, "cell_core")) {
-    HeXin& display = *core->GetOrAddComponent<HeXin>();
-    for (int32_t id = 0; id < HeXinMgr::hexin_count; ++id) display.objs.emplace_back(engine::UiLayout::FindObject(cell, fmt::format("cell_hexin{}", id)));
-    icon_heXin = &display;
-  }
+  for (int32_t id = 0; id < HeXinMgr::hexin_count; ++id) cores.emplace_back(engine::UiLayout::FindObject(cell, fmt::format("cell_hexin{}", id)));
   objLock = engine::UiLayout::FindObject(cell, "cell_lock");
 }
 
 void HeXinCellView::SetData(int32_t p_dataIndex, engine::ToggleGroup* p_group, bool p_lit, std::function<void(int32_t)> p_event) {
+  BindWidgets();
   _dataIndex_cache = p_dataIndex;
   if (toggle) {
     toggle->SetGroup(nullptr);
     toggle->SetIsOnWithoutNotify(p_lit);
     toggle->SetGroup(p_group);
   }
-  if (icon_heXin) icon_heXin->SetHeXin(p_dataIndex);
+  for (size_t id = 0; id < cores.size(); ++id) {
+    if (cores[id]) cores[id]->SetActive(static_cast<int32_t>(id) == p_dataIndex);
+  }
   const GameDataManager* const manager = GameDataManager::Instance();
   if (objLock) objLock->SetActive(manager == nullptr || !HeXinCollection::Owns(manager->gameData, p_dataIndex));
   _event_click = std::move(p_event);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -14,14 +15,15 @@ class ToggleGroup;
 
 namespace game {
 
-class HeXin;
 class Toggle_Self;
 
 class HeXinCellView : public engine::Behaviour {
  public:
   std::function<void(int32_t)> _event_click;
   engine::Ref<Toggle_Self> toggle;
-  engine::Ref<HeXin> icon_heXin;
+  // The core pictures, one per core id; the cell shows its own. (Plain objects rather than a ship's
+  // core display, whose own start would show core 0 in a cell bound before it woke.)
+  std::vector<engine::Ref<engine::GameObject>> cores;
   engine::Ref<engine::GameObject> objLock;
   int32_t _dataIndex_cache = -1;
 
@@ -30,6 +32,10 @@ class HeXinCellView : public engine::Behaviour {
   // p_lit: the core the tab shows now.
   void SetData(int32_t p_dataIndex, engine::ToggleGroup* p_group, bool p_lit, std::function<void(int32_t)> p_event);
   void onClick();
+
+ private:
+  void BindWidgets();
+  bool bound_ = false;
 };
 
 }  // namespace game

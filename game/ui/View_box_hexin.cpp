@@ -48,7 +48,6 @@ void View_box_hexin::Awake() {
 
 void View_box_hexin::OnEnable() {
   opened_ = false;
-  given_ = -1;
   SetShown(objEffect.Get(), false);
   SetShown(objNormal.Get(), true);
   SetShown(objBox.Get(), true);
@@ -93,7 +92,6 @@ void View_box_hexin::BoxAdfinish() {
     Hide();
     return;
   }
-  given_ = *id;
   StartCoroutine(Animation(*id));
 }
 

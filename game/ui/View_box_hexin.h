@@ -39,8 +39,6 @@ class View_box_hexin : public ViewPanel {
   void ClickOpenCallback();
   // The video paid: the fragment is credited at once (only once per showing), then the box opens.
   void BoxAdfinish();
-  // The fragment this showing gave, -1 while none.
-  int32_t Given() const { return given_; }
 
  protected:
   std::span<const engine::Operation> Operations() const override;
@@ -49,7 +47,6 @@ class View_box_hexin : public ViewPanel {
   engine::Routine Animation(int32_t p_id);
 
   bool opened_ = false;
-  int32_t given_ = -1;
 };
 
 }  // namespace game

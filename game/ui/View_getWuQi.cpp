@@ -158,8 +158,6 @@ engine::Routine View_getWuQi::OpenBox() {
   opening_ = 0;
 }
 
-bool View_getWuQi::IsOpeningBox() const { return IsShown() && obj_box && obj_box->ActiveSelf(); }
-
 void View_getWuQi::ClickCallback() {
   if (engine::Time::RealTime() < readyAt_) return;
   const bool contentShown = (obj_goods && obj_goods->ActiveSelf()) || (obj_wuQi && obj_wuQi->ActiveSelf());

@@ -66,8 +66,6 @@ class View_getWuQi : public ViewPanel, public SingleInstance<View_getWuQi> {
   void ClickCallback();
   bool OnBackKey() override;
 
-  // True while a weapon box is still opening (its weapon not shown yet).
-  bool IsOpeningBox() const;
 
  private:
   void ShowGoods(std::string_view p_picture, std::string p_count, bool p_star3);

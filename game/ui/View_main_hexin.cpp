@@ -12,7 +12,9 @@
 #include "game/data/GameDataManager.h"
 #include "game/player/HeXin.h"
 #include "game/player/HeXinCollection.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/PlayerUIAnimation.h"
 #include "game/ui/HeXinCellView.h"
 
 #include <fmt/format.h>
@@ -30,6 +32,13 @@ std::string Localized(int32_t p_id) {
 
 void PreviewOnShip(int32_t p_id) {
   if (PlayerManager* players = PlayerManager::Instance()) players->ShowHeXin(p_id);
+}
+
+// The tab covers the ship's usual place: the ship rises above it while the tab is open.
+void ShipTo(PlayerUIAnimationType p_type) {
+  const PlayerManager* const players = PlayerManager::Instance();
+  Player* const ship = players != nullptr ? players->player.Get() : nullptr;
+  if (ship != nullptr && ship->uiAnimation) ship->uiAnimation->SetAnimation(p_type);
 }
 
 }  // namespace
@@ -63,12 +72,14 @@ void View_main_hexin::OnEnable() {
   if (tip) tip->SetText(HeXinMgr::HeXin_tip(equipped));
   if (objChipIcon) objChipIcon->GetGameObject().SetActive(false);
   if (count_chip) count_chip->SetText("");
+  ShipTo(PlayerUIAnimationType::ui02);
 }
 
 // Whatever was previewed, the ship goes back to an owned core, and that core is saved.
 void View_main_hexin::OnDisable() {
   GameDataManager* const manager = GameDataManager::Instance();
   if (manager == nullptr) return;
+  ShipTo(PlayerUIAnimationType::normal);
   if (!HeXinCollection::Equip(*manager, _recordID)) {
     if (PlayerManager* players = PlayerManager::Instance()) players->RefreshHeXin();
   }

@@ -41,15 +41,13 @@ class View_main_hexin : public ViewPanel {
 
   void JumpIndex();
   void CellViewSelected(int32_t p_dataIndex);
-  // The core the tab shows on the ship now (the last tapped, owned or not).
-  int32_t ShownCore() const { return shown_; }
 
  private:
   void BindCell(engine::GameObject& p_item, int p_index);
   void ShowFragments(int32_t p_id);
 
   static inline View_main_hexin* _instance = nullptr;
-  int32_t shown_ = 0;
+  int32_t shown_ = 0;  // the core on the ship now: the last tapped, owned or not
 };
 
 }  // namespace game

@@ -4,7 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/God.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/MoneyActivite.h"
+#include "game/ui/UIMananger.h"
+#include "game/ui/View_yamaxun.h"
 
 #include <fmt/format.h>
 
@@ -26,8 +29,16 @@ void View_money::Refresh(const GameData& data) {
   }
 }
 
+bool View_money::ShowsCurrentStage(const GameData& data) const { return data.activiteType() == 0; }
+
+// The player watching the end goes straight on to the exchange stage, with its word on the reset.
 void View_money::PhaseEnded() {
   if (God* god = God::Instance()) god->CutActivite();
+  UIMananger* const ui = UIMananger::Instance();
+  const GameDataManager* const manager = GameDataManager::Instance();
+  if (ui == nullptr || !ui->view_yaMaXun || manager == nullptr || manager->gameData.activiteType() != 1) return;
+  Hide();
+  ui->view_yaMaXun->Show(false);
 }
 
 }  // namespace game

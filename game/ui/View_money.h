@@ -18,7 +18,8 @@ class View_money : public EventPanel, public SingleInstance<View_money> {
 
  protected:
   void Refresh(const GameData& data) override;
-  // The first stage is over: the second begins (once, whoever notices first).
+  bool ShowsCurrentStage(const GameData& data) const override;
+  // The first stage is over: the second begins (once, whoever notices first) and its screen opens.
   void PhaseEnded() override;
 };
 

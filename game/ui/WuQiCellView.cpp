@@ -14,7 +14,12 @@
 
 namespace game {
 
-void WuQiCellView::Awake() {
+void WuQiCellView::Awake() { BindWidgets(); }
+
+// Also from the first SetData: a cell made while its list wakes may be bound before its own Awake.
+void WuQiCellView::BindWidgets() {
+  if (bound_) return;
+  bound_ = true;
   engine::GameObject& cell = GetGameObject();
   if (engine::GameObject* frame = engine::UiLayout::FindObject(cell, "cell_frame")) {
     toggle = frame->GetOrAddComponent<Toggle_Self>();
@@ -28,6 +33,7 @@ void WuQiCellView::Awake() {
 
 void WuQiCellView::SetData(int32_t p_dataIndex, engine::ToggleGroup* p_group, const FuWuQiProperty& p_data,
                            std::function<void(int32_t)> p_event) {
+  BindWidgets();
   const GameDataManager* const manager = GameDataManager::Instance();
   for (size_t i = 0; i < stars.size(); ++i) {
     if (stars[i]) stars[i]->SetActive(i < p_data.hasProperty.size());

@@ -35,6 +35,10 @@ class WuQiCellView : public engine::Behaviour {
                std::function<void(int32_t)> p_event);
   // A tap: the "new" mark goes, then the owner hears which weapon was tapped.
   void onClick();
+
+ private:
+  void BindWidgets();
+  bool bound_ = false;
 };
 
 }  // namespace game

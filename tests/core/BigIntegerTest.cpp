@@ -288,8 +288,28 @@ TEST(BigInteger, DecimalDigitsCountsTheAbsoluteValue) {
       {BigInteger::Pow10(24) - 1, 24},
       {kMin, 19},
       {Big("-18446744073709551616"), 20},
+      {Big("18446744073709551615"), 20},
+      {BigInteger::Pow10(19) - 1, 19},
+      {BigInteger::Pow10(19), 20},
+      {BigInteger::Pow10(20), 21},
+      {BigInteger::Pow10(38), 39},
+      {BigInteger::Pow10(39) - 1, 39},
+      {BigInteger::Pow10(80), 81},
+      {-BigInteger::Pow10(300) + 1, 300},
   };
-  for (const auto& [value, digits] : cases) EXPECT_EQ(value.DecimalDigits(), digits) << value.ToString();
+  for (const auto& [value, digits] : cases) {
+    EXPECT_EQ(value.DecimalDigits(), digits) << value.ToString();
+    const std::string text = value.ToString();
+    EXPECT_EQ(value.DecimalDigits(), static_cast<int>(text.size()) - (text.front() == '-' ? 1 : 0));
+  }
+  // Every power of two up to far beyond the inline limbs, and one below each.
+  BigInteger power = 1;
+  for (int bits = 0; bits < 400; ++bits, power *= 2) {
+    for (const BigInteger& value : {power, power - 1}) {
+      const std::string text = value.ToString();
+      EXPECT_EQ(value.DecimalDigits(), static_cast<int>(text.size())) << text;
+    }
+  }
 }
 
 TEST(BigInteger, Pow10AndSign) {

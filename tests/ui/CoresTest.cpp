@@ -7,6 +7,7 @@
 #include "game/player/HeXin.h"
 #include "game/player/HeXinCollection.h"
 #include "game/player/PlayerManager.h"
+#include "game/ui/BackKeyRoute.h"
 #include "game/ui/View_box_hexin.h"
 #include "game/ui/View_getWuQi.h"
 #include "game/ui/View_main_hexin.h"
@@ -94,6 +95,10 @@ TEST_F(Cores, ALockedCoreIsPreviewedOnTheShipButClosingTheTabKeepsTheOwnedOne) {
   Data().HEXIN_CHIP_COUNT = {0, 3, 0, 0, 0, 0, 0};
   Tab().Show();
   Step(1.1);
+  EXPECT_TRUE(Visible(Find(&Tab(), "Cell 1/cell_frame/cell_lock")));
+  EXPECT_FALSE(Visible(Find(&Tab(), "Cell 2/cell_frame/cell_lock")));
+  EXPECT_TRUE(Visible(Find(&Tab(), "Cell 1/cell_frame/cell_core/cell_hexin1")));
+  EXPECT_FALSE(Visible(Find(&Tab(), "Cell 1/cell_frame/cell_core/cell_hexin0")));
   Tap(&Tab(), "Cell 1/cell_frame");
   EXPECT_EQ(ShipCore(), 1) << "the ship shows the locked core";
   EXPECT_EQ(Data().HEXIN_ID(), 0) << "but it is not equipped";
@@ -126,10 +131,26 @@ TEST_F(Cores, OwningCores0To5BringsCore6AndTheBoxHasNothingMoreToGive) {
   Data().HEXIN_CHIP_COUNT = {0, 0, 0, 0, 0, HeXinMgr::hexin_unlock_count[5] - 1, 0};
   OpenOneBox();
   EXPECT_EQ(Data().HEXIN_POOL, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
-  EXPECT_FALSE(HeXinCollection::HasFragmentToGive(Data()));
+  EXPECT_EQ(HeXinMgr::RandomHeXinChip(), 0) << "the result screen's sign that no fragment is left";
   const std::vector<int32_t> chips = Data().HEXIN_CHIP_COUNT;
   EXPECT_EQ(HeXinCollection::OpenCoreBox(*GameDataManager::Instance()), std::nullopt);
   EXPECT_EQ(Data().HEXIN_CHIP_COUNT, chips);
+}
+
+TEST_F(Cores, BackClosesTheTabKeepingTheOwnedCoreAndWaitsOnTheBoxUntilItMayBeRefused) {
+  Tab().Show();
+  Step(1.1);
+  Tap(&Tab(), "Cell 1/cell_frame");  // locked: a preview
+  RouteBackKey(ui->GetGameObject());
+  EXPECT_FALSE(Tab().IsShown());
+  EXPECT_EQ(Data().HEXIN_ID(), 0);
+
+  Box().Show();
+  RouteBackKey(ui->GetGameObject());
+  EXPECT_TRUE(Box().IsShown()) << "not refusable yet";
+  Step(View_box_hexin::kRefuseAfter + 0.1);
+  RouteBackKey(ui->GetGameObject());
+  EXPECT_FALSE(Box().IsShown());
 }
 
 }  // namespace

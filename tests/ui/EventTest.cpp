@@ -145,6 +145,8 @@ TEST_F(Event, TheTimerAt001SwitchesToTheExchangeStageOnceWithAbout72HoursAndNoPo
   EXPECT_FALSE(Shows("bt_money/obj_yaMaXun_lock"));
   EXPECT_EQ(TextOf(ui->view_main.Get(), "topBar/chip_money/text_count_money"), "0");
   EXPECT_NE(SavedRecord().find("<activiteType>1</activiteType>"), std::string::npos);
+  EXPECT_FALSE(ui->view_money->IsShown());
+  EXPECT_TRUE(ui->view_yaMaXun->IsShown()) << "the exchange stage opens for the player who watched the end";
   engine::Clock::AdvanceFixed(MoneyActivite::kExchangeSeconds);
   Step(1.0);
   EXPECT_FALSE(Shows("bt_money")) << "over for good";
@@ -229,18 +231,37 @@ TEST_F(Event, TheLockSaysInWholeDaysWhenTheExchangeOpens) {
   }
 }
 
-TEST_F(Event, BothScreensCloseOnBackAndTheirCloseButtonsAreLargeEnoughToHit) {
+TEST_F(Event, BothScreensCloseOnBackAndTheEventsCloseButtonsAreLargeEnoughToHit) {
   StartExchange(0.1f);
+  const std::pair<const engine::Behaviour*, std::string_view> closes[] = {
+      {ui->view_money.Get(), "bt_close"}, {ui->view_yaMaXun.Get(), "bt_close"}, {ui->view_share.Get(), "btClose"},
+      {ui->view_rate.Get(), "btClose"}, {ui->view_over.Get(), "bt_money_close"}};
+  for (const auto& [screen, path] : closes) {
+    SCOPED_TRACE(path);
+    const engine::Rect close = engine::RectTransform::PlacementOf(*Find(screen, path)).rect;
+    EXPECT_GE(close.max.x - close.min.x, 126.0f);
+    EXPECT_GE(close.max.y - close.min.y, 126.0f);
+  }
   for (EventPanel* screen : {static_cast<EventPanel*>(ui->view_money.Get()), static_cast<EventPanel*>(ui->view_yaMaXun.Get())}) {
     SCOPED_TRACE(screen->GetGameObject().Name());
     screen->Show(false);
     Step(0.1);
-    const engine::Rect close = engine::RectTransform::PlacementOf(*Find(screen, "bt_close")).rect;
-    EXPECT_GE(close.max.x - close.min.x, 126.0f);
-    EXPECT_GE(close.max.y - close.min.y, 126.0f);
     EXPECT_TRUE(RouteBackKey(ui->GetGameObject()));
     EXPECT_FALSE(screen->IsShown());
   }
+}
+
+TEST_F(Event, ClosingAnEventScreenBringsAFullScreenAdAboutEverySecondTime) {
+  Report(kCampaign);
+  const int before = host.CountOf("CreateInterstitial");
+  constexpr int kCloses = 200;
+  for (int i = 0; i < kCloses; ++i) {
+    ui->view_money->Show(false);
+    ui->view_money->ClickCloseCallback();
+  }
+  const int ads = host.CountOf("CreateInterstitial") - before;
+  EXPECT_GT(ads, kCloses * 35 / 100);
+  EXPECT_LT(ads, kCloses * 65 / 100);
 }
 
 // Every text a player can read, in both languages: the string table's rows and the layouts' own texts.

@@ -72,14 +72,25 @@ TEST_F(WeaponPanel, ABoxOpenedByVideoGivesAMarkedWeaponThatATapEquipsAndSaves) {
   EXPECT_EQ(Data().BOX_COUNT(), 1) << "a video not watched opens nothing";
   EXPECT_EQ(Data().FUWUQI_POOL.size(), 1u);
 
+  // A video still playing when the panel closes opens nothing when it ends.
+  host.SetVideoOutcome(VideoOutcome::Playing);
+  Tap(&main(), "bt_open_box");
+  main().ShowWuQiView(false);
+  host.EndVideo(VideoOutcome::Watched);
+  Step(0.1);
+  EXPECT_EQ(Data().BOX_COUNT(), 1);
+  main().ShowWuQiView(true);
+  Step(1.1);
+
   host.SetVideoOutcome(VideoOutcome::Watched);
   Tap(&main(), "bt_open_box");
   Step(0.1);
   ASSERT_EQ(Data().FUWUQI_POOL.size(), 2u);
   EXPECT_EQ(Data().BOX_COUNT(), 0);
+  EXPECT_EQ(TextOf("text_open_box"), "0") << "the count follows the box event";
   EXPECT_EQ(Data().FUWUQI_NEW_POOL, std::vector<int32_t>{1});
   EXPECT_EQ(Data().FUWUQI_ID, 0) << "a new weapon is not equipped";
-  EXPECT_TRUE(View_getWuQi::Instance()->IsOpeningBox());
+  EXPECT_TRUE(Visible(View_getWuQi::Instance()->obj_box.Get())) << "the box opens in the pop-up";
   View_getWuQi::Instance()->Hide();  // closed at once: the weapon is kept all the same
   EXPECT_EQ(Reloaded().FUWUQI_POOL.size(), 2u);
   EXPECT_EQ(Data().BOX_COUNT(), 0);
@@ -135,6 +146,12 @@ TEST_F(WeaponPanel, AnUpgradeAtTheTopLevelChargesNothingAndChangesNothing) {
   main().Property_up(0);  // reached in code, not only through the button
   EXPECT_EQ(Data().FUWUQI_POOL[0], top);
   EXPECT_EQ(Data().GOLD_COUNT(), BigInteger::Pow10(40));
+  EXPECT_TRUE(Visible(main().tag_up_wuQi.Get())) << "the firepower row can still be bought";
+
+  // Every property at its top: the weapon toggle's marker goes, however much gold there is.
+  Data().FUWUQI_POOL[0].hasProperty = {FuWuQiProperty::kGoldValue};
+  main().RefreshMainView();
+  EXPECT_FALSE(Visible(main().tag_up_wuQi.Get()));
 }
 
 TEST_F(WeaponPanel, SellingAfterConfirmationPaysAndTheMarksAndTheEquippedIndexFollowTheWeapons) {

@@ -97,6 +97,25 @@ void LevelArt::Chip(ArtCanvas& canvas) {
   canvas.Fill(Shape::Polygon({{0.0f, 0.86f}, {0.86f, 0.0f}, {0.0f, 0.0f}}), Rgb(200, 225, 255, 0.6f));
 }
 
+// The specks stand on a fixed scatter (golden-angle steps), so the picture is the same every run; none
+// lies on the top or bottom edge, where two sprites meet.
+void LevelArt::Dust(ArtCanvas& canvas) {
+  // Two soft clouds under the specks, away from the edges where two sprites meet.
+  canvas.Fill(Shape::Ellipse({-0.35f, 0.3f}, {0.5f, 0.32f}),
+              Paint::Radial({-0.35f, 0.3f}, 0.5f, Rgb(70, 90, 170, 0.16f), Rgb(70, 90, 170, 0.0f)));
+  canvas.Fill(Shape::Ellipse({0.4f, -0.35f}, {0.45f, 0.3f}),
+              Paint::Radial({0.4f, -0.35f}, 0.45f, Rgb(110, 70, 170, 0.14f), Rgb(110, 70, 170, 0.0f)));
+  constexpr int kSpecks = 46;
+  for (int i = 0; i < kSpecks; ++i) {
+    const float u = std::fmod(0.6180339f * static_cast<float>(i) + 0.13f, 1.0f);
+    const float v = std::fmod(0.7548776f * static_cast<float>(i) + 0.41f, 1.0f);
+    const Vector2 at{-0.94f + 1.88f * u, -0.9f + 1.8f * v};
+    const float size = i % 7 == 0 ? 0.022f : 0.011f;
+    const Color speck = i % 3 == 0 ? Rgb(150, 190, 255, 0.55f) : Rgb(110, 130, 200, 0.4f);
+    canvas.Fill(Shape::Circle(at, size), speck);
+  }
+}
+
 // Slanted teeth, so the blade reads as spinning one way.
 void LevelArt::SawBlade(ArtCanvas& canvas) {
   const Shape slots = Shape::Capsule({-0.4f, 0.0f}, {-0.22f, 0.0f}, 0.06f).Union(Shape::Capsule({0.22f, 0.0f}, {0.4f, 0.0f}, 0.06f));

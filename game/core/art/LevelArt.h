@@ -19,6 +19,8 @@ class LevelArt {
   // A soft band across the picture, brightest along its middle.
   static void Line(ArtCanvas& canvas);
   static void Chip(ArtCanvas& canvas);
+  // Faint specks on nothing, tiling up and down: the backdrop's dust drifting over the field.
+  static void Dust(ArtCanvas& canvas);
   static void SawBlade(ArtCanvas& canvas);
   static void FirePillar(ArtCanvas& canvas);
   static void BounceWall(ArtCanvas& canvas);

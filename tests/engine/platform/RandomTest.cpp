@@ -33,6 +33,21 @@ TEST(Random, SequenceForASeedIsPinned) {
   EXPECT_EQ(digits, (std::vector<int>{7, 2, 8, 9, 9, 8, 0, 1, 4, 1}));
 }
 
+TEST(Random, AStreamOfItsOwnNeverMovesTheGamesDraws) {
+  const std::vector<uint64_t> alone = Draw(42, 3);
+  Random::InitState(42);
+  RandomStream look(5);
+  std::vector<uint64_t> interleaved;
+  for (int i = 0; i < 3; ++i) {
+    look.Range(0, 10);
+    look.Range(0.0f, 1.0f);
+    interleaved.push_back(Random::NextU64());
+  }
+  EXPECT_EQ(interleaved, alone);
+  RandomStream same(42);
+  EXPECT_EQ(same.NextU64(), alone.front()) << "the same generator as the game's";
+}
+
 TEST(Random, IntRangeHitsEveryValueButNeverTheTop) {
   struct Case {
     int min, max;

@@ -1,0 +1,9 @@
+// The page's services: addresses open in a new tab, texts go to the clipboard, and every finished
+// file write is copied to the browser's storage (IndexedDB).
+#pragma once
+
+namespace engine {
+
+void InstallWebServices();
+
+}  // namespace engine
