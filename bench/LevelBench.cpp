@@ -1,7 +1,8 @@
 // The whole simulation at a heavy moment of a level (400 blocks, 500 weapon bullets and 100 coins in
-// flight, the ship grinding), as a share of the 16.67 ms frame budget, also with the busiest weapon (the
-// missiles at full strength) firing and a woken boss attacking; and a whole level played by the
-// autopilot, as game seconds per wall second, a boss level with the missiles too.
+// flight, the ship grinding), as a share of the 16.67 ms frame budget and with the heap allocations a
+// frame makes, also with the busiest weapon (the missiles at full strength) firing and a woken boss
+// attacking, and with twice the blocks on the same field; and a whole level played by the autopilot,
+// as game seconds per wall second, a boss level with the missiles too.
 #include "AutoPilot.h"
 #include "Autoplay.h"
 #include "engine/Engine.h"
@@ -30,11 +31,31 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
-#include <iterator>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <new>
 
 #include "bench/FrameBudget.h"
+
+// Every heap allocation of this program passes here; the frames measured count theirs.
+namespace {
+std::atomic<bool> countingAllocations{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (countingAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -49,12 +70,14 @@ constexpr int32_t kFullStrength = 40;
 constexpr int32_t kPlainLevel = 6;
 constexpr int32_t kBossLevel = 10;
 
-// What a case plays: the level, and whether the missiles are equipped and the level's boss is woken.
+// What a case plays: the level, whether the missiles are equipped and the level's boss is woken, and
+// how many blocks crowd the field.
 struct BenchCase {
   int32_t level;
   bool missilesAndBoss;
+  int blocks = kBlocks;
 };
-constexpr BenchCase kCases[] = {{kPlainLevel, false}, {kBossLevel, true}};
+constexpr BenchCase kCases[] = {{kPlainLevel, false}, {kBossLevel, true}, {kPlainLevel, false, 2 * kBlocks}};
 
 void EquipMissiles() {
   game::GameData& data = game::GameDataManager::Instance()->gameData;
@@ -98,9 +121,10 @@ constexpr int kSteadyTypes[] = {1, 2, 3, 4, 5, 6, 10, 12};
 // Keeps the field as busy as the heavy moment: blocks that cannot die, bullets and coins topped up.
 class HeavyMoment {
  public:
+  explicit HeavyMoment(int blocks) : blocks_(blocks) {}
   void TopUp() {
     game::EnemyManager& enemies = *game::EnemyManager::Instance();
-    while (enemies.activeEnemyCount() < kBlocks) {
+    while (enemies.activeEnemyCount() < blocks_) {
       const int type = kSteadyTypes[enemies.activeEnemyCount() % std::size(kSteadyTypes)];
       enemies.Create(static_cast<game::EnemyType>(type), RandomFieldPoint(),
                      1 + enemies.activeEnemyCount() % 4, game::BigInteger(std::string_view("1000000000000000")),
@@ -119,6 +143,7 @@ class HeavyMoment {
   }
 
  private:
+  int blocks_;
   int coinsInFlight_ = 0;
 };
 
@@ -141,25 +166,29 @@ void BM_HeavyLevelFrame(benchmark::State& state) {
   }
   game::Player& ship = *game::PlayerManager::Instance()->player;
   ship.wuAnimation->SetActive(true);  // the shield: the ship survives the crowd
-  HeavyMoment moment;
+  HeavyMoment moment(bench.blocks);
   moment.TopUp();
   moment.LaunchCoins();
   for (int i = 0; i < 30; ++i) engine.StepFrame();  // contacts settle, pools warm up
   double seconds = 0.0;
+  allocations = 0;
   for (auto _ : state) {
     moment.TopUp();
     const auto begin = std::chrono::steady_clock::now();
+    countingAllocations = true;
     engine.StepFrame();
+    countingAllocations = false;
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   }
   bench::ReportFrameBudgetShare(state, seconds / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["blocks"] = game::EnemyManager::Instance()->activeEnemyCount();
   state.counters["bullets_and_coins"] = game::BulletUpdater::Instance()->BulletCount();
   state.counters["ms_per_frame"] = 1000.0 * seconds / static_cast<double>(state.iterations());
   if (boss != nullptr) state.counters["boss_awake"] = boss->aiActive ? 1.0 : 0.0;
   engine::Resources::ClearRegistrations();
 }
-BENCHMARK(BM_HeavyLevelFrame)->Arg(0)->Arg(1)->ArgName("missiles_and_boss")->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_HeavyLevelFrame)->Arg(0)->Arg(1)->Arg(2)->ArgName("case")->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // A whole level played by the autopilot, from a fresh save.
 void BM_WholeLevelHeadless(benchmark::State& state) {

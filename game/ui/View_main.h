@@ -39,6 +39,8 @@ class View_main : public ViewPanel {
   static constexpr int32_t kRateLabel = 4;
   static constexpr float kShipScale = 0.85f;
   static constexpr float kLevelPanelRise = 480.0f;
+  // Over the ship panel the ship stands where the lifted strip would be: the strip goes above it.
+  static constexpr float kLevelPanelRiseOverShip = 680.0f;
 
   // The price of the ship upgrade from level p_lv (attack or rate, by the column); none at the top
   // of the table or for a broken row.
@@ -216,7 +218,8 @@ class View_main : public ViewPanel {
   bool PlaneUpgradeAffordable() const;
   bool WuQiUpgradeAffordable() const;
   void RefreshLevelNumbers(int32_t p_level);
-  void SlideLevelPanel(bool p_up);
+  // Up by `p_rise` reference pixels from its place, or back down.
+  void SlideLevelPanel(bool p_up, float p_rise = kLevelPanelRise);
   void ShowDecorations(bool p_shown);
   static void ShipTo(PlayerUIAnimationType p_type);
   static void FullScreenAdByChance();
