@@ -37,6 +37,7 @@ class RecordingHost : public HostActivity {
 
  private:
   HostCallResult ShowVideo();
+  void Vibrate(const std::vector<HostArg>& args);
   void Report(std::string_view method);
 
   std::vector<HostCall> calls_;
