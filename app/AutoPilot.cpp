@@ -458,6 +458,7 @@ void AutoPilot::PointAt(engine::Vector3 world) {
   };
   if (!pressed_) {
     engine::Input::Press(toScreen(ship->GetTransform().Position()));
+    if (hand_) hand_->Press(ship->GetTransform().Position());
     pressed_ = true;
     return;
   }
@@ -466,7 +467,7 @@ void AutoPilot::PointAt(engine::Vector3 world) {
     Lift();
     return;
   }
-  engine::Input::Move(toScreen(world));
+  engine::Input::Move(toScreen(hand_ ? hand_->Follow(world, engine::Time::DeltaTime()) : world));
 }
 
 }  // namespace app

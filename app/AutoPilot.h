@@ -2,10 +2,12 @@
 // way a finger drags the ship (the screens' taps are the screen bot's).
 #pragma once
 
+#include "CasualHand.h"
 #include "engine/Ref.h"
 #include "engine/math/Vector.h"
 #include "game/player/PlayArea.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -23,6 +25,9 @@ namespace app {
 
 class AutoPilot {
  public:
+  // Without a hand the finger is the autopilot's own: at once, exactly where it chose, at any speed.
+  explicit AutoPilot(std::optional<CasualHand> hand = std::nullopt) : hand_(std::move(hand)) {}
+
   // One frame of the finger, before the engine steps the frame.
   void Drive();
   // The finger leaves the screen (the level is over).
@@ -77,6 +82,7 @@ class AutoPilot {
   int target_ = -1;
   engine::Vector3 lastTargetCenter_;
   float orbitSign_ = 1.0f;  // +1 anticlockwise, -1 clockwise
+  std::optional<CasualHand> hand_;
   bool pressed_ = false;
   float bodyRadius_ = 0.35f;
   // Where the ship may go, read once a frame: the camera stands still while the spots are weighed.

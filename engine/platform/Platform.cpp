@@ -40,6 +40,11 @@ void Platform::SetClipboard(std::string_view text) {
   if (state.backend != nullptr) state.backend->SetClipboard(state.clipboard.back());
 }
 
+void Platform::Vibrate(int milliseconds) {
+  State& state = Current();
+  if (state.backend != nullptr && milliseconds > 0) state.backend->Vibrate(milliseconds);
+}
+
 bool Platform::HasFocus() { return Current().focused; }
 
 void Platform::SetFocus(bool focused) { Current().focused = focused; }

@@ -18,12 +18,15 @@ class Platform {
     virtual ~Backend() = default;
     virtual void OpenAddress(const std::string& url) = 0;
     virtual void SetClipboard(const std::string& text) = 0;
+    // Where the device can; the desktop cannot.
+    virtual void Vibrate(int /*milliseconds*/) {}
   };
   // Null: headless, nothing leaves the process.
   static void SetBackend(Backend* backend);
 
   static void OpenAddress(std::string_view url);
   static void SetClipboard(std::string_view text);
+  static void Vibrate(int milliseconds);
   // Headless is always focused unless a test says otherwise; the window reports its own.
   static bool HasFocus();
   static void SetFocus(bool focused);

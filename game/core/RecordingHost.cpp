@@ -2,6 +2,7 @@
 #include "game/core/RecordingHost.h"
 
 #include "engine/Log.h"
+#include "engine/platform/Platform.h"
 
 #include <algorithm>
 #include <array>
@@ -18,10 +19,12 @@ bool RecordingHost::HasMethod(std::string_view method) {
 }
 
 HostCallResult RecordingHost::Call(std::string_view method, const std::vector<HostArg>& args) {
+  if (calls_.size() == 2 * kKeptCalls) calls_.erase(calls_.begin(), calls_.begin() + kKeptCalls);
   calls_.push_back({std::string(method), args});
   engine::Log::Info("host: {}", FormatHostCall(method, args));
   if (!HasMethod(method)) return {false, fmt::format("the host has no method {}", method)};
   if (method == "CreateRewardVideo") return ShowVideo();
+  if (method == "Shake") Vibrate(args);
   return {};
 }
 
@@ -42,6 +45,12 @@ HostCallResult RecordingHost::ShowVideo() {
       return {};
   }
   return {};
+}
+
+// "Shake" carries its length in milliseconds.
+void RecordingHost::Vibrate(const std::vector<HostArg>& args) {
+  const int32_t* const milliseconds = args.empty() ? nullptr : std::get_if<int32_t>(&args.front());
+  if (milliseconds != nullptr) engine::Platform::Vibrate(*milliseconds);
 }
 
 void RecordingHost::EndVideo(VideoOutcome outcome) {

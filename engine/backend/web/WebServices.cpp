@@ -17,6 +17,7 @@ class WebServices : public Platform::Backend {
   void SetClipboard(const std::string& text) override {
     EM_ASM({ Module.gearfallSetClipboard(UTF8ToString($0)); }, text.c_str());
   }
+  void Vibrate(int milliseconds) override { EM_ASM({ Module.gearfallVibrate($0); }, milliseconds); }
 };
 
 void PersistDataFolder() {

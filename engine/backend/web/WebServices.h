@@ -1,5 +1,6 @@
-// The page's services: addresses open in a new tab, texts go to the clipboard, and every finished
-// file write is copied to the browser's storage (IndexedDB).
+// The page's services: addresses open in a new tab, texts go to the clipboard, the phone vibrates
+// (navigator.vibrate, where the browser has it), and every finished file write is copied to the
+// browser's storage (IndexedDB).
 #pragma once
 
 namespace engine {

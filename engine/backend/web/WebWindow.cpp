@@ -1,6 +1,7 @@
 // The browser's window: the page's canvas with a WebGL context. The first finger on it is the
 // finger (later ones are ignored, as on the phone), the mouse still works, Escape is the back key,
-// and a hidden page is reported to the platform. The canvas is kept at the device's pixel size.
+// and a hidden page is reported to the platform. The canvas's drawing buffer follows its size on
+// the page in device pixels.
 #include "engine/backend/Window.h"
 
 #include "engine/Input.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 constexpr long kNoTouch = -1;
+constexpr double kMostPixelRatio = 2.0;
 
 long activeTouch = kNoTouch;
 
@@ -40,7 +42,8 @@ struct CanvasSize {
 CanvasSize MeasureCanvas() {
   CanvasSize size;
   emscripten_get_element_css_size(kCanvas, &size.cssWidth, &size.cssHeight);
-  const double ratio = emscripten_get_device_pixel_ratio();
+  // Past 2 device pixels per CSS pixel a phone shows no sharper picture, and fill costs three times.
+  const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMostPixelRatio);
   size.width = std::max(1, static_cast<int>(std::lround(size.cssWidth * ratio)));
   size.height = std::max(1, static_cast<int>(std::lround(size.cssHeight * ratio)));
   return size;
