@@ -67,6 +67,9 @@ struct Options {
   std::optional<int> level;
   std::optional<std::string> levels;
   bool autoplay = false;
+  std::string pilot;  // "expert" or "casual" once --autoplay is given
+  int tries = app::kTriesPerLevel;
+  bool economy = false;
   std::optional<int> days;
   int levelsPerDay = 5;
   std::optional<std::string> screen;
@@ -90,7 +93,16 @@ void AddOptions(CLI::App& app, Options& o) {
       ->check(app::LevelsCheck());
   app.add_option("--screen", o.screen, "Open this screen (View_main, View_over, ...) at start, to look at its layout");
   app.add_option("--install-source", o.installSource, "Campaign the install came from (default: organic)");
-  app.add_flag("--autoplay", o.autoplay, "Let the built-in autopilot play (headless, with --level, --levels or --days)");
+  app.add_flag("--autoplay{expert}", o.pilot,
+               "Let the built-in player play (headless, with --level, --levels or --days); --autoplay=casual "
+               "steers like a new player: a quarter-second reaction, a finger of limited speed that misses a "
+               "little, and moments of looking away")
+      ->check(CLI::IsMember({"expert", "casual"}));
+  app.add_option("--tries", o.tries, "With --levels: a level lost this many times in a row ends the run (default 2)")
+      ->check(CLI::Range(1, 100));
+  app.add_flag("--economy", o.economy,
+               "With --levels: after each result line an economy line (the level's gold, gold held, ship levels, "
+               "the next ship upgrade's price)");
   app.add_option("--days", o.days, "With --headless --autoplay: live this many days on a simulated clock, taking the daily rewards")
       ->check(CLI::Range(1, 3650));
   app.add_option("--levels-per-day", o.levelsPerDay, "With --days: levels played each day (default 5)")->check(CLI::Range(1, 1000));
@@ -114,6 +126,10 @@ engine::EngineOptions MakeEngineOptions(const Options& o) {
   options.language = o.lang ? *engine::ParseLanguageOption(*o.lang)
                             : engine::DetectSystemLanguage(engine::SystemEnvironment());
   return options;
+}
+
+app::PilotProfile Profile(const Options& o) {
+  return o.pilot == "casual" ? app::PilotProfile::Casual : app::PilotProfile::Expert;
 }
 
 // Frames a limited run lasts; none without a limit.
@@ -163,7 +179,7 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
   engine::SceneFrame scene;
   StatsPrinter stats;
   std::optional<app::Autoplayer> player;
-  if (o.autoplay) player.emplace();
+  if (o.autoplay) player.emplace(Profile(o), o.seed);
   const std::optional<int> limit = FrameLimit(o, engine);
   double last = window.Seconds();
   int frame = 0;
@@ -283,7 +299,8 @@ int RunGame(const Options& o) {
     } else if (o.autoplay && !window && o.days) {
       status = app::FinishRun(app::RunMonth(engine, {*o.days, o.levelsPerDay}, stdout), false);
     } else if (o.autoplay && !window) {
-      status = app::FinishRun(app::RunAutoplay(engine, *Range(o), o.levels.has_value(), stdout), false);
+      const app::AutoplayOptions autoplay{Profile(o), o.seed, o.tries, o.economy};
+      status = app::FinishRun(app::RunAutoplay(engine, *Range(o), o.levels.has_value(), stdout, autoplay), false);
     } else if (window) {
       EnterRequestedLevel(engine, o);
       status = app::FinishRun(RunWindowed(engine, *window, o), true);
@@ -319,6 +336,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gearfall: %s\n", error.what());
     return 2;
   }
+  options.autoplay = !options.pilot.empty();
   if (show->parsed()) return game::SaveTool::SaveShow(DataFolder(options), std::cout, std::cerr);
   if (import->parsed()) {
     // Writing the save beside a running game would lose one of the two records.

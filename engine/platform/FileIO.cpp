@@ -16,6 +16,12 @@
 namespace engine {
 namespace {
 
+void (*writeStepHook)(WriteStep) = nullptr;
+
+void Reached(WriteStep step) {
+  if (writeStepHook != nullptr) writeStepHook(step);
+}
+
 bool Fail(std::string* error, std::string_view what, const std::filesystem::path& path, int errorNumber) {
   if (error != nullptr) *error = fmt::format("{} {}: {}", what, path.string(), std::strerror(errorNumber));
   return false;
@@ -35,6 +41,7 @@ bool WriteAll(int fd, std::string_view bytes) {
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return false;
     bytes.remove_prefix(static_cast<size_t>(written));
+    Reached(WriteStep::Wrote);
   }
   return true;
 }
@@ -45,11 +52,13 @@ bool FillAndClose(int fd, std::string_view bytes, const std::filesystem::path& t
     close(fd);
     return Fail(error, "cannot write", temp, saved);
   }
+  Reached(WriteStep::BeforeSync);
   if (fsync(fd) != 0) {
     const int saved = errno;
     close(fd);
     return Fail(error, "cannot flush", temp, saved);
   }
+  Reached(WriteStep::Synced);
   if (close(fd) != 0) return Fail(error, "cannot close", temp, errno);
   return true;
 }
@@ -112,11 +121,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     unlink(temp.c_str());
     return false;
   }
+  Reached(WriteStep::BeforeRename);
   if (rename(temp.c_str(), path.c_str()) != 0) {
     const int saved = errno;
     unlink(temp.c_str());
     return Fail(error, "cannot replace", path, saved);
   }
+  Reached(WriteStep::Renamed);
   const std::filesystem::path folder = path.parent_path();
   SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
   if (writeListener != nullptr) writeListener();
@@ -138,6 +149,8 @@ bool IsOurTempName(std::string_view name) {
 }
 
 }  // namespace
+
+void SetWriteStepHook(void (*hook)(WriteStep step)) { writeStepHook = hook; }
 
 int RemoveStaleTempFiles(const std::filesystem::path& folder) {
   std::error_code code;

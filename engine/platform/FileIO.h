@@ -30,6 +30,12 @@ void SetFileWriteListener(void (*listener)());
 // Returns how many went.
 int RemoveStaleTempFiles(const std::filesystem::path& folder);
 
+// The steps of WriteFileAtomically, for tests that interrupt a save at each of them.
+enum class WriteStep { Wrote, BeforeSync, Synced, BeforeRename, Renamed };
+// Called at every step (after each write call, around the sync and the rename); null: none. A test
+// hook that ends the process there shows what a crash at that moment leaves on disk.
+void SetWriteStepHook(void (*hook)(WriteStep step));
+
 // A free name beside `file` that says why and when a copy was put there:
 // "PlaneData8.dat.damaged-20240131-235959", then "-2", "-3", ... when that name is taken.
 std::filesystem::path StampedSiblingName(const std::filesystem::path& file, std::string_view why);

@@ -38,6 +38,19 @@ bool IsIdeographic(char32_t c) {
          (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+// Chinese (and fullwidth or Western) punctuation that closes: a line never starts with it.
+bool ClosesPhrase(char32_t c) {
+  static constexpr std::u32string_view kClosing =
+      U"，。！？、；：）》」』】〉〕〗”’…—～·％,.!?;:)]}%";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+
+// And that opens: a line never ends with it.
+bool OpensPhrase(char32_t c) {
+  static constexpr std::u32string_view kOpening = U"（《「『【〈〔〖“‘([{";
+  return kOpening.find(c) != std::u32string_view::npos;
+}
+
 // "#rrggbb" of a "<color=#rrggbb>" tag at `at`, and where the tag ends.
 std::optional<std::pair<Color, size_t>> ColorTagAt(std::string_view text, size_t at) {
   if (text.substr(at, kColorOpen.size()) != kColorOpen) return std::nullopt;
@@ -88,7 +101,16 @@ void TextLayout::Decode(std::string_view text, const TextStyle& style, int bucke
 bool TextLayout::BreakAllowedBefore(int index) const {
   const char32_t before = letters_[static_cast<size_t>(index - 1)].codepoint;
   const char32_t at = letters_[static_cast<size_t>(index)].codepoint;
+  if (ClosesPhrase(at) || OpensPhrase(before)) return false;
   return IsSpace(before) || (IsIdeographic(at) && !IsSpace(at)) || IsIdeographic(before);
+}
+
+std::u32string TextLayout::LineText(int line) const {
+  std::u32string text;
+  if (line < 0 || line >= LineCount()) return text;
+  const Line& range = lines_[static_cast<size_t>(line)];
+  for (int k = range.begin; k < range.end; ++k) text += letters_[static_cast<size_t>(k)].codepoint;
+  return text;
 }
 
 void TextLayout::BreakLines(bool wrap, float maxWidth) {

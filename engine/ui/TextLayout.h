@@ -6,6 +6,7 @@
 #include "engine/render/Color.h"
 #include "engine/ui/GlyphPage.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,8 @@ class TextLayout {
   float Width() const { return width_; }    // of the widest line
   float Height() const { return height_; }  // from the first line's ascent to the last one's descent
   int LineCount() const { return static_cast<int>(lines_.size()); }
+  // The characters of line `line`, spaces included: where the breaks fell.
+  std::u32string LineText(int line) const;
 
  private:
   struct Letter {

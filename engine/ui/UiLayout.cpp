@@ -453,7 +453,12 @@ GameObject* UiLayout::Build(std::string_view screenName, GameObject& parent) {
     Log::Error("{}: layout not found", file);
     return nullptr;
   }
-  const XmlDocument document = XmlReader::Parse(*text);
+  return BuildFromText(*text, screenName, parent);
+}
+
+GameObject* UiLayout::BuildFromText(std::string_view text, std::string_view screenName, GameObject& parent) {
+  const std::string file = fmt::format("UI/{}.xml", screenName);
+  const XmlDocument document = XmlReader::Parse(text);
   if (!document.root) {
     Log::Error("{}:{}: {}", file, document.errorLine, document.error);
     return nullptr;

@@ -28,6 +28,8 @@ class UiLayout {
   // Null (and a log line) when the file is missing or not well formed; bad attributes are logged
   // with the file and line and left at their defaults.
   static GameObject* Build(std::string_view screenName, GameObject& parent);
+  // The same from the layout file's text.
+  static GameObject* BuildFromText(std::string_view text, std::string_view screenName, GameObject& parent);
 
   // An attribute the engine does not know, read by the code that uses the layouts (a localized
   // text's id, for one). The handler returns false for a value it does not understand, which is

@@ -19,6 +19,7 @@ bool RecordingHost::HasMethod(std::string_view method) {
 }
 
 HostCallResult RecordingHost::Call(std::string_view method, const std::vector<HostArg>& args) {
+  if (calls_.size() == 2 * kKeptCalls) calls_.erase(calls_.begin(), calls_.begin() + kKeptCalls);
   calls_.push_back({std::string(method), args});
   engine::Log::Info("host: {}", FormatHostCall(method, args));
   if (!HasMethod(method)) return {false, fmt::format("the host has no method {}", method)};

@@ -26,6 +26,11 @@ class RecordingHost : public HostActivity {
   // The video on screen ends now: watched (its reward is reported) or else closed unpaid.
   void EndVideo(VideoOutcome outcome);
 
+  // A long run makes a call for every block's death (the vibration): the oldest calls are let go once
+  // twice this many are kept, so the record never grows without end.
+  static constexpr size_t kKeptCalls = 4096;
+
+  // The calls in order; at least the last kKeptCalls of them.
   const std::vector<HostCall>& Calls() const { return calls_; }
   int CountOf(std::string_view method) const;
   static bool HasMethod(std::string_view method);

@@ -75,13 +75,22 @@ template <typename T>
 std::optional<std::vector<T>> ConfigLoadManager::Load(std::string* reason) {
   const std::string name(T::kTableName);
   const std::optional<std::string> text = engine::Resources::LoadText("Config/" + name);
-  pugi::xml_document document;
-  std::string failure = text ? "" : "the file is missing or cannot be read";
-  if (text) {
-    const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
-    if (!parsed) failure = fmt::format("not well-formed XML at byte {}: {}", parsed.offset, parsed.description());
-    else if (NestedDeeperThan(document)) failure = fmt::format("elements nested deeper than {}", kMaxXmlNesting);
+  if (!text) {
+    engine::Log::Error("------读取{}配置文件错误------>", name);
+    if (reason != nullptr) *reason = "the file is missing or cannot be read";
+    return std::nullopt;
   }
+  return Parse<T>(*text, reason);
+}
+
+template <typename T>
+std::optional<std::vector<T>> ConfigLoadManager::Parse(std::string_view text, std::string* reason) {
+  const std::string name(T::kTableName);
+  pugi::xml_document document;
+  std::string failure;
+  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+  if (!parsed) failure = fmt::format("not well-formed XML at byte {}: {}", parsed.offset, parsed.description());
+  else if (NestedDeeperThan(document)) failure = fmt::format("elements nested deeper than {}", kMaxXmlNesting);
   if (!failure.empty()) {
     engine::Log::Error("------读取{}配置文件错误------>", name);
     if (reason != nullptr) *reason = failure;
@@ -103,10 +112,16 @@ std::optional<std::vector<T>> ConfigLoadManager::Load(std::string* reason) {
 }
 
 template std::optional<std::vector<PlayerConfig>> ConfigLoadManager::Load<PlayerConfig>(std::string*);
+template std::optional<std::vector<PlayerConfig>> ConfigLoadManager::Parse<PlayerConfig>(std::string_view, std::string*);
 template std::optional<std::vector<LevelConfig>> ConfigLoadManager::Load<LevelConfig>(std::string*);
+template std::optional<std::vector<LevelConfig>> ConfigLoadManager::Parse<LevelConfig>(std::string_view, std::string*);
 template std::optional<std::vector<GoldConfig>> ConfigLoadManager::Load<GoldConfig>(std::string*);
+template std::optional<std::vector<GoldConfig>> ConfigLoadManager::Parse<GoldConfig>(std::string_view, std::string*);
 template std::optional<std::vector<armsConfig>> ConfigLoadManager::Load<armsConfig>(std::string*);
+template std::optional<std::vector<armsConfig>> ConfigLoadManager::Parse<armsConfig>(std::string_view, std::string*);
 template std::optional<std::vector<limitConfig>> ConfigLoadManager::Load<limitConfig>(std::string*);
+template std::optional<std::vector<limitConfig>> ConfigLoadManager::Parse<limitConfig>(std::string_view, std::string*);
 template std::optional<std::vector<StringConfig>> ConfigLoadManager::Load<StringConfig>(std::string*);
+template std::optional<std::vector<StringConfig>> ConfigLoadManager::Parse<StringConfig>(std::string_view, std::string*);
 
 }  // namespace game

@@ -53,6 +53,9 @@ class ConfigLoadManager {
   // cannot be loaded or parsed. Bad rows are dropped with two error lines each.
   template <typename T>
   static std::optional<std::vector<T>> Load(std::string* reason = nullptr);
+  // The same from the table's text.
+  template <typename T>
+  static std::optional<std::vector<T>> Parse(std::string_view text, std::string* reason = nullptr);
 
   // The file a table is read from (or would be, when it is missing).
   static std::filesystem::path TableFile(std::string_view tableName);

@@ -105,8 +105,13 @@ Level* XmlToScene::LoadScene(std::string_view p_name) {
     engine::Log::Error("scene file '{}' cannot be loaded: it is missing or unreadable", file);
     return nullptr;
   }
+  return BuildScene(*text, file);
+}
+
+Level* XmlToScene::BuildScene(std::string_view p_text, std::string_view p_file) {
+  const std::string file(p_file);
   pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
+  const pugi::xml_parse_result parsed = document.load_buffer(p_text.data(), p_text.size());
   if (!parsed) {
     engine::Log::Error("scene file '{}' is not valid XML: {} at offset {}", file, parsed.description(), parsed.offset);
     return nullptr;

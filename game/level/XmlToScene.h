@@ -25,6 +25,8 @@ class XmlToScene {
   // The Level on the new root; null (logged, naming the file) when the file is missing, is not XML, has no
   // `scene` element or the element lacks `sceneName`, `length` or `height`.
   static Level* LoadScene(std::string_view p_name);
+  // The same from the file's text; `p_file` names it in the log lines.
+  static Level* BuildScene(std::string_view p_text, std::string_view p_file);
 
  private:
   // The objects of the `gameObject` children of `p_parentNode`, under `p_parentObj`. `p_unknown`: the

@@ -3,6 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/platform/TextSettings.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/MoneyActivite.h"
 #include "game/platform/ADScene.h"
@@ -117,12 +118,18 @@ void GameSdksManager::StartSocialSdk() const {
 }
 
 void GameSdksManager::StartAttribution() {
-  engine::Log::Info("attribution: developer key {}, app id {}, callback receiver {}", kAttributionDevKey,
+  const std::string devKey = AttributionDevKey();
+  engine::Log::Info("attribution: developer key set ({} characters), app id {}, callback receiver {}", devKey.size(),
                     kAttributionAppId, kObjectName);
   campaign_ = installSource_;
   conversionData_ = IsOrganic() ? std::string(R"({"install_status":"Organic"})")
                                 : fmt::format(R"({{"install_status":"Non-organic","campaign":{:?}}})", campaign_);
   onConversionDataSuccess(conversionData_);
+}
+
+std::string GameSdksManager::AttributionDevKey() {
+  const std::optional<std::string> setting = engine::TextSettings::Get(kAttributionDevKeySetting);
+  return setting && !setting->empty() ? *setting : std::string(kAttributionDevKey);
 }
 
 std::optional<std::string> GameSdksManager::InstallStatus(std::string_view p_report) {

@@ -18,6 +18,9 @@ class GameSdksManager : public engine::Behaviour, public SingleInstance<GameSdks
   static constexpr std::string_view kOrganic = "organic";
   static constexpr std::string_view kSocialAppId = "2718281828459045";
   static constexpr std::string_view kSocialInterfaceVersion = "v5.0";
+  // The attribution developer key: the text setting "attribution_dev_key" (data folder), else this
+  // default. It is a credential: the log never shows it.
+  static constexpr std::string_view kAttributionDevKeySetting = "attribution_dev_key";
   static constexpr std::string_view kAttributionDevKey = "gF7kQ2mX9pLr4TzW8bN3vC";
   static constexpr std::string_view kAttributionAppId = "com.gearfall.game";
 
@@ -40,6 +43,8 @@ class GameSdksManager : public engine::Behaviour, public SingleInstance<GameSdks
   void onConversionDataSuccess(std::string_view p_report);
   // The "install_status" string of a report that is one flat JSON object; none for anything else.
   static std::optional<std::string> InstallStatus(std::string_view p_report);
+  // The developer key the attribution service is started with.
+  static std::string AttributionDevKey();
 
  private:
   void StartSocialSdk() const;

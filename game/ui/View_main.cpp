@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/AudioManager.h"
+#include "game/core/DecimalShift.h"
 #include "game/core/EffectManager.h"
 #include "game/core/God.h"
 #include "game/data/ConfigLoadManager.h"
@@ -557,8 +558,8 @@ void View_main::RefreshPlaneView() {
     const std::optional<BigInteger> atk = BigInteger::Parse(atkRow->atk);
     SetText(text_atk_count, atk ? Short(*atk) : atkRow->atk);
   }
-  // Ten times the table's ticks per second, in the shortest form: 1.5 shows as 15, 1.25 as 12.5.
-  if (shotRow != nullptr) SetText(text_shot_count, fmt::format("{}", shotRow->shotSpeed * 10.0f));
+  // Ten times the table's ticks per second, as the table writes it: 1.5 shows as 15, 2.14 as 21.4.
+  if (shotRow != nullptr) SetText(text_shot_count, ShiftedDecimal(shotRow->shotSpeed, 1));
   const auto set = [top](Button_upgrade* p_button, int32_t p_lv, const std::string PlayerConfig::*p_price) {
     if (p_button == nullptr) return;
     const std::optional<BigInteger> price = ShipPrice(p_lv, p_price);

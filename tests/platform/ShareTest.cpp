@@ -6,9 +6,12 @@
 #include "engine/platform/Platform.h"
 #include "game/platform/GameSdksManager.h"
 #include "game/platform/Rank_grade_shareMgr.h"
+#include "engine/platform/TextSettings.h"
+#include "tests/engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 namespace game {
@@ -81,6 +84,26 @@ TEST(GameSdksManager, StartsBothServicesAndReportsWhereTheInstallCameFrom) {
     EXPECT_TRUE(log.Contains("conversion data: " + c.report));
   }
   GameSdksManager::SetInstallSource(GameSdksManager::kOrganic);
+}
+
+// The developer key is a credential: a setting may replace the built-in one, and neither is ever logged.
+TEST(GameSdksManager, TheAttributionKeyIsASettingAndNeverLogged) {
+  engine::TempFolder data;
+  engine::EngineOptions options;
+  options.dataFolder = data.Path();
+  engine::Engine engine(options);
+  {
+    engine::LogCapture log;
+    engine.GetScene().CreateObject("sdks").AddComponent<GameSdksManager>();
+    EXPECT_EQ(GameSdksManager::AttributionDevKey(), GameSdksManager::kAttributionDevKey);
+    EXPECT_FALSE(log.Contains(std::string(GameSdksManager::kAttributionDevKey)));
+    EXPECT_TRUE(log.Contains("developer key set (22 characters)"));
+  }
+  std::ofstream(data.Path() / engine::TextSettings::kFileName) << "attribution_dev_key=Zq8Lm3Np5Rt7Vx9Bc2Df4G\n";
+  engine::LogCapture log;
+  engine.GetScene().CreateObject("sdks2").AddComponent<GameSdksManager>();
+  EXPECT_EQ(GameSdksManager::AttributionDevKey(), "Zq8Lm3Np5Rt7Vx9Bc2Df4G");
+  EXPECT_FALSE(log.Contains("Zq8Lm3Np5Rt7Vx9Bc2Df4G"));
 }
 
 }  // namespace

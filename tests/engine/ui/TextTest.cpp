@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/ui/GlyphCache.h"
+#include "engine/ui/TextLayout.h"
 #include "tests/engine/ui/FullFonts.h"
 #include "tests/engine/ui/UiWorld.h"
 
@@ -74,6 +75,36 @@ TEST_F(TextTest, WrapsAtSpacesOrBetweenChineseCharactersAndStaysInsideItsRect) {
     const Rect bounds = Bounds(world.Draw());
     EXPECT_GE(bounds.min.x, 100.0f) << c.text;
     EXPECT_LE(bounds.max.x, 400.0f) << c.text;
+  }
+}
+
+TEST_F(TextTest, ChineseLinesNeverStartWithClosingOrEndWithOpeningPunctuation) {
+  struct Case {
+    const char* text;
+    const char32_t* first;  // the first line as broken
+  };
+  // Six em-wide characters to a 300 pixel line: the seventh would start the second line.
+  const Case cases[] = {
+      {"齿轮磨碎落下，方块", U"齿轮磨碎落"},   // the comma keeps the character before it company
+      {"齿轮磨碎落下。", U"齿轮磨碎落"},
+      {"齿轮磨碎落（方块）", U"齿轮磨碎落"},  // the bracket goes down with what it opens
+      {"齿轮磨碎落下方块", U"齿轮磨碎落下"},  // no punctuation: six to a line as before
+  };
+  TextStyle style;
+  style.fontSize = static_cast<int>(kSize);
+  style.wrap = true;
+  world.Widget("fonts", {0, 0}, {10, 10});  // the world has set up the fonts
+  for (const Case& c : cases) {
+    TextLayout layout;
+    layout.Build(c.text, style, {300, 400});
+    ASSERT_GE(layout.LineCount(), 2) << c.text;
+    EXPECT_EQ(layout.LineText(0), c.first) << c.text;
+    for (int line = 0; line < layout.LineCount(); ++line) {
+      const std::u32string text = layout.LineText(line);
+      EXPECT_NE(text.front(), U'，') << c.text;
+      EXPECT_NE(text.front(), U'。') << c.text;
+      EXPECT_NE(text.back(), U'（') << c.text;
+    }
   }
 }
 
