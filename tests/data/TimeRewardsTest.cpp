@@ -172,7 +172,9 @@ TEST(TimeRewards, ClockCasesPayEachRewardOnceAndNeverForAClockMovedBack) {
       engine::Clock::AdvanceFixed(c.steps[i].advance);
       EXPECT_EQ(Play(data, c.steps[i].act), c.steps[i].pays) << "step " << i;
     }
-    if (c.gold) EXPECT_EQ(data.GOLD_COUNT(), BigInteger(*c.gold));
+    if (c.gold) {
+      EXPECT_EQ(data.GOLD_COUNT(), BigInteger(*c.gold));
+    }
     EXPECT_GE(data.GOLD_COUNT(), BigInteger(500));
     EXPECT_EQ(data.BOX_COUNT(), c.boxes);
     EXPECT_EQ(data.FUWUQI_POOL.size(), c.weapons);
