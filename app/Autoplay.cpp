@@ -7,6 +7,8 @@
 #include "engine/Time.h"
 #include "engine/platform/Random.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/PlayerConfig.h"
+#include "game/ui/View_main.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 
@@ -43,10 +45,33 @@ void PrintResult(std::FILE* out, const game::LevelManager& level, double seconds
   std::fflush(out);
 }
 
+// The price of the ship upgrade the bot buys next: the cheaper of the two; none at the top of both.
+std::optional<game::BigInteger> NextShipUpgradePrice(const game::GameData& data) {
+  using game::PlayerConfig;
+  using game::View_main;
+  const std::optional<game::BigInteger> attack = View_main::NextShipUpgradePrice(data.PLAYER_ATK_LV, &PlayerConfig::atkPrice);
+  const std::optional<game::BigInteger> rate =
+      View_main::NextShipUpgradePrice(data.PLAYER_SHOTSPEED_LV, &PlayerConfig::shotPrice);
+  if (attack && rate) return std::min(*attack, *rate);
+  return attack ? attack : rate;
+}
+
+void PrintEconomy(std::FILE* out, const game::LevelManager& level) {
+  const game::GameData& data = game::GameDataManager::Instance()->gameData;
+  const std::optional<game::BigInteger> next = NextShipUpgradePrice(data);
+  const std::string gold = level._get_gold_count.ToString();
+  const std::string held = data.GOLD_COUNT().ToString();
+  const std::string price = next ? next->ToString() : "none";
+  std::fprintf(out, "economy: level=%d gold=%s held=%s atk_lv=%d shot_lv=%d next=%s\n", level.levelConfig().id,
+               gold.c_str(), held.c_str(), data.PLAYER_ATK_LV, data.PLAYER_SHOTSPEED_LV, price.c_str());
+  std::fflush(out);
+}
+
 // The player and the clock, frame by frame.
 class Session {
  public:
-  explicit Session(engine::Engine& engine) : engine_(engine) {}
+  explicit Session(engine::Engine& engine, Autoplayer player = {}, bool economy = false)
+      : engine_(engine), player_(std::move(player)), economy_(economy) {}
   Autoplayer& player() { return player_; }
   SimulatedClock& clock() { return clock_; }
 
@@ -76,6 +101,7 @@ class Session {
       }
       if (!run.running || level.levelCache) continue;
       PrintResult(out, level, now - run.start);
+      if (economy_) PrintEconomy(out, level);
       const bool win = level.levelSettle == game::SettleType::Win;
       ++tally.plays;
       tally.wins += win ? 1 : 0;
@@ -96,9 +122,13 @@ class Session {
   engine::Engine& engine_;
   Autoplayer player_;
   SimulatedClock clock_;
+  bool economy_ = false;
 };
 
 }  // namespace
+
+Autoplayer::Autoplayer(PilotProfile profile, uint64_t gameSeed)
+    : pilot_(profile == PilotProfile::Casual ? std::optional<CasualHand>(CasualHand(gameSeed)) : std::nullopt) {}
 
 void Autoplayer::BeforeFrame() {
   const game::LevelManager* const level = game::LevelManager::Instance();
@@ -109,13 +139,14 @@ void Autoplayer::BeforeFrame() {
   if (level != nullptr && level->levelCache) pilot_.Drive();
 }
 
-int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FILE* out) {
+int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FILE* out,
+                const AutoplayOptions& options) {
   game::GameData& data = game::GameDataManager::Instance()->gameData;
   if (data.UNLOCK_LEVEL_COUNT < levels.first) data.UNLOCK_LEVEL_COUNT = levels.first;
-  Session session(engine);
+  Session session(engine, Autoplayer(options.profile, options.seed), options.economy);
   Tally tally;
   int lossesInRow = 0;
-  while (data.UNLOCK_LEVEL_COUNT <= levels.last && lossesInRow < kTriesPerLevel && !engine.QuitRequested()) {
+  while (data.UNLOCK_LEVEL_COUNT <= levels.last && lossesInRow < options.tries && !engine.QuitRequested()) {
     const std::optional<bool> win = session.PlayOneLevel(out, tally);
     if (!win) return 1;
     lossesInRow = *win ? 0 : lossesInRow + 1;

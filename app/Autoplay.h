@@ -6,7 +6,9 @@
 #include "AutoPilot.h"
 #include "ScreenBot.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace engine {
 class Engine;
@@ -24,9 +26,16 @@ inline constexpr double kMostSecondsPerLevel = 900.0;
 // A level lost this many times in a row ends the run: the bot cannot get further.
 inline constexpr int kTriesPerLevel = 2;
 
+// How the built-in player steers: the autopilot's own perfect finger, or a casual player's hand.
+enum class PilotProfile { Expert, Casual };
+
 // The player's hands: the screens first, the ship while a level runs and no screen wants a tap.
 class Autoplayer {
  public:
+  Autoplayer() = default;
+  // The casual hand draws from the game's seed through a stream of its own.
+  Autoplayer(PilotProfile profile, uint64_t gameSeed);
+
   // Before each frame.
   void BeforeFrame();
   ScreenBot& bot() { return bot_; }
@@ -43,10 +52,20 @@ struct MonthPlan {
   int levelsPerDay = 5;
 };
 
+struct AutoplayOptions {
+  PilotProfile profile = PilotProfile::Expert;
+  uint64_t seed = 1;  // the game's seed
+  int tries = kTriesPerLevel;
+  // After each result line, "economy: level=<id> gold=<level's gold> held=<gold held> atk_lv=<A>
+  // shot_lv=<S> next=<price of the cheaper ship upgrade>" (held and levels as the level was played).
+  bool economy = false;
+};
+
 // Plays from the main screen until level `levels.last` is won (a save below `levels.first` is moved
-// on to it first). Returns the program's exit status: 0 once the run ended, whatever the outcomes;
-// 1 when the bot could not get on.
-int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FILE* out);
+// on to it first); a level lost `options.tries` times in a row ends the run. Returns the program's
+// exit status: 0 once the run ended, whatever the outcomes; 1 when the bot could not get on.
+int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FILE* out,
+                const AutoplayOptions& options = {});
 // Lives the month on the simulated clock, taking the rewards over time each day; one line per day
 // ("day: <N> gold=<G> boxes=<B> weapons=<W> level=<L>") and a summary. The exit status as above.
 int RunMonth(engine::Engine& engine, MonthPlan plan, std::FILE* out);

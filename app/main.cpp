@@ -63,10 +63,14 @@ struct Options {
   std::optional<std::string> logFile;
   std::optional<std::string> screenshot;
   bool stats = false;
+  bool verbose = false;
   std::string importFile;
   std::optional<int> level;
   std::optional<std::string> levels;
   bool autoplay = false;
+  std::string pilot;  // "expert" or "casual" once --autoplay is given
+  int tries = app::kTriesPerLevel;
+  bool economy = false;
   std::optional<int> days;
   int levelsPerDay = 5;
   std::optional<std::string> screen;
@@ -83,6 +87,7 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--assets", o.assets, "Asset folder (default: ./assets)");
   app.add_option("--lang", o.lang, "Text language, overriding the system's")->check(CLI::IsMember({"en", "zh"}));
   app.add_option("--log", o.logFile, "Also write the log to this file");
+  app.add_flag("--verbose", o.verbose, "Also print the log's information lines (services, host calls) on stderr");
   app.add_flag("--stats", o.stats, "Print draw calls, sprites and frame time once a second (window only)");
   app.add_option("--screenshot", o.screenshot, "Save the last frame as PNG (window only; with --frames or --seconds)");
   app.add_option("--level", o.level, "Enter this level at once")->check(app::LevelCheck());
@@ -90,16 +95,30 @@ void AddOptions(CLI::App& app, Options& o) {
       ->check(app::LevelsCheck());
   app.add_option("--screen", o.screen, "Open this screen (View_main, View_over, ...) at start, to look at its layout");
   app.add_option("--install-source", o.installSource, "Campaign the install came from (default: organic)");
-  app.add_flag("--autoplay", o.autoplay, "Let the built-in autopilot play (headless, with --level, --levels or --days)");
+  app.add_flag("--autoplay{expert}", o.pilot,
+               "Let the built-in player play (headless, with --level, --levels or --days); --autoplay=casual "
+               "steers like a new player: a quarter-second reaction, a finger of limited speed that misses a "
+               "little, and moments of looking away")
+      ->check(CLI::IsMember({"expert", "casual"}));
+  app.add_option("--tries", o.tries, "With --levels: a level lost this many times in a row ends the run (default 2)")
+      ->check(CLI::Range(1, 100));
+  app.add_flag("--economy", o.economy,
+               "With --levels: after each result line an economy line (the level's gold, gold held, ship levels, "
+               "the next ship upgrade's price)");
   app.add_option("--days", o.days, "With --headless --autoplay: live this many days on a simulated clock, taking the daily rewards")
       ->check(CLI::Range(1, 3650));
   app.add_option("--levels-per-day", o.levelsPerDay, "With --days: levels played each day (default 5)")->check(CLI::Range(1, 1000));
 }
 
-// Finds the shipped assets: the option, the working folder, or the source tree the build came from.
+// Finds the shipped assets: the option, the installed folder beside the binary, the working folder,
+// and last the source tree the build came from (a run from the build tree).
 std::filesystem::path AssetRoot(const Options& o) {
   if (o.assets) return *o.assets;
-  if (std::filesystem::is_directory("assets")) return "assets";
+  std::error_code error;
+  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path installed = (binary.parent_path() / GEARFALL_INSTALLED_ASSETS).lexically_normal();
+  if (!error && std::filesystem::is_directory(installed, error)) return installed;
+  if (std::filesystem::is_directory("assets", error)) return "assets";
   return GEARFALL_SOURCE_ASSETS;
 }
 
@@ -114,6 +133,10 @@ engine::EngineOptions MakeEngineOptions(const Options& o) {
   options.language = o.lang ? *engine::ParseLanguageOption(*o.lang)
                             : engine::DetectSystemLanguage(engine::SystemEnvironment());
   return options;
+}
+
+app::PilotProfile Profile(const Options& o) {
+  return o.pilot == "casual" ? app::PilotProfile::Casual : app::PilotProfile::Expert;
 }
 
 // Frames a limited run lasts; none without a limit.
@@ -163,7 +186,7 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
   engine::SceneFrame scene;
   StatsPrinter stats;
   std::optional<app::Autoplayer> player;
-  if (o.autoplay) player.emplace();
+  if (o.autoplay) player.emplace(Profile(o), o.seed);
   const std::optional<int> limit = FrameLimit(o, engine);
   double last = window.Seconds();
   int frame = 0;
@@ -234,8 +257,10 @@ bool ShowRequestedScreen(engine::Engine& engine, const Options& o) {
 }
 
 int RunGame(const Options& o) {
+  engine::Log::SetVerbose(o.verbose);
   if (o.logFile && !engine::Log::OpenFile(*o.logFile)) return 2;
   engine::Resources::SetAssetRoot(AssetRoot(o));
+  engine::Log::Info("assets: {}", engine::Resources::AssetRoot().string());
   // The game's sounds, pictures and templates are made by the program; they exist before the root starts.
   game::GameScene::RegisterResources();
   std::unique_ptr<engine::Window> window;
@@ -283,7 +308,8 @@ int RunGame(const Options& o) {
     } else if (o.autoplay && !window && o.days) {
       status = app::FinishRun(app::RunMonth(engine, {*o.days, o.levelsPerDay}, stdout), false);
     } else if (o.autoplay && !window) {
-      status = app::FinishRun(app::RunAutoplay(engine, *Range(o), o.levels.has_value(), stdout), false);
+      const app::AutoplayOptions autoplay{Profile(o), o.seed, o.tries, o.economy};
+      status = app::FinishRun(app::RunAutoplay(engine, *Range(o), o.levels.has_value(), stdout, autoplay), false);
     } else if (window) {
       EnterRequestedLevel(engine, o);
       status = app::FinishRun(RunWindowed(engine, *window, o), true);
@@ -306,9 +332,10 @@ int main(int argc, char** argv) {
   CLI::App app{"Gearfall: drag the ship, grind the blocks."};
   Options options;
   AddOptions(app, options);
+  app.set_version_flag("--version", std::string("gearfall ") + GEARFALL_VERSION, "Print the version and exit");
   CLI::App* save = app.add_subcommand("save", "Inspect or repair the save file");
   save->fallthrough();
-  save->require_subcommand(1);
+  save->require_subcommand(0, 1);
   CLI::App* show = save->add_subcommand("show", "Print the save record as XML");
   CLI::App* import = save->add_subcommand("import", "Check an XML record and write it as the save");
   import->add_option("FILE", options.importFile, "The XML record")->required();
@@ -317,6 +344,11 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == 0) return app.exit(error);  // --help
     std::fprintf(stderr, "gearfall: %s\n", error.what());
+    return 2;
+  }
+  options.autoplay = !options.pilot.empty();
+  if (save->parsed() && !show->parsed() && !import->parsed()) {
+    std::fprintf(stderr, "gearfall: save needs a command: show or import FILE\n");
     return 2;
   }
   if (show->parsed()) return game::SaveTool::SaveShow(DataFolder(options), std::cout, std::cerr);

@@ -8,11 +8,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "game/core/EffectManager.h"
-#include "game/core/God.h"
+#include "game/core/GameValues.h"
 #include "game/core/TriggerEventListener.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/level/LevelManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 
 #include <algorithm>
 #include <array>
@@ -93,6 +94,15 @@ void Enemy::AddBlockToPlay(int32_t p_bigLv, const BigInteger& p_hp) const {
 
 void Enemy::ShowBodyCollider(bool p_shown) const { SetShown(_bodyCollider, p_shown); }
 
+void Enemy::LeaveTheSaws() {
+  speedLimit_hurt = 1.0f;
+  const PlayerManager* const players = PlayerManager::Instance();
+  if (players == nullptr) return;
+  for (Player* ship : {players->player.Get(), players->player_2.Get()}) {
+    if (ship != nullptr) ship->ForgetEnemy(this);
+  }
+}
+
 // ---- the routines ----
 
 // Heals every block in the warning sphere; the dead and the gone drop off the list instead.
@@ -137,13 +147,16 @@ engine::Routine Enemy::Enemy07Split() {
   co_await engine::Wait(kCopyAfter);
   CancelInvoke("DisAnimator");
   _moveSpeed = 0.0f;
+  posing_ = true;
   ShowBodyCollider(false);
+  LeaveTheSaws();
   if (engine::Animator* skill = _animator_skill.Get()) {
     skill->SetEnabled(true);
     skill->Play("skill");
   }
   co_await engine::Wait(kCopyPoseSeconds);
-  ShowBodyCollider(true);
+  posing_ = false;
+  ShowBodyCollider(true);  // a saw it still touches takes it back at the next contact
   if (engine::Animator* skill = _animator_skill.Get()) skill->SetEnabled(false);
   _moveSpeed = _moveSpeedRecord;
   AddBlockToPlay(_bigLv, _hp);
@@ -213,7 +226,7 @@ void Enemy::StarPoint05TrigggerEnter(engine::Collider& p_other) { ConnectEnemy(*
 // star (directly or further up), which would make the two carry each other.
 void Enemy::ConnectEnemy(engine::GameObject& p_point, engine::Collider& p_other) {
   if (_type != EnemyType::Enemy09 || !_starEnable) return;
-  if (p_other.GetGameObject().Name().find(God::NAME_ENEMY) == std::string::npos) return;
+  if (p_other.GetGameObject().Name().find(GameValues::NAME_ENEMY) == std::string::npos) return;
   Enemy* other = p_other.GetGameObject().GetComponentInParent<Enemy>();
   if (other == nullptr || other->IsCaptured() || other->type() == EnemyType::Boss) return;
   if (GetTransform().IsChildOf(other->GetTransform())) return;

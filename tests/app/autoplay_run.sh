@@ -23,4 +23,13 @@ grep -Eq '<UNLOCK_LEVEL_COUNT>[23]</UNLOCK_LEVEL_COUNT>' <<<"$saved" || { echo "
 grep -q '<GOLD_COUNT>500</GOLD_COUNT>' <<<"$saved" && { echo "the levels' gold never reached the save"; exit 1; }
 if "$binary" --headless --autoplay --data-dir "$work/d" >/dev/null 2>&1; then echo "--autoplay without a level ran"; exit 1; fi
 if "$binary" --headless --autoplay --levels 3-1 --data-dir "$work/d" >/dev/null 2>&1; then echo "--levels 3-1 ran"; exit 1; fi
+# The casual hand draws from the seed through its own stream: one seed, one run, economy lines included.
+casual() { "$binary" --headless --autoplay=casual --levels 1-2 --tries 3 --economy --seed 5 --data-dir "$work/$1" 2>/dev/null; }
+first=$(casual e)
+[ "$first" = "$(casual f)" ] || { echo "the casual profile gave two runs for seed 5"; exit 1; }
+grep -Eq '^economy: level=1 gold=[0-9]+ held=[0-9]+ atk_lv=[0-9]+ shot_lv=[0-9]+ next=([0-9]+|none)$' <<<"$first" \
+  || { echo "no economy line: $first"; exit 1; }
+expert=$("$binary" --headless --autoplay=expert --levels 1-2 --tries 3 --economy --seed 5 --data-dir "$work/h" 2>/dev/null)
+[ "$first" != "$expert" ] || { echo "casual played like the expert"; exit 1; }
+if "$binary" --headless --autoplay=reckless --level 1 --data-dir "$work/g" >/dev/null 2>&1; then echo "an unknown profile ran"; exit 1; fi
 echo "autoplay runs ok"

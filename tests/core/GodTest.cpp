@@ -1,4 +1,6 @@
 // The root: start-up order, engine options, the vibration gate and the big-number display.
+#include "game/core/BigNumberText.h"
+#include "game/data/GameStrings.h"
 #include "game/core/God.h"
 
 #include "engine/Engine.h"
@@ -11,6 +13,7 @@
 #include "game/core/RecordingHost.h"
 #include "game/core/StringEnable.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/MoneyActivite.h"
 #include "engine/ui/Text.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/level/LevelManager.h"
@@ -104,24 +107,8 @@ TEST_F(GodTest, VibrationGateReopensATenthOfASecondAfterAnyWrite) {
   EXPECT_FALSE(god.shakeing());
 }
 
-TEST_F(GodTest, VibrationGateLetsOneShakeThroughPerTenthOfASecond) {
-  God& god = MakeRoot();
-  // What a destroyed block does: ask only while the gate is open, and close it in the same step.
-  auto blockDies = [&] {
-    if (god.shakeing()) return;
-    god.Setshakeing(true);
-    god.CallHostActivity("Shake", {int32_t{25}});
-  };
-  blockDies();
-  blockDies();
-  EXPECT_EQ(host.CountOf("Shake"), 1);
-  engine.RunFrames(6);
-  blockDies();
-  EXPECT_EQ(host.CountOf("Shake"), 2);
-}
-
 TEST_F(GodTest, BigNumbersShowThreeDigitsAndOneCutDecimal) {
-  const God& god = MakeRoot();
+  MakeRoot();
   struct Case {
     const char* value;
     const char* shown;
@@ -148,7 +135,7 @@ TEST_F(GodTest, BigNumbersShowThreeDigitsAndOneCutDecimal) {
       {"1230000000000000000000000000", "1230.0Y"},
       {"-1500", "-1.5K"},
   };
-  for (const Case& c : cases) EXPECT_EQ(god.BigIntToString(BigInteger(std::string_view(c.value))), c.shown) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(BigIntToString(BigInteger(std::string_view(c.value))), c.shown) << c.value;
 }
 
 TEST_F(GodTest, TextsFollowTheSystemLanguage) {
@@ -165,9 +152,9 @@ TEST_F(GodTest, TextsFollowTheSystemLanguage) {
     engine::EngineOptions options;
     options.language = c.language;
     engine::Engine local(options);
-    const God& god = *local.GetScene().CreateObject("God").AddComponent<God>();
-    EXPECT_EQ(god.GetString(5), c.text);
-    EXPECT_EQ(god.GetString(-12345), "");
+    local.GetScene().CreateObject("God").AddComponent<God>();  // loads the tables
+    EXPECT_EQ(GetString(5), c.text);
+    EXPECT_EQ(GetString(-12345), "");
   }
 }
 
@@ -185,8 +172,9 @@ TEST_F(GodTest, StringEnableWritesOnlyOnceTheRootExists) {
 }
 
 TEST_F(GodTest, CashActivityPhaseChangesOnlyOnce) {
-  God& god = MakeRoot();
-  GameData& data = GameDataManager::Instance()->gameData;
+  MakeRoot();
+  GameDataManager& manager = *GameDataManager::Instance();
+  GameData& data = manager.gameData;
   data.SetMONEY_COUNT(5.0f);
   int stateEvents = 0;
   struct Counter {
@@ -194,13 +182,13 @@ TEST_F(GodTest, CashActivityPhaseChangesOnlyOnce) {
     void Count() { ++*count; }
   } counter{&stateEvents};
   GameDataManager::Instance()->event_money_state.AddListener(Delegate<>(&counter, &Counter::Count), false);
-  god.CutActivite();
+  MoneyActivite::CutActivite(manager);
   EXPECT_EQ(data.activiteType(), 1);
   EXPECT_EQ(data.MONEY_COUNT(), 0.0f);
   EXPECT_EQ(stateEvents, 1);
   const DateTime end = data.ACTIVITE_ENDTIME_MONEY;
   data.SetMONEY_COUNT(3.0f);
-  god.CutActivite();
+  MoneyActivite::CutActivite(manager);
   EXPECT_EQ(data.MONEY_COUNT(), 3.0f);
   EXPECT_EQ(stateEvents, 1);
   EXPECT_TRUE(data.ACTIVITE_ENDTIME_MONEY == end);

@@ -30,7 +30,7 @@ TEST_F(LevelStrip, ABadgeShowsLevelsOneToTheLastRowWithTheMarkOfTheirKind) {
       {3, &LevelTag::tag_smallBoss}, {4, &LevelTag::tag_boss}};
   for (const auto& [type, mark] : marks) {
     const auto row = std::find_if(ConfigLoadManager::levelConfig.dict().begin(), ConfigLoadManager::levelConfig.dict().end(),
-                                  [type](const auto& entry) { return entry.second.type == type && entry.first < 60; });
+                                  [type = type](const auto& entry) { return entry.second.type == type && entry.first < 60; });
     ASSERT_NE(row, ConfigLoadManager::levelConfig.dict().end()) << type;
     badge.SetTag(row->first);
     EXPECT_TRUE(badge.GetGameObject().ActiveSelf());
@@ -61,6 +61,7 @@ TEST_F(LevelStrip, AWinShowsTheWonLevelInTheCentreThenSlidesOnePlaceWithTheStamp
   strip.SetTag(9, false);  // shown again: every badge back in its place
   EXPECT_EQ(strip.tags[1]->GetTransform().LocalPosition(), centre);
   EXPECT_EQ(Shown()[1], 9);
+  EXPECT_FALSE(strip.tags[3]->GetGameObject().ActiveSelf()) << "no level left waiting from the slide";
   EXPECT_FALSE(strip.level_X->ActiveSelf());
 }
 
