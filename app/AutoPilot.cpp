@@ -123,6 +123,7 @@ void AutoPilot::Drive() {
   if (level == nullptr || ship == nullptr || !level->leveling || (door != nullptr && door->opening)) return;
   const engine::Vector3 at = ship->GetTransform().Position();
   bodyRadius_ = ShipBodyRadius(*ship);
+  area_ = game::PlayArea::Current();
   CollectThreats();
   const bool harmless = level->levelConfig().id == 1 || level->IsGoldLevel();
   const Threat* const target = PickTarget(at);
@@ -304,12 +305,12 @@ engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target
   const auto consider = [&](engine::Vector3 spot, const Threat* grinding) {
     spot = InsideView(spot);
     if (grinding != nullptr && Room(spot, *grinding, kTargetSafety) < 0.0f) return;
-    const float room = std::min(Clearance(spot, grinding), kEnoughRoom);
+    const float room = Clearance(spot, grinding, kEnoughRoom);
     // Grinding is worth nothing where the ship would be hit.
     const float bonus = grinding != nullptr && room >= 0.0f ? kGrindBonus + HuntedBonus(ship, *grinding, spot) : 0.0f;
     const float rest = bonus - 0.05f * FlatDistance(spot, ship) - EdgePenalty(spot);
     if (room + rest <= bestScore) return;  // the way there can only make it worse
-    const float score = std::min(room, PathClearance(ship, spot)) + rest;
+    const float score = PathClearance(ship, spot, room) + rest;
     if (score > bestScore) {
       bestScore = score;
       best = spot;
@@ -337,8 +338,8 @@ engine::Vector3 AutoPilot::OrbitSpot(engine::Vector3 ship, const Threat& target)
     const float angle = now + sign * kOrbitStep;
     const engine::Vector3 around{std::cos(angle), 0.0f, std::sin(angle)};
     const engine::Vector3 spot = InsideView(target.center + around * hold + engine::Vector3{0.0f, ship.y, 0.0f});
-    if (Room(spot, target, kTargetSafety) < 0.0f || Clearance(spot, &target) < 0.0f) continue;
-    if (PathClearance(ship, spot) < 0.0f) continue;
+    if (Room(spot, target, kTargetSafety) < 0.0f || Clearance(spot, &target, 0.0f) < 0.0f) continue;
+    if (PathClearance(ship, spot, 0.0f) < 0.0f) continue;
     orbitSign_ = sign;
     return spot;
   }
@@ -374,20 +375,20 @@ void AutoPilot::KeepOrbit(engine::Vector3 ship, const Threat& target, engine::Ve
 }
 
 // Blocks bounce off the view's edges: a ship near one (or near the counters) has no way out there.
-float AutoPilot::EdgePenalty(engine::Vector3 spot) {
+float AutoPilot::EdgePenalty(engine::Vector3 spot) const {
   const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
   engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
-  max.z = game::PlayArea::Current().max.z + game::PlayArea::kShipHalfSize;
+  max.z = area_.max.z + game::PlayArea::kShipHalfSize;
   const float nearest = std::min({spot.x - min.x, max.x - spot.x, spot.z - min.z, max.z - spot.z});
   return nearest < kEdgeComfort ? kEdgeWeight * (kEdgeComfort - nearest) : 0.0f;
 }
 
-engine::Vector3 AutoPilot::InsideView(engine::Vector3 spot) {
+engine::Vector3 AutoPilot::InsideView(engine::Vector3 spot) const {
   const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
   const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
   spot.x = std::clamp(spot.x, min.x + kBoundsMargin, max.x - kBoundsMargin);
   spot.z = std::clamp(spot.z, min.z + kBoundsMargin, max.z - kBoundsMargin);
-  return game::PlayArea::Current().Clamp(spot);  // where a drag can take the ship
+  return area_.Clamp(spot);  // where a drag can take the ship
 }
 
 // Room between the ship's body at `spot` and a block, now and a moment ahead.
@@ -400,25 +401,39 @@ float AutoPilot::Room(engine::Vector3 spot, const Threat& threat, float safety) 
   return room;
 }
 
+float AutoPilot::RoomUpTo(engine::Vector3 spot, const Threat& threat, float safety, float enough) {
+  // Beyond this from both places the block takes, its room exceeds `enough` by far more than any rounding.
+  constexpr float kSlack = 0.01f;
+  const float reach = enough + threat.radius + safety + kSlack;
+  if (reach <= 0.0f) return std::min(enough, Room(spot, threat, safety));
+  for (const float ahead : {0.0f, kLookAhead}) {
+    const engine::Vector3 at = threat.center + threat.velocity * ahead;
+    const float dx = spot.x - at.x;
+    const float dz = spot.z - at.z;
+    if (dx * dx + dz * dz < reach * reach) return std::min(enough, Room(spot, threat, safety));
+  }
+  return enough;
+}
+
 // Room along the way there: the ship must not cross a block to reach a spot. A blast the ship stands
 // in already can only be left, so the way out of it does not count against a spot.
-float AutoPilot::PathClearance(engine::Vector3 from, engine::Vector3 to) const {
-  float room = std::numeric_limits<float>::max();
+float AutoPilot::PathClearance(engine::Vector3 from, engine::Vector3 to, float enough) const {
+  float room = enough;
   for (const Threat& threat : threats_) {
     if (threat.hazard && Room(from, threat, 0.0f) < 0.0f) continue;
     for (const float share : {0.25f, 0.5f, 0.75f}) {
-      room = std::min(room, Room(from + (to - from) * share, threat, kTargetSafety));
+      room = std::min(room, RoomUpTo(from + (to - from) * share, threat, kTargetSafety, enough));
     }
   }
   return room;
 }
 
 // Room to the nearest block other than the one being ground.
-float AutoPilot::Clearance(engine::Vector3 spot, const Threat* grinding) const {
-  float room = std::numeric_limits<float>::max();
+float AutoPilot::Clearance(engine::Vector3 spot, const Threat* grinding, float enough) const {
+  float room = enough;
   for (const Threat& threat : threats_) {
     if (&threat != grinding && !threat.harmless) {
-      room = std::min(room, Room(spot, threat, threat.hunting ? kHunterSafety : kSafety));
+      room = std::min(room, RoomUpTo(spot, threat, threat.hunting ? kHunterSafety : kSafety, enough));
     }
   }
   return room;

@@ -5,6 +5,7 @@
 #include "CasualHand.h"
 #include "engine/Ref.h"
 #include "engine/math/Vector.h"
+#include "game/player/PlayArea.h"
 
 #include <optional>
 #include <vector>
@@ -58,16 +59,19 @@ class AutoPilot {
   const Threat* PickTarget(engine::Vector3 ship);
   int SlowingBlock(engine::Vector3 ship) const;  // index in threats_, or -1
   engine::Vector3 ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) const;
-  float Clearance(engine::Vector3 spot, const Threat* grinding) const;
-  float PathClearance(engine::Vector3 from, engine::Vector3 to) const;
+  // Both answer at most `enough`: their callers only ask whether the room is below it.
+  float Clearance(engine::Vector3 spot, const Threat* grinding, float enough) const;
+  float PathClearance(engine::Vector3 from, engine::Vector3 to, float enough) const;
   static float Room(engine::Vector3 spot, const Threat& threat, float safety);
+  // Room, or `enough` for a block plainly farther away than that (no square roots for it).
+  static float RoomUpTo(engine::Vector3 spot, const Threat& threat, float safety, float enough);
   engine::Vector3 OrbitSpot(engine::Vector3 ship, const Threat& target);
   // Around a hunter the ship circles, and draws it back towards the middle of the view.
   float HuntedBonus(engine::Vector3 ship, const Threat& target, engine::Vector3 spot) const;
   static float LureBonus(const Threat& target, engine::Vector3 spot);
   void KeepOrbit(engine::Vector3 ship, const Threat& target, engine::Vector3 spot);
-  static engine::Vector3 InsideView(engine::Vector3 spot);
-  static float EdgePenalty(engine::Vector3 spot);
+  engine::Vector3 InsideView(engine::Vector3 spot) const;
+  float EdgePenalty(engine::Vector3 spot) const;
   static engine::Vector3 RestingSpot();
   void PointAt(engine::Vector3 world);
 
@@ -81,6 +85,8 @@ class AutoPilot {
   std::optional<CasualHand> hand_;
   bool pressed_ = false;
   float bodyRadius_ = 0.35f;
+  // Where the ship may go, read once a frame: the camera stands still while the spots are weighed.
+  game::PlayArea area_;
 };
 
 }  // namespace app

@@ -63,6 +63,7 @@ struct Options {
   std::optional<std::string> logFile;
   std::optional<std::string> screenshot;
   bool stats = false;
+  bool verbose = false;
   std::string importFile;
   std::optional<int> level;
   std::optional<std::string> levels;
@@ -86,6 +87,7 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--assets", o.assets, "Asset folder (default: ./assets)");
   app.add_option("--lang", o.lang, "Text language, overriding the system's")->check(CLI::IsMember({"en", "zh"}));
   app.add_option("--log", o.logFile, "Also write the log to this file");
+  app.add_flag("--verbose", o.verbose, "Also print the log's information lines (services, host calls) on stderr");
   app.add_flag("--stats", o.stats, "Print draw calls, sprites and frame time once a second (window only)");
   app.add_option("--screenshot", o.screenshot, "Save the last frame as PNG (window only; with --frames or --seconds)");
   app.add_option("--level", o.level, "Enter this level at once")->check(app::LevelCheck());
@@ -108,10 +110,15 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--levels-per-day", o.levelsPerDay, "With --days: levels played each day (default 5)")->check(CLI::Range(1, 1000));
 }
 
-// Finds the shipped assets: the option, the working folder, or the source tree the build came from.
+// Finds the shipped assets: the option, the installed folder beside the binary, the working folder,
+// and last the source tree the build came from (a run from the build tree).
 std::filesystem::path AssetRoot(const Options& o) {
   if (o.assets) return *o.assets;
-  if (std::filesystem::is_directory("assets")) return "assets";
+  std::error_code error;
+  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path installed = (binary.parent_path() / GEARFALL_INSTALLED_ASSETS).lexically_normal();
+  if (!error && std::filesystem::is_directory(installed, error)) return installed;
+  if (std::filesystem::is_directory("assets", error)) return "assets";
   return GEARFALL_SOURCE_ASSETS;
 }
 
@@ -250,8 +257,10 @@ bool ShowRequestedScreen(engine::Engine& engine, const Options& o) {
 }
 
 int RunGame(const Options& o) {
+  engine::Log::SetVerbose(o.verbose);
   if (o.logFile && !engine::Log::OpenFile(*o.logFile)) return 2;
   engine::Resources::SetAssetRoot(AssetRoot(o));
+  engine::Log::Info("assets: {}", engine::Resources::AssetRoot().string());
   // The game's sounds, pictures and templates are made by the program; they exist before the root starts.
   game::GameScene::RegisterResources();
   std::unique_ptr<engine::Window> window;
@@ -323,9 +332,10 @@ int main(int argc, char** argv) {
   CLI::App app{"Gearfall: drag the ship, grind the blocks."};
   Options options;
   AddOptions(app, options);
+  app.set_version_flag("--version", std::string("gearfall ") + GEARFALL_VERSION, "Print the version and exit");
   CLI::App* save = app.add_subcommand("save", "Inspect or repair the save file");
   save->fallthrough();
-  save->require_subcommand(1);
+  save->require_subcommand(0, 1);
   CLI::App* show = save->add_subcommand("show", "Print the save record as XML");
   CLI::App* import = save->add_subcommand("import", "Check an XML record and write it as the save");
   import->add_option("FILE", options.importFile, "The XML record")->required();
@@ -337,6 +347,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.autoplay = !options.pilot.empty();
+  if (save->parsed() && !show->parsed() && !import->parsed()) {
+    std::fprintf(stderr, "gearfall: save needs a command: show or import FILE\n");
+    return 2;
+  }
   if (show->parsed()) return game::SaveTool::SaveShow(DataFolder(options), std::cout, std::cerr);
   if (import->parsed()) {
     // Writing the save beside a running game would lose one of the two records.

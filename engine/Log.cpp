@@ -12,6 +12,9 @@ namespace {
 struct Sinks {
   std::FILE* file = nullptr;
   bool toStderr = true;
+  // Information lines (what the services and the host were asked) reach stderr only when asked for;
+  // the file and the captures get every line.
+  bool verbose = false;
   LogCapture* capture = nullptr;
   // A line written again and again (every frame) reaches the sinks once, then as a count.
   LogLevel lastLevel = LogLevel::Info;
@@ -44,7 +47,7 @@ void WriteTo(std::FILE* out, LogLevel level, std::string_view text) {
 }
 
 void WriteToSinks(const Sinks& sinks, LogLevel level, std::string_view text) {
-  if (sinks.toStderr) WriteTo(stderr, level, text);
+  if (sinks.toStderr && (sinks.verbose || level != LogLevel::Info)) WriteTo(stderr, level, text);
   if (sinks.file != nullptr) WriteTo(sinks.file, level, text);
 }
 
@@ -87,6 +90,8 @@ void Log::CloseFile() {
 }
 
 void Log::SetStderrEnabled(bool enabled) { GetSinks().toStderr = enabled; }
+
+void Log::SetVerbose(bool verbose) { GetSinks().verbose = verbose; }
 
 LogCapture::LogCapture() : outer_(GetSinks().capture) { GetSinks().capture = this; }
 

@@ -1,4 +1,5 @@
-// The engine log: one line per message to stderr, optionally to a file, and to test captures.
+// The engine log: one line per message to stderr (information lines only when verbose), optionally to a
+// file, and to test captures.
 #pragma once
 
 #include <fmt/core.h>
@@ -37,6 +38,8 @@ class Log {
   static bool OpenFile(const std::string& path);
   static void CloseFile();
   static void SetStderrEnabled(bool enabled);
+  // Off by default: stderr shows warnings and errors only.
+  static void SetVerbose(bool verbose);
 };
 
 // Collects every line written while it lives (tests). Captures nest; the innermost sees all.

@@ -75,8 +75,8 @@ class Scene {
   void CompactLists();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  StepList updaters_{.kind = 0};
-  StepList lateUpdaters_{.kind = 1};
+  StepList updaters_{.kind = 0, .items = {}, .added = {}, .merged = {}};
+  StepList lateUpdaters_{.kind = 1, .items = {}, .added = {}, .merged = {}};
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startBatch_;
   std::vector<GameObject*> destroyObjects_;

@@ -70,3 +70,17 @@ Module.gearfallFrameDone = function (milliseconds) {
   frames.totalMs += milliseconds;
   if (milliseconds > frames.maxMs) frames.maxMs = milliseconds;
 };
+
+// Browsers start sound only inside a user gesture, and a touch that began counts only once it
+// ends: the first lifted finger, click or key resumes the audio.
+if (typeof document !== 'undefined') {
+  var gearfallResumeSound = function () {
+    if (typeof AL === 'undefined' || !AL.currentCtx) return;
+    var audio = AL.currentCtx.audioCtx;
+    if (audio.state === 'running') return;
+    audio.resume();
+  };
+  ['touchend', 'mouseup', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, gearfallResumeSound, true);
+  });
+}

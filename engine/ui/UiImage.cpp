@@ -108,9 +108,13 @@ void UiImage::AddSliced(QuadSink& sink, const Placement& placement) const {
   const Vector2 uv1 = whole.uvMax;
   const float du = uv1.x - uv0.x;
   const float dv = uv1.y - uv0.y;
-  const float us[4] = {uv0.x, uv0.x + du * border_.left / sprite_.width, uv1.x - du * border_.right / sprite_.width, uv1.x};
+  const float spriteWidth = static_cast<float>(sprite_.width);
+  const float spriteHeight = static_cast<float>(sprite_.height);
+  const float us[4] = {uv0.x, uv0.x + du * static_cast<float>(border_.left) / spriteWidth,
+                       uv1.x - du * static_cast<float>(border_.right) / spriteWidth, uv1.x};
   // Rows from the bottom; v counts from the picture's top.
-  const float vs[4] = {uv1.y, uv1.y - dv * border_.bottom / sprite_.height, uv0.y + dv * border_.top / sprite_.height, uv0.y};
+  const float vs[4] = {uv1.y, uv1.y - dv * static_cast<float>(border_.bottom) / spriteHeight,
+                       uv0.y + dv * static_cast<float>(border_.top) / spriteHeight, uv0.y};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       Quad cell = whole;

@@ -60,6 +60,12 @@ std::optional<TimeReward> LoginCycle::Take(GameData& data, const DateTime& now) 
                          data.REWARD_DAY7_WUQI->PROPERTY_TYPE);
   }
   const TimeReward reward = RewardOfDay(data, data.DAY_LOGIN, IncomeRate(data));
+  if (reward.weapon && data.FUWUQI_POOL.size() >= GameDataRepair::kMaxWeapons) {
+    // A save holds no more weapons: the day waits, untaken, until one is sold.
+    engine::Log::Warning("login reward: {} weapons are the most a save holds; day 7 waits until one is sold",
+                         GameDataRepair::kMaxWeapons);
+    return std::nullopt;
+  }
   Credit(data, reward);
   data.DAY_GETED = true;
   // Never moved back: taken on a clock set back, the real day must not look new afterwards.

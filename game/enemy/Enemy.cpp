@@ -354,6 +354,7 @@ void Enemy::Set(EnemyType p_type, int32_t p_bigLv, const BigInteger& p_hp, engin
 // hidden body, its targets and lists.
 void Enemy::ResetLife() {
   StopTypeRoutine();
+  posing_ = false;
   CancelInvoke("DisAnimator");
   CancelInvoke("ResetMoveStop");
   CancelInvoke("ResetMoveTemptation");
@@ -716,7 +717,7 @@ void Enemy::ResetIgnore1S() { _ignore1s = false; }
 
 // A block already at 0 hit points is dead: its death sequence never runs twice.
 void Enemy::Hurt(const BigInteger& p_hurt, bool p_ignore) {
-  if (p_ignore || _hp <= 0) return;
+  if (p_ignore || posing_ || _hp <= 0) return;
   Shake();
   SetHp(_hp - p_hurt);
   if (_hp > 0) return;

@@ -96,6 +96,8 @@ class Enemy : public BehaviourBase {
   const BigInteger& hp() const { return _hp; }
   const BigInteger& maxHp() const { return _maxHp; }
   bool ignore1s() const { return _ignore1s; }
+  // The self-copier stands still to copy itself: nothing can hurt it meanwhile.
+  bool posing() const { return posing_; }
   int32_t bigLv() const { return _bigLv; }
   int32_t colorLv() const { return _colorLv; }
   float moveSpeed() const { return _moveSpeed; }
@@ -139,6 +141,7 @@ class Enemy : public BehaviourBase {
   engine::Ref<engine::GameObject> _startPoint05;
   float _time_created = 0.0f;
   bool _ignore1s = false;
+  bool posing_ = false;
   float _bigRecord = 1.0f;
   std::vector<engine::Vector3> _path_move;
   bool _moveStop = false;
@@ -187,6 +190,8 @@ class Enemy : public BehaviourBase {
   // A block beyond the level's plan, here, counted into the expected kills.
   void AddBlockToPlay(int32_t p_bigLv, const BigInteger& p_hp) const;
   void ShowBodyCollider(bool p_shown) const;
+  // Out of every saw's list: hiding the body sends no contact end, so the saws are told.
+  void LeaveTheSaws();
   void Shake();
 
   engine::TweenHandle shake_;

@@ -13,6 +13,7 @@
 #include "game/enemy/EnemyManager.h"
 #include "game/level/LevelManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 
 #include <algorithm>
 #include <array>
@@ -93,6 +94,15 @@ void Enemy::AddBlockToPlay(int32_t p_bigLv, const BigInteger& p_hp) const {
 
 void Enemy::ShowBodyCollider(bool p_shown) const { SetShown(_bodyCollider, p_shown); }
 
+void Enemy::LeaveTheSaws() {
+  speedLimit_hurt = 1.0f;
+  const PlayerManager* const players = PlayerManager::Instance();
+  if (players == nullptr) return;
+  for (Player* ship : {players->player.Get(), players->player_2.Get()}) {
+    if (ship != nullptr) ship->ForgetEnemy(this);
+  }
+}
+
 // ---- the routines ----
 
 // Heals every block in the warning sphere; the dead and the gone drop off the list instead.
@@ -137,13 +147,16 @@ engine::Routine Enemy::Enemy07Split() {
   co_await engine::Wait(kCopyAfter);
   CancelInvoke("DisAnimator");
   _moveSpeed = 0.0f;
+  posing_ = true;
   ShowBodyCollider(false);
+  LeaveTheSaws();
   if (engine::Animator* skill = _animator_skill.Get()) {
     skill->SetEnabled(true);
     skill->Play("skill");
   }
   co_await engine::Wait(kCopyPoseSeconds);
-  ShowBodyCollider(true);
+  posing_ = false;
+  ShowBodyCollider(true);  // a saw it still touches takes it back at the next contact
   if (engine::Animator* skill = _animator_skill.Get()) skill->SetEnabled(false);
   _moveSpeed = _moveSpeedRecord;
   AddBlockToPlay(_bigLv, _hp);

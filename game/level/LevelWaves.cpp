@@ -166,7 +166,9 @@ void LevelManager::InitEnemyInfo() {
   ResetEnemyCreateTarget();
 }
 
-// The wave count is kept within 1 … n, so every wave holds at least one block.
+// The wave count is kept within 1 … n, so every wave holds at least one block. Each wave before
+// the last takes n / waves blocks; the wave that reaches waves × that share is the last and takes
+// the rest, so a plan makes exactly its number of waves (also when n is a multiple of it).
 void LevelManager::ResetEnemyCreateTarget() {
   const int32_t n = static_cast<int32_t>(_enemy_init_pool.size());
   const int32_t waves = std::clamp(_levelConfig.Number, 1, std::max(n, 1));
@@ -174,7 +176,7 @@ void LevelManager::ResetEnemyCreateTarget() {
   _enemyCreateTargetIndex += w;
   Path_Camera* const path = Path_Camera::Instance();
   if (path != nullptr) path->SetEnemyCount_nextCamera();
-  if (_enemyCreateTargetIndex < n && _enemyCreateTargetIndex + w < n) return;
+  if (_enemyCreateTargetIndex < waves * w) return;
   _enemyCreateTargetIndex = n;
   if (View_game* game = View_game::Instance()) game->ShowPrompt(_levelConfig.bossid != 0);
   if (path != nullptr) path->Next(true);

@@ -56,7 +56,7 @@ void MapMgr::ResetLevelState() {
   _floorPosY = startHeight * -0.8f;
   _floorPosZ = startLength + 1.6f;
   while (!_levelPool_gaming.empty()) {
-    const engine::Ref<Level> last = _levelPool_gaming.back();
+    const engine::Ref<Level> last = std::move(_levelPool_gaming.back());
     _levelPool_gaming.pop_back();
     if (last) Hide(*last);
   }

@@ -193,7 +193,8 @@ void Player::GearTriggerEnter(engine::Collider& other) {
   if (!Contains(body.Name(), God::NAME_ENEMY)) return;
   Enemy* enemy = body.GetComponentInParent<Enemy>();
   if (enemy == nullptr) return;
-  _warning_enemys.emplace_back(enemy);
+  // A body shown again after a pose begins its contact anew: listed once, ground once a tick.
+  if (std::ranges::none_of(_warning_enemys, Is(enemy))) _warning_enemys.emplace_back(enemy);
   enemy->speedLimit_hurt = kSawSlowdown;
 }
 

@@ -20,6 +20,7 @@ cases=(
   "--level 0|gearfall: --level: '0' is not a level number from 1"
   "--levels 3-4|gearfall: --levels plays with the autopilot: it needs --autoplay"
   "--frames 5 --seconds 2|gearfall: --frames and --seconds both limit the run: give one of them"
+  "save|gearfall: save needs a command: show or import FILE"
 )
 for entry in "${cases[@]}"; do
   arguments=${entry%%|*}

@@ -77,7 +77,7 @@ TEST_F(FrameBuilderTest, SpritesDrawBySortingOrderThenByHeight) {
     int red;
   };
   const Case cases[] = {{1, 0.0f, 40}, {0, 5.0f, 30}, {0, -1.0f, 20}, {-2, 9.0f, 10}, {0, 5.0f, 31}};
-  for (const Case& c : cases) AddSprite({0.0f, c.y, 0.0f}, c.order).SetColor({c.red / 255.0f, 0, 0, 1});
+  for (const Case& c : cases) AddSprite({0.0f, c.y, 0.0f}, c.order).SetColor({static_cast<float>(c.red) / 255.0f, 0, 0, 1});
   Build();
   // Equal order and height keep the order the objects were added in.
   EXPECT_EQ(RedOfEachQuad(), (std::vector<int>{10, 20, 30, 31, 40}));
@@ -93,7 +93,7 @@ TEST_F(FrameBuilderTest, TheLayerComesBeforeTheOrder) {
   for (const Case& c : cases) {
     SpriteRenderer& sprite = AddSprite({0.0f, 0.0f, 0.0f}, c.order);
     sprite.SetSortingLayer(c.layer);
-    sprite.SetColor({c.red / 255.0f, 0, 0, 1});
+    sprite.SetColor({static_cast<float>(c.red) / 255.0f, 0, 0, 1});
   }
   Build();
   EXPECT_EQ(RedOfEachQuad(), (std::vector<int>{10, 20, 30, 40}));

@@ -60,11 +60,11 @@ class GlRendererTest : public ::testing::Test {
   SpriteRenderer& AddSprite(Vector3 at, const Sprite& sprite, Color color = Color::White()) {
     GameObject& object = engine.GetScene().CreateObject("sprite");
     object.GetTransform().SetPosition(at);
-    SpriteRenderer& renderer = *object.AddComponent<SpriteRenderer>();
-    renderer.SetSprite(&sprite);
-    renderer.SetColor(color);
+    SpriteRenderer& added = *object.AddComponent<SpriteRenderer>();
+    added.SetSprite(&sprite);
+    added.SetColor(color);
     objects.push_back(&object);
-    return renderer;
+    return added;
   }
 
   void Render(const DrawList* canvas = nullptr) {

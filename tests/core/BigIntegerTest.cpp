@@ -169,7 +169,8 @@ TEST(BigInteger, CompoundAssignmentMatchesBinaryOperators) {
   EXPECT_EQ(x.ToString(), "-18446744073709551616");
   x %= 1000;
   EXPECT_EQ(x.ToString(), "-616");
-  x -= x;
+  BigInteger& alias = x;
+  x -= alias;
   EXPECT_TRUE(x.IsZero());
 }
 

@@ -44,7 +44,7 @@ class EffectManagerTest : public ::testing::Test {
     RegisterParticleEffect("bomb", 0.5f);
     RegisterParticleEffect("blood_red", 0.3f);
     engine::Resources::RegisterTemplate(
-        "Effect/bo", [](engine::GameObject& root) { root.AddComponent<engine::Animator>()->AddState("bo", 0.4f); });
+        "Effect/bo", [](engine::GameObject& effect) { effect.AddComponent<engine::Animator>()->AddState("bo", 0.4f); });
     engine::Resources::RegisterTemplate("Effect/bare", [](engine::GameObject&) {});
   }
   ~EffectManagerTest() override { engine::Resources::ClearRegistrations(); }

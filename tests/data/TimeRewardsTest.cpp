@@ -5,6 +5,7 @@
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/DateTime.h"
 #include "game/data/GameData.h"
+#include "game/data/GameDataRepair.h"
 #include "game/data/IdleIncome.h"
 #include "game/data/Income.h"
 #include "game/data/LoginCycle.h"
@@ -171,7 +172,9 @@ TEST(TimeRewards, ClockCasesPayEachRewardOnceAndNeverForAClockMovedBack) {
       engine::Clock::AdvanceFixed(c.steps[i].advance);
       EXPECT_EQ(Play(data, c.steps[i].act), c.steps[i].pays) << "step " << i;
     }
-    if (c.gold) EXPECT_EQ(data.GOLD_COUNT(), BigInteger(*c.gold));
+    if (c.gold) {
+      EXPECT_EQ(data.GOLD_COUNT(), BigInteger(*c.gold));
+    }
     EXPECT_GE(data.GOLD_COUNT(), BigInteger(500));
     EXPECT_EQ(data.BOX_COUNT(), c.boxes);
     EXPECT_EQ(data.FUWUQI_POOL.size(), c.weapons);
@@ -224,6 +227,27 @@ TEST(TimeRewards, DaySevenPaysTheDrawnWeaponMarkedNewAndADayNotTakenComesBack) {
   EXPECT_EQ(data.FUWUQI_POOL[1], *reward->weapon);
   EXPECT_EQ(data.FUWUQI_NEW_POOL, std::vector<int32_t>{1});
   EXPECT_EQ(reward->weapon->hasProperty.size(), 3u);
+}
+
+TEST(TimeRewards, DaySevenWaitsUntakenWhileTheInventoryIsFull) {
+  const Tables tables;
+  const FixedClock clock;
+  GameData data = Player(kRate600);
+  data.DAY_LOGIN = 7;
+  data.DAY_GETED = false;
+  data.TIME_DAY_LOGIN = DateTime::Now();
+  LoginCycle::Open(data, DateTime::Now());
+  data.FUWUQI_POOL.resize(GameDataRepair::kMaxWeapons, data.FUWUQI_POOL.front());
+  const engine::LogCapture log;
+
+  EXPECT_FALSE(LoginCycle::Take(data, DateTime::Now()));
+  EXPECT_EQ(data.FUWUQI_POOL.size(), GameDataRepair::kMaxWeapons);
+  EXPECT_FALSE(data.DAY_GETED);
+  EXPECT_TRUE(log.Contains("day 7 waits until one is sold"));
+
+  data.FUWUQI_POOL.pop_back();
+  EXPECT_TRUE(LoginCycle::Take(data, DateTime::Now()));
+  EXPECT_EQ(data.FUWUQI_POOL.size(), GameDataRepair::kMaxWeapons);
 }
 
 }  // namespace

@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossCycle,
                          ::testing::Values(BossCase{BossTemplates::kBoss01, 10.0f, 3},
                                            BossCase{BossTemplates::kBoss02, 9.5f, 6},
                                            BossCase{BossTemplates::kBoss05, 12.0f, 4}),
-                         [](const auto& info) {
-                           const std::string_view path = info.param.path;
+                         [](const auto& instance) {
+                           const std::string_view path = instance.param.path;
                            return std::string(path.substr(path.rfind('/') + 1));
                          });
 
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  w.level->ClearLevel();
                                  w.level->ExitLevel(false, true);
                                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace game::enemy_test

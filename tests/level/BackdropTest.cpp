@@ -106,7 +106,7 @@ TEST_F(Backdrop, ABackgroundPastTheBottomRejoinsAboveTheOneItFollows) {
   bg.lastBg->nextPos = &join;
   bg.lastBg->_speed = 0.0f;  // the lead holds still, so the join point is where it was
   engine_.StepFrame();
-  const float step = bg._speed * engine_.FrameStep();
+  const float step = static_cast<float>(bg._speed * engine_.FrameStep());
   EXPECT_NEAR(follower.GetTransform().Position().z, 8.0f - step, 1e-4f) << "a step below the join point";
   const float z = follower.GetTransform().Position().z;
   engine_.StepFrame();

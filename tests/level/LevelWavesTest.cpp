@@ -1,4 +1,5 @@
 // The level's plan of blocks, its waves, progress, and the single spawns.
+#include "engine/platform/Random.h"
 #include "game/level/Path_Camera.h"
 #include "game/ui/View_game.h"
 #include "tests/level/LevelWorld.h"
@@ -69,16 +70,55 @@ TEST_F(Waves, ABossLevelWithNothingElseIsOneWaveOfTheBossBlock) {
   EXPECT_TRUE(View_game::Instance()->objPrompt_smallBoss->ActiveSelf()) << "the last wave is announced";
 }
 
-TEST_F(Waves, TenBlocksInThreeWavesComeAsThreeThreeAndFour) {
-  level->SetlevelConfig(Row(0, "1", 0, "0", 3));
-  level->ClearEnemyInfo();
-  for (int i = 0; i < 10; ++i) level->AddEnemyInfo(0, {EnemyType::Enemy01, BigInteger(5), 1, {}});
+// Where each wave ends, wave after wave, until the plan is spent.
+std::vector<int32_t> WaveEnds(LevelManager& level) {
   std::vector<int32_t> ends;
-  for (int wave = 0; wave < 3; ++wave) {
-    level->ResetEnemyCreateTarget();
-    ends.push_back(level->_enemyCreateTargetIndex);
+  const auto n = static_cast<int32_t>(level._enemy_init_pool.size());
+  while (level._enemyCreateTargetIndex < n && ends.size() <= level._enemy_init_pool.size()) {
+    level.ResetEnemyCreateTarget();
+    ends.push_back(level._enemyCreateTargetIndex);
   }
-  EXPECT_EQ(ends, (std::vector<int32_t>{3, 6, 10}));
+  return ends;
+}
+
+TEST_F(Waves, APlanMakesExactlyItsNumberOfWavesTheLastTakingTheRest) {
+  struct Case {
+    int32_t blocks;
+    int32_t number;
+    std::vector<int32_t> ends;
+  };
+  const Case cases[] = {
+      {10, 3, {3, 6, 10}},  {9, 3, {3, 6, 9}},    {8, 3, {2, 4, 8}},         {6, 2, {3, 6}},
+      {5, 1, {5}},          {12, 4, {3, 6, 9, 12}}, {4, 9, {1, 2, 3, 4}},  // more waves than blocks: one each
+  };
+  for (const Case& c : cases) {
+    level->SetlevelConfig(Row(0, "1", 0, "0", c.number));
+    level->ClearEnemyInfo();
+    for (int i = 0; i < c.blocks; ++i) level->AddEnemyInfo(0, {EnemyType::Enemy01, BigInteger(5), 1, {}});
+    EXPECT_EQ(WaveEnds(*level), c.ends) << c.blocks << " blocks in " << c.number << " waves";
+  }
+}
+
+TEST_F(Waves, TheShippedLevelsGetTheirTablesNumberOfWaves) {
+  int plans = 0;
+  for (const uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    engine::Random::InitState(seed);
+    for (int32_t id = 1; id <= 100; ++id) {
+      const LevelConfig* const row = ConfigLoadManager::levelConfig.GetData(id);
+      ASSERT_NE(row, nullptr) << id;
+      level->SetlevelConfig(*row);
+      level->_enemyTypePool = {"1", "4"};
+      level->ClearEnemyInfo();
+      level->InitEnemyInfo();  // plans and cuts the first wave
+      const auto n = static_cast<int32_t>(level->_enemy_init_pool.size());
+      std::vector<int32_t> ends{level->_enemyCreateTargetIndex};
+      for (const int32_t end : WaveEnds(*level)) ends.push_back(end);
+      EXPECT_EQ(static_cast<int32_t>(ends.size()), std::clamp(row->Number, 1, std::max(n, 1)))
+          << "level " << id << ", seed " << seed << ": " << n << " blocks";
+      ++plans;
+    }
+  }
+  EXPECT_EQ(plans, 500);
 }
 
 TEST_F(Waves, AWaveCountOutsideTheBlockCountStillGivesBlocksInEveryWave) {

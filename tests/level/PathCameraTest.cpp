@@ -42,7 +42,7 @@ std::string PathXml(const std::vector<float>& stops, int spawns) {
   for (size_t i = 0; i < stops.size(); ++i) {
     std::string points;
     for (int k = 0; k < spawns; ++k) {
-      points += GameObjectXml(LevelPrefabs::kSpawnPoint, {-4.0f + 2.0f * k, 0, stops[i] + 6.0f});
+      points += GameObjectXml(LevelPrefabs::kSpawnPoint, {-4.0f + 2.0f * static_cast<float>(k), 0, stops[i] + 6.0f});
     }
     group += GameObjectXml("stop" + std::to_string(i), {0, 0, stops[i]}, points);
   }

@@ -73,12 +73,12 @@ TEST_F(ShippedScenesTest, EveryShippedSceneBuildsItsCameraPathDoorAndBorders) {
   for (const std::string& name : ShippedScenes()) {
     SCOPED_TRACE(name);
     engine::LogCapture log;
-    Level* level = XmlToScene::LoadScene(name);
-    ASSERT_NE(level, nullptr);
-    const engine::GameObject& root = level->GetGameObject();
+    Level* scene = XmlToScene::LoadScene(name);
+    ASSERT_NE(scene, nullptr);
+    const engine::GameObject& root = scene->GetGameObject();
     const Path_Camera* path = Path_Camera::Instance();
     ASSERT_NE(path, nullptr);
-    EXPECT_EQ(path->GetGameObject().GetComponentInParent<Level>(), level);
+    EXPECT_EQ(path->GetGameObject().GetComponentInParent<Level>(), scene);
     const std::vector<engine::Ref<engine::GameObject>>& stops = path->pathPoints;
     const bool boss = name.starts_with("map_boss");
     EXPECT_GE(stops.size(), boss ? 6u : 4u);
@@ -110,7 +110,7 @@ TEST_F(ShippedScenesTest, EveryShippedSceneBuildsItsCameraPathDoorAndBorders) {
 
     const LevelLight* door = LevelLight::Instance();
     ASSERT_NE(door, nullptr);
-    EXPECT_EQ(door->GetGameObject().GetComponentInParent<Level>(), level);
+    EXPECT_EQ(door->GetGameObject().GetComponentInParent<Level>(), scene);
     const Vector3 doorAt = door->GetTransform().Position();
     EXPECT_LT(std::fabs(doorAt.x), kHalfWidth);
     EXPECT_LT(std::fabs(doorAt.z - last.z), kHalfHeight);
@@ -128,7 +128,7 @@ TEST_F(ShippedScenesTest, EveryShippedSceneBuildsItsCameraPathDoorAndBorders) {
     for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     EXPECT_FALSE(log.Contains("camera"));
 
-    engine_.GetScene().Destroy(level->GetGameObject());
+    engine_.GetScene().Destroy(scene->GetGameObject());
     engine_.StepFrame();
   }
 }

@@ -136,6 +136,26 @@ TEST_F(PlayerTest, ABlockThatDiesInATickLeavesTheSawAndIsNotGroundWhereverItCome
   EXPECT_EQ(again.speedLimit_hurt, 1.0f);
 }
 
+TEST_F(PlayerTest, APosingSelfCopierTakesNoDamageAndRejoinsTheSawOnceWhenThePoseEnds) {
+  Play(kNormalLevel);
+  Enemy& block = Block(ShipAt() + kInReach, BigInteger(kAttack) * BigInteger(1000), EnemyType::Enemy07);
+  const auto listed = [&] { return std::ranges::count(ship->_warning_enemys, &block); };
+  const double end = Now() + 6.0;
+  while (!block.posing() && Now() < end) StepFrame();
+  ASSERT_TRUE(block.posing());
+  EXPECT_EQ(listed(), 0) << "out of the saw's list while its body is hidden";
+  const BigInteger during = block.hp();
+  block.Hurt(BigInteger(kAttack), false);
+  RunSeconds(2.5);
+  EXPECT_EQ(block.hp(), during) << "nothing hurts it while it poses";
+  RunSeconds(0.8);
+  ASSERT_FALSE(block.posing());
+  EXPECT_EQ(listed(), 1) << "back in the list, once, as it still touches the saw";
+  const BigInteger after = block.hp();
+  RunSeconds(1.0);
+  EXPECT_LT(block.hp(), after) << "and ground again";
+}
+
 TEST_F(PlayerTest, ASawContactCountsOnlyWithABlockBehindIt) {
   Thing("Enemy", ShipAt() + kInReach);
   Enemy& block = Block(ShipAt() - kInReach, BigInteger(100));

@@ -76,7 +76,7 @@ class WuQiTest : public LevelWorld {
 
 TEST_F(WuQiTest, StrengthBracketsSplitAt8_16_24_32) {
   const std::pair<int32_t, int> cases[] = {{1, 0}, {7, 0}, {8, 1}, {15, 1}, {16, 2}, {23, 2}, {24, 3}, {31, 3}, {32, 4}, {300, 4}};
-  for (const auto& [level, bracket] : cases) EXPECT_EQ(WuQi::Bracket(level), bracket) << level;
+  for (const auto& [strength, bracket] : cases) EXPECT_EQ(WuQi::Bracket(strength), bracket) << strength;
 }
 
 // Weapons that fire on a beat: the time between two firing moments, by strength.
@@ -187,7 +187,9 @@ TEST_P(WuQiHits, ABlockLosesWholeFirepowersOnceItIsTwoSecondsOld) {
     engine_.StepFrame();
     hurtEarly = hurtEarly || block.hp() != full;
   }
-  if (c.type != 5) EXPECT_FALSE(hurtEarly);
+  if (c.type != 5) {
+    EXPECT_FALSE(hurtEarly);
+  }
   Step(6.0);
   const BigInteger lost = full - block.hp();
   if (atk.IsZero()) {
@@ -321,7 +323,9 @@ TEST_P(WuQiInALevel, FightsThroughTheStartOfLevel6WithoutErrors) {
   for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
   EXPECT_TRUE(weapon.activeState);
   // The rotor and the laser have no controllers; the missiles fire once a block is in range.
-  if (type != 0 && type != 3 && type != 4) EXPECT_FALSE(shots.empty());
+  if (type != 0 && type != 3 && type != 4) {
+    EXPECT_FALSE(shots.empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, WuQiInALevel, testing::Range(0, 10));

@@ -185,8 +185,8 @@ TEST_P(BackOnEveryScreen, DoesWhatThatScreenMeans) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BackOnEveryScreen, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           std::string name = info.param.screen;
+                         [](const ::testing::TestParamInfo<Case>& instance) {
+                           std::string name = instance.param.screen;
                            std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                            return name;
                          });

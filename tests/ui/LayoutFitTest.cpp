@@ -288,7 +288,7 @@ TEST_P(LayoutFit, APopUpsTextsKeepOffTheMainScreensTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, LayoutFit,
                          ::testing::Values(engine::SystemLanguage::English, engine::SystemLanguage::ChineseSimplified),
-                         [](const auto& info) { return info.param == engine::SystemLanguage::English ? "English" : "Chinese"; });
+                         [](const auto& instance) { return instance.param == engine::SystemLanguage::English ? "English" : "Chinese"; });
 
 }  // namespace
 }  // namespace game::ui_test

@@ -30,7 +30,7 @@ TEST_F(LevelStrip, ABadgeShowsLevelsOneToTheLastRowWithTheMarkOfTheirKind) {
       {3, &LevelTag::tag_smallBoss}, {4, &LevelTag::tag_boss}};
   for (const auto& [type, mark] : marks) {
     const auto row = std::find_if(ConfigLoadManager::levelConfig.dict().begin(), ConfigLoadManager::levelConfig.dict().end(),
-                                  [type](const auto& entry) { return entry.second.type == type && entry.first < 60; });
+                                  [type = type](const auto& entry) { return entry.second.type == type && entry.first < 60; });
     ASSERT_NE(row, ConfigLoadManager::levelConfig.dict().end()) << type;
     badge.SetTag(row->first);
     EXPECT_TRUE(badge.GetGameObject().ActiveSelf());

@@ -59,7 +59,9 @@ TEST(Settings, BothSwitchesSurviveARestart) {
       GameRun run(folder.Path());
       TapAt(run.engine, run.Widget("sound"));
       const AudioManager::SoundList* const taps = AudioManager::Instance()->PlayingList("Sound_ui_dianji");
-      if (!on) EXPECT_TRUE(taps != nullptr && !taps->empty()) << "the tap that turns sound off is still heard";
+      if (!on) {
+        EXPECT_TRUE(taps != nullptr && !taps->empty()) << "the tap that turns sound off is still heard";
+      }
       TapAt(run.engine, run.Widget("shake"));
     }
     GameRun run(folder.Path());

@@ -143,7 +143,7 @@ async function main() {
   const server = await serve(folder);
   const base = `http://127.0.0.1:${server.address().port}/index.html`;
   const browser = await playwright.chromium.launch({executablePath: browserPath,
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required']});
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader']});
   const context = await browser.newContext(kPhone);
 
   // A fresh player: the page draws, the logo and the start area start level 1.

@@ -139,7 +139,7 @@ std::vector<SceneObject> Walls(const SceneLayout& layout, const std::vector<floa
 void AddFloor(std::vector<SceneObject>& objects, float bottom, float length) {
   const int tiles = static_cast<int>(std::ceil(length / kWidth));
   for (int k = 0; k < tiles; ++k) {
-    objects.push_back(Piece(LevelPrefabs::kFloor, {0.0f, 0.0f, bottom + kWidth * (k + 0.5f)}, {kWidth, 1.0f, kWidth}));
+    objects.push_back(Piece(LevelPrefabs::kFloor, {0.0f, 0.0f, bottom + kWidth * (static_cast<float>(k) + 0.5f)}, {kWidth, 1.0f, kWidth}));
   }
 }
 

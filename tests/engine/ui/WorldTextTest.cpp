@@ -29,7 +29,7 @@ class WorldTextTest : public ::testing::Test {
     text->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
     text->SetText("12.5K");
   }
-  void At(Vector3 world) { text->GetTransform().SetPosition(world); }
+  void At(Vector3 position) { text->GetTransform().SetPosition(position); }
   // The canvas rectangle the glyphs cover.
   Rect Extent() const {
     Rect extent{{1e9f, 1e9f}, {-1e9f, -1e9f}};
