@@ -62,6 +62,9 @@ void ViewLevelTag::SetTag(int32_t p_level, bool p_animation) {
     tags[i]->GetTransform().SetLocalScale(i == 1 ? _levelScale_max : _levelScale_min);
   }
   const int32_t centre = p_animation ? p_level - 1 : p_level;
+  // The one waiting on the right shows only while a win slides the row: a strip set again without
+  // one must not keep the level an earlier slide left there ("1 2 3 3").
+  if (tags[3] && !p_animation) tags[3]->GetGameObject().SetActive(false);
   if (tags[0]) tags[0]->SetTag(centre - 1);
   if (tags[1]) tags[1]->SetTag(centre);
   if (tags[2]) tags[2]->SetTag(centre + 1);

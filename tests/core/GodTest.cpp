@@ -104,22 +104,6 @@ TEST_F(GodTest, VibrationGateReopensATenthOfASecondAfterAnyWrite) {
   EXPECT_FALSE(god.shakeing());
 }
 
-TEST_F(GodTest, VibrationGateLetsOneShakeThroughPerTenthOfASecond) {
-  God& god = MakeRoot();
-  // What a destroyed block does: ask only while the gate is open, and close it in the same step.
-  auto blockDies = [&] {
-    if (god.shakeing()) return;
-    god.Setshakeing(true);
-    god.CallHostActivity("Shake", {int32_t{25}});
-  };
-  blockDies();
-  blockDies();
-  EXPECT_EQ(host.CountOf("Shake"), 1);
-  engine.RunFrames(6);
-  blockDies();
-  EXPECT_EQ(host.CountOf("Shake"), 2);
-}
-
 TEST_F(GodTest, BigNumbersShowThreeDigitsAndOneCutDecimal) {
   const God& god = MakeRoot();
   struct Case {

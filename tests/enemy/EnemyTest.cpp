@@ -4,7 +4,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Text.h"
+#include "game/core/RecordingHost.h"
 #include "game/enemy/GoldAnimation.h"
+#include "game/level/Path_Camera.h"
 #include "tests/enemy/EnemyWorld.h"
 
 #include <algorithm>
@@ -133,6 +135,44 @@ TEST_F(EnemyWorld, AKilledBlockLeavesPlayUnlessItIsABoss) {
     EXPECT_EQ(!block.GetGameObject().ActiveSelf(), c.leaves) << static_cast<int>(c.type);
     EXPECT_EQ(!Lists(enemies->_enemysCache, &block), c.leaves) << static_cast<int>(c.type);
   }
+}
+
+// A block's death asks the host to vibrate: 25 for the small sizes, 50 from size level 4, never with
+// the vibration switch off, and once a tenth of a second however many blocks die.
+TEST_F(EnemyLevelWorld, ADyingBlockVibratesBySizeThroughTheGateAndTheSwitch) {
+  RecordingHost host;
+  HostActivity::SetCurrent(&host);
+  Enter();
+  // The vibrations asked for since call `from`.
+  const auto shakes = [&host](size_t from) {
+    std::vector<int32_t> found;
+    for (size_t i = from; i < host.Calls().size(); ++i) {
+      const HostCall& call = host.Calls()[i];
+      if (call.method == "Shake") found.push_back(std::get<int32_t>(call.args.at(0)));
+    }
+    return found;
+  };
+  const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME + engine::Vector3{3.0f, 0.0f, 20.0f};
+  const auto kill = [&](int32_t bigLv) {
+    Enemy* block = enemies->Create(EnemyType::Enemy01, at, bigLv, BigInteger(10), {0.0f, 0.0f, 0.0f});
+    ASSERT_NE(block, nullptr);
+    block->Hurt(block->hp(), false);
+  };
+  struct Case {
+    int32_t bigLv;
+    bool switchOn;
+    std::vector<int32_t> expected;
+  };
+  const Case cases[] = {{1, true, {25}}, {3, true, {25}}, {4, true, {50}}, {2, false, {}}};
+  for (const Case& c : cases) {
+    const size_t from = host.Calls().size();
+    Data().SWITCH_SHOT_SHAKE = c.switchOn ? 0 : 1;
+    kill(c.bigLv);
+    kill(c.bigLv);  // a second death in the same frame meets a closed gate
+    EXPECT_EQ(shakes(from), c.expected) << "size " << c.bigLv;
+    RunSeconds(0.2);
+  }
+  HostActivity::SetCurrent(nullptr);
 }
 
 TEST_F(EnemyWorld, AHitPastTheLastPointShowsZeroNotANegativeCount) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -54,11 +55,29 @@ TEST_F(AnalyticsTest, EarnedRewardsSendTheirIdAndOccasionsWithoutOneSendNothing)
   EXPECT_EQ(lines[2], R"({"time":0.00,"event":"event","id":"qv000"})");
 }
 
+TEST_F(AnalyticsTest, ThePausesAndResumesOfTheAppAreReported) {
+  analytics->Pause();
+  analytics->Resume();
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], R"({"time":0.00,"event":"pause","channel":"GoogleStore"})");
+  EXPECT_EQ(lines[2], R"({"time":0.00,"event":"resume","channel":"GoogleStore"})");
+}
+
+// Not beside the program either: a run without a data folder leaves every folder as it was.
 TEST(Analytics, WithoutADataFolderNothingIsWritten) {
-  engine::Engine engine;
-  AnalyticsManager& analytics = *engine.GetScene().CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
-  analytics.StartLevel(1);  // and no crash
-  EXPECT_EQ(AnalyticsManager::EventId(ADScene::rewardVideo_reviveView), "qv001");
+  engine::TempFolder here;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(here.Path());
+  {
+    engine::Engine engine;
+    AnalyticsManager& analytics = *engine.GetScene().CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+    analytics.StartLevel(1);
+    analytics.Event(ADScene::rewardVideo_reviveView);
+    analytics.Pause();
+  }
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(std::filesystem::is_empty(here.Path()));
 }
 
 }  // namespace

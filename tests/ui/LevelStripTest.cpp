@@ -61,6 +61,7 @@ TEST_F(LevelStrip, AWinShowsTheWonLevelInTheCentreThenSlidesOnePlaceWithTheStamp
   strip.SetTag(9, false);  // shown again: every badge back in its place
   EXPECT_EQ(strip.tags[1]->GetTransform().LocalPosition(), centre);
   EXPECT_EQ(Shown()[1], 9);
+  EXPECT_FALSE(strip.tags[3]->GetGameObject().ActiveSelf()) << "no level left waiting from the slide";
   EXPECT_FALSE(strip.level_X->ActiveSelf());
 }
 
