@@ -9,7 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/AudioManager.h"
-#include "game/core/God.h"
+#include "game/core/BigNumberText.h"
+#include "game/data/GameStrings.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/MoneyActivite.h"
@@ -36,8 +37,7 @@ constexpr int32_t kBoxLevelStep = 50;
 constexpr float kBoxTagLift = 24.0f;
 
 std::string String(int32_t p_id) {
-  const God* const god = God::Instance();
-  return god != nullptr ? god->GetString(p_id) : std::string();
+  return GetString(p_id);
 }
 
 engine::GameObject* ParentOf(const engine::Component* widget) {
@@ -214,8 +214,7 @@ void View_game::HidePrompt() {
 
 void View_game::Event_gold_callback() {
   const LevelManager* const level = LevelManager::Instance();
-  const God* const god = God::Instance();
-  if (text_gold_count && level != nullptr && god != nullptr) text_gold_count->SetText(god->BigIntToString(level->_get_gold_count));
+  if (text_gold_count && level != nullptr) text_gold_count->SetText(BigIntToString(level->_get_gold_count));
 }
 
 void View_game::Event_box_callback() {

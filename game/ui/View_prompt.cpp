@@ -5,7 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "game/core/God.h"
+#include "game/data/GameStrings.h"
 #include "game/data/GameDataManager.h"
 
 namespace game {
@@ -24,7 +24,7 @@ void View_prompt::Awake() {
 }
 
 void View_prompt::ShowSaveFailed() {
-  if (const God* god = God::Instance()) ShowDialog(god->GetString(kSaveFailedText));
+  ShowDialog(GetString(kSaveFailedText));
 }
 
 void View_prompt::ShowDialog(const std::string& p_text) {
