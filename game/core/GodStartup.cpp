@@ -24,6 +24,7 @@ void God::Awake() {
   engine::Time::SetTargetFrameRate(60);
   engine::Engine::Current().SetRunInBackground(true);
   _instance = this;
+  GameValues::Awake();
   AddManagers();
   const ConfigLoadResult tables = ConfigLoadManager::LoadLocalConfig();
   if (!tables.ok) {

@@ -5,6 +5,7 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/Text.h"
 #include "game/core/God.h"
+#include "game/data/GameStrings.h"
 
 #include <charconv>
 
@@ -30,7 +31,7 @@ void StringEnable::UpdateString() {
   shownOnce_ = true;
   if (!_text) _text = GetComponent<engine::Text>();
   if (!_text || God::Instance() == nullptr) return;
-  _text->SetText(God::Instance()->GetString(id));
+  _text->SetText(GetString(id));
 }
 
 }  // namespace game

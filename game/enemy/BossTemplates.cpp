@@ -13,7 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/DrawLayers.h"
-#include "game/core/God.h"
+#include "game/core/GameValues.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/enemy/Boss01.h"
 #include "game/enemy/Boss02.h"
@@ -81,7 +81,7 @@ void BuildBlockParts(engine::GameObject& root, int look) {
   ornament.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
 
   AddTrigger(Part(root, std::string(Enemy::NAME_WARNING)), kWarningRadius, PhysicsLayers::kShipSense);
-  AddTrigger(Part(root, std::string(God::NAME_ENEMY)), BossTemplates::kBodyRadius, PhysicsLayers::kBlockBody);
+  AddTrigger(Part(root, std::string(GameValues::NAME_ENEMY)), BossTemplates::kBodyRadius, PhysicsLayers::kBlockBody);
 }
 
 // A trigger named as a fire, so that the ship is hurt by touching it; hidden until it strikes.
@@ -106,7 +106,7 @@ void BuildPowerParts(engine::GameObject& root, std::initializer_list<float> yaws
   for (const float yaw : yaws) {
     Part(dirs, fmt::format("dir{}", ++n)).GetTransform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
   }
-  Fire(root, fmt::format("{}_power", God::NAME_HUOZHU), powerRadius, kPowerOrder)
+  Fire(root, fmt::format("{}_power", GameValues::NAME_HUOZHU), powerRadius, kPowerOrder)
       .GetTransform()
       .SetLocalPosition(powerAt);
 }
@@ -121,7 +121,7 @@ void BuildBoss02(engine::GameObject& root) {
   BuildBlockParts(root, 6);
   engine::GameObject& fires = Part(root, std::string(Boss02::kFires));
   for (int i = 1; i <= Boss02::kSpots; ++i) {
-    Fire(fires, fmt::format("{}{}", God::NAME_HUOZHU, i), kFireRadius, kFireOrder);
+    Fire(fires, fmt::format("{}{}", GameValues::NAME_HUOZHU, i), kFireRadius, kFireOrder);
   }
   root.AddComponent<Boss02>();
 }

@@ -15,7 +15,8 @@
 #include "game/core/AudioManager.h"
 #include "game/core/DrawLayers.h"
 #include "game/core/EffectManager.h"
-#include "game/core/God.h"
+#include "game/core/BigNumberText.h"
+#include "game/core/GameValues.h"
 #include "game/core/TriggerEventListener.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemy/EnemyManager.h"
@@ -91,8 +92,7 @@ void DropPowerUp(PropType p_type, engine::Vector3 p_pos) {
 // A hit past the last point leaves the count below zero; the label never shows less than 0.
 std::string HpText(const BigInteger& p_hp) {
   const BigInteger shown = p_hp > BigInteger(0) ? p_hp : BigInteger(0);
-  const God* god = God::Instance();
-  return god != nullptr ? god->BigIntToString(shown) : shown.ToString();
+  return BigIntToString(shown);
 }
 
 // The label's colour by colour level 1 to 5.
@@ -245,7 +245,7 @@ void Enemy::FindParts() {
   _bodyP = Child(root, "p/body");
   _ornament = Child(root, "p/ornament");
   _warning = Child(root, NAME_WARNING);
-  _bodyCollider = Child(root, God::NAME_ENEMY);
+  _bodyCollider = Child(root, GameValues::NAME_ENEMY);
   _bomb_self = Child(root, "enemy08_bomb_effect");
   if (!_objP || !_bodyP || !_ornament || !_warning || !_bodyCollider) {
     engine::Log::Error("enemy '{}': its template lacks some of p, p/body, p/ornament, warning, Enemy",
@@ -513,7 +513,7 @@ void Enemy::Move(float dt, bool gold) {
   if (_moveStop) return;
   if (_moveTemptation) {
     // Pushed blocks stop at the world's borders until the push ends.
-    const God* god = God::Instance();
+    const GameValues* god = GameValues::Instance();
     const engine::Vector3 pos = transform.Position();
     if (god != nullptr && (pos.x < god->MIN_WORLD.x || pos.x > god->MAX_WORLD.x || pos.z < god->MIN_WORLD.y ||
                            pos.z > god->MAX_WORLD.y)) {
@@ -552,7 +552,7 @@ void Enemy::Steer() {
 
 void Enemy::WarningTriggerEnter(engine::Collider& other) {
   const std::string& name = other.GetGameObject().Name();
-  if (Contains(name, God::NAME_ENEMY)) {
+  if (Contains(name, GameValues::NAME_ENEMY)) {
     Enemy* enemy = other.GetGameObject().GetComponentInParent<Enemy>();
     if (enemy == nullptr) return;
     _warningEnemy.emplace_back(enemy);
@@ -562,7 +562,7 @@ void Enemy::WarningTriggerEnter(engine::Collider& other) {
       }
     }
   }
-  if (Contains(name, God::NAME_PLAYER) && !Contains(name, NAME_PLAYER_BULLET)) {
+  if (Contains(name, GameValues::NAME_PLAYER) && !Contains(name, NAME_PLAYER_BULLET)) {
     if (!_player) _player = other.GetGameObject().GetComponentInParent<Player>();
     Player* ship = _player.Get();
     if (ship == nullptr || _type != EnemyType::Enemy05) return;
@@ -576,12 +576,12 @@ void Enemy::WarningTriggerEnter(engine::Collider& other) {
 
 void Enemy::WarningTriggerExit(engine::Collider& other) {
   const std::string& name = other.GetGameObject().Name();
-  if (Contains(name, God::NAME_ENEMY)) {
+  if (Contains(name, GameValues::NAME_ENEMY)) {
     const Enemy* enemy = other.GetGameObject().GetComponentInParent<Enemy>();
     const auto found = std::find(_warningEnemy.begin(), _warningEnemy.end(), enemy);
     if (enemy != nullptr && found != _warningEnemy.end()) _warningEnemy.erase(found);
   }
-  if (Contains(name, God::NAME_PLAYER) && !Contains(name, NAME_PLAYER_BULLET)) {
+  if (Contains(name, GameValues::NAME_PLAYER) && !Contains(name, NAME_PLAYER_BULLET)) {
     if (_type == EnemyType::Enemy05) {
       Player* ship = other.GetGameObject().GetComponentInParent<Player>();
       if (ship == nullptr) ship = _player.Get();
@@ -598,7 +598,7 @@ void Enemy::BodyOnTriggerEnter2D(engine::Collider& other) {
   const std::string& name = other.GetGameObject().Name();
   if (Contains(name, NAME_PLAYER_BULLET)) {
     HitByBullet(other, name);
-  } else if (Contains(name, God::NAME_JU)) {
+  } else if (Contains(name, GameValues::NAME_JU)) {
     HitBySaw();
   } else {
     BounceOnBorder(name);
@@ -607,7 +607,7 @@ void Enemy::BodyOnTriggerEnter2D(engine::Collider& other) {
 
 void Enemy::HitByBullet(engine::Collider& bullet, std::string_view name) {
   bool release = true;
-  if (Contains(name, God::NAME_WUQI_BULLET)) {
+  if (Contains(name, GameValues::NAME_WUQI_BULLET)) {
     if (!HitByWeaponBullet(bullet, name, &release)) return;
   } else {
     HitByShipBullet(bullet);
@@ -696,13 +696,13 @@ void Enemy::HitBySaw() {
 }
 
 void Enemy::BounceOnBorder(std::string_view name) {
-  if (Contains(name, God::BORDER_LEFT)) {
+  if (Contains(name, GameValues::BORDER_LEFT)) {
     _direction.x = std::fabs(_direction.x);
-  } else if (Contains(name, God::BORDER_RIGHT)) {
+  } else if (Contains(name, GameValues::BORDER_RIGHT)) {
     _direction.x = -std::fabs(_direction.x);
-  } else if (Contains(name, God::BORDER_UP)) {
+  } else if (Contains(name, GameValues::BORDER_UP)) {
     _direction = {_direction.x, 0.0f, -std::fabs(_direction.z)};
-  } else if (Contains(name, God::BORDER_DOWN)) {
+  } else if (Contains(name, GameValues::BORDER_DOWN)) {
     _direction = {_direction.x, 0.0f, std::fabs(_direction.z)};
     if (InGoldLevel()) LeavePlay();
   }
@@ -751,7 +751,7 @@ void Enemy::DropBox(engine::Vector3 at) const {
 
 // At most once a level, while the limited-time event runs and has room for more.
 void Enemy::DropMoney(engine::Vector3 at) const {
-  const God* god = God::Instance();
+  const GameValues* god = GameValues::Instance();
   LevelManager* level = CurrentLevel();
   const GameDataManager* data = GameDataManager::Instance();
   if (god == nullptr || !god->isMoneyLevel || level == nullptr || data == nullptr) return;
@@ -765,7 +765,7 @@ void Enemy::DropMoney(engine::Vector3 at) const {
 }
 
 void Enemy::Vibrate() {
-  God* god = God::Instance();
+  GameValues* god = GameValues::Instance();
   const GameDataManager* data = GameDataManager::Instance();
   if (god == nullptr || data == nullptr || data->gameData.SWITCH_SHOT_SHAKE != 0 || god->shakeing()) return;
   god->Setshakeing(true);

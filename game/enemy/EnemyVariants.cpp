@@ -8,7 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "game/core/EffectManager.h"
-#include "game/core/God.h"
+#include "game/core/GameValues.h"
 #include "game/core/TriggerEventListener.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/level/LevelManager.h"
@@ -226,7 +226,7 @@ void Enemy::StarPoint05TrigggerEnter(engine::Collider& p_other) { ConnectEnemy(*
 // star (directly or further up), which would make the two carry each other.
 void Enemy::ConnectEnemy(engine::GameObject& p_point, engine::Collider& p_other) {
   if (_type != EnemyType::Enemy09 || !_starEnable) return;
-  if (p_other.GetGameObject().Name().find(God::NAME_ENEMY) == std::string::npos) return;
+  if (p_other.GetGameObject().Name().find(GameValues::NAME_ENEMY) == std::string::npos) return;
   Enemy* other = p_other.GetGameObject().GetComponentInParent<Enemy>();
   if (other == nullptr || other->IsCaptured() || other->type() == EnemyType::Boss) return;
   if (GetTransform().IsChildOf(other->GetTransform())) return;

@@ -3,7 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "game/core/God.h"
+#include "game/core/GameValues.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ void PowerBoss::FindParts() {
   if (!power) {
     for (int i = 0; i < root.ChildCount(); ++i) {
       engine::GameObject& child = root.GetChild(i)->GetGameObject();
-      if (child.Name().find(God::NAME_HUOZHU) != std::string::npos) power = &child;
+      if (child.Name().find(GameValues::NAME_HUOZHU) != std::string::npos) power = &child;
     }
   }
   if (!pos_createE || dirs.empty() || !power) {

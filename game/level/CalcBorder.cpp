@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/Collider.h"
-#include "game/core/God.h"
+#include "game/core/GameValues.h"
 #include "game/player/BulletPool.h"
 #include "game/player/PatternBullet.h"
 
@@ -29,17 +29,17 @@ void ReleaseToPool(PatternBullet& bullet) {
 }
 
 bool IsBulletName(std::string_view name) {
-  return name.find(God::NAME_ENEMY_BULLET) != std::string_view::npos ||
-         name.find(God::NAME_PLAYER_BULLET) != std::string_view::npos;
+  return name.find(GameValues::NAME_ENEMY_BULLET) != std::string_view::npos ||
+         name.find(GameValues::NAME_PLAYER_BULLET) != std::string_view::npos;
 }
 
 }  // namespace
 
 void CalcBorder::Awake() {
-  Rename(borderUp, God::BORDER_UP);
-  Rename(borderDown, God::BORDER_DOWN);
-  Rename(borderLeft, God::BORDER_LEFT);
-  Rename(borderRight, God::BORDER_RIGHT);
+  Rename(borderUp, GameValues::BORDER_UP);
+  Rename(borderDown, GameValues::BORDER_DOWN);
+  Rename(borderLeft, GameValues::BORDER_LEFT);
+  Rename(borderRight, GameValues::BORDER_RIGHT);
 }
 
 void CalcBorder::Start() {
@@ -52,7 +52,7 @@ void CalcBorder::Start() {
   const float right = borderRight->GetTransform().Position().x;
   const float bottom = borderDown->GetTransform().Position().z;
   const float top = borderUp->GetTransform().Position().z;
-  if (God* god = God::Instance()) {
+  if (GameValues* god = GameValues::Instance()) {
     god->MIN_WORLD = {left, bottom};
     god->MAX_WORLD = {right, top, 0.0f};
   }

@@ -13,7 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/AudioManager.h"
 #include "game/core/EffectManager.h"
-#include "game/core/God.h"
+#include "game/core/GameValues.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemy/EnemyManager.h"
@@ -138,7 +138,7 @@ void LevelManager::RecomputeProgress() {
 
 // At most two levels in a row without money; the draw is made only when the counter leaves it open.
 void LevelManager::DecideMoneyLevel() {
-  God* const god = God::Instance();
+  GameValues* const god = GameValues::Instance();
   if (god == nullptr) return;
   if (god->noMoneylevel > 1 || engine::Random::Range(0, 100) < 50) {
     god->isMoneyLevel = true;

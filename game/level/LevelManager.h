@@ -50,6 +50,9 @@ class LevelManager : public engine::Behaviour, public SingleInstance<LevelManage
   FreeEventListener event_level_progress;
   FreeEventListener event_money_count;
   FreeEventListener event_boss_come;
+  // For the screens: the last wave comes (1 when it brings the boss), the exit door opens.
+  FreeEventListener event_last_wave;
+  FreeEventListener event_door_open;
   std::vector<PropType> propTypePool;
   std::vector<EnemyCreateInfo> _enemy_init_pool;
   int32_t _enemyCreateIndex = 0;

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/NavAgent.h"
-#include "game/core/God.h"
+#include "game/core/GameValues.h"
 
 #include <algorithm>
 #include <string_view>
@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 bool Walks(std::string_view name) {
-  return name.find(God::NAME_ENEMY) != std::string_view::npos || name.find(God::NAME_PLAYER) != std::string_view::npos;
+  return name.find(GameValues::NAME_ENEMY) != std::string_view::npos || name.find(GameValues::NAME_PLAYER) != std::string_view::npos;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
-#include "game/core/God.h"
+#include "game/core/GameValues.h"
 #include "game/level/CameraCtrl.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
@@ -173,7 +173,7 @@ void Path_Camera::EndMove() {
 void Path_Camera::UpdateBorder() {
   const engine::Camera* const camera = engine::Camera::Main();
   if (camera == nullptr) return;
-  const God* const god = God::Instance();
+  const GameValues* const god = GameValues::Instance();
   const engine::Vector2 low = god != nullptr ? god->VIEW_PORT_LEFT_BOTTOM : engine::Vector2{0.0f, 0.0f};
   const engine::Vector2 high = god != nullptr ? god->VIEW_PORT_RIGHT_TOP : engine::Vector2{1.0f, 1.0f};
   MIN_WORLD_REALTIME = camera->ViewportToWorldPoint({low.x, low.y, 0.0f});

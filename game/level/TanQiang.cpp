@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
-#include "game/core/God.h"
+#include "game/core/GameValues.h"
 #include "game/core/TriggerEventListener.h"
 
 namespace game {
@@ -24,7 +24,7 @@ void TanQiang::Start() {
 }
 
 void TanQiang::ColliderTrigger(engine::Collider& p_co) {
-  if (p_co.GetGameObject().Name() != God::NAME_PLAYER) return;
+  if (p_co.GetGameObject().Name() != GameValues::NAME_PLAYER) return;
   engine::GameObject* const picture = image.Get();
   if (picture == nullptr) return;
   shake_.Kill(true);

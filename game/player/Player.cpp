@@ -17,7 +17,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/Delegate.h"
 #include "game/core/EffectManager.h"
-#include "game/core/God.h"
+#include "game/core/GameValues.h"
 #include "game/core/TriggerEventListener.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
@@ -31,8 +31,6 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/Prop.h"
 #include "game/player/PropManager.h"
-#include "game/ui/UIMananger.h"
-#include "game/ui/View_gameblack.h"
 
 #include <algorithm>
 
@@ -100,13 +98,7 @@ void RemoveOne(std::vector<engine::Ref<Enemy>>& p_list, const Enemy* p_enemy) {
 }
 
 void ShowSlowMotion(bool p_show) {
-  UIMananger* ui = UIMananger::Instance();
-  if (ui == nullptr || !ui->view_gameBlack) return;
-  if (p_show) {
-    ui->view_gameBlack->Show();
-  } else {
-    ui->view_gameBlack->Hide();
-  }
+  if (PlayerManager* const players = PlayerManager::Instance()) players->event_slow_motion.SendEvent(int32_t{p_show ? 1 : 0});
 }
 
 }  // namespace
@@ -190,7 +182,7 @@ void Player::Grind(Enemy& p_enemy) {
 
 void Player::GearTriggerEnter(engine::Collider& other) {
   engine::GameObject& body = other.GetGameObject();
-  if (!Contains(body.Name(), God::NAME_ENEMY)) return;
+  if (!Contains(body.Name(), GameValues::NAME_ENEMY)) return;
   Enemy* enemy = body.GetComponentInParent<Enemy>();
   if (enemy == nullptr) return;
   // A body shown again after a pose begins its contact anew: listed once, ground once a tick.
@@ -200,7 +192,7 @@ void Player::GearTriggerEnter(engine::Collider& other) {
 
 void Player::GearTriggerExit(engine::Collider& other) {
   engine::GameObject& body = other.GetGameObject();
-  if (!Contains(body.Name(), God::NAME_ENEMY)) return;
+  if (!Contains(body.Name(), GameValues::NAME_ENEMY)) return;
   Enemy* enemy = body.GetComponentInParent<Enemy>();
   const auto found = std::ranges::find_if(_warning_enemys, Is(enemy));
   if (enemy == nullptr || found == _warning_enemys.end()) return;
@@ -391,12 +383,12 @@ void Player::HitCheck(engine::Transform& colTrans) {
     if (PatternBullet* bullet = other.GetComponentInParent<PatternBullet>()) bullet->Release();
   } else if (isProp) {
     if (Prop* prop = other.GetComponent<Prop>()) PickUp(*prop);
-  } else if (Contains(n, God::NAME_JU) || Contains(n, God::NAME_HUOZHU)) {
+  } else if (Contains(n, GameValues::NAME_JU) || Contains(n, GameValues::NAME_HUOZHU)) {
     PlayEffect("SoftFightAction", GetTransform().Position());
     PlaySound("Laser_Shoot2_", 0.1f);
     if (level != nullptr) level->HitPlayer();
   }
-  if (Contains(n, God::NAME_ENEMY) && !ShieldShown() && level != nullptr) {
+  if (Contains(n, GameValues::NAME_ENEMY) && !ShieldShown() && level != nullptr) {
     // The first level and the gold levels never hurt the ship by contact.
     if (level->levelConfig().id == 1 || level->IsGoldLevel()) return;
     const Enemy* enemy = other.GetComponentInParent<Enemy>();

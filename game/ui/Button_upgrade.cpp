@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
-#include "game/core/God.h"
+#include "game/core/BigNumberText.h"
 #include "game/core/UIEventListener.h"
 #include "game/data/GameDataManager.h"
 #include "game/platform/AdManager.h"
@@ -48,8 +48,7 @@ engine::GameObject* Button_upgrade::Child(int32_t p_state) const {
 
 void Button_upgrade::Set(int32_t p_type, const BigInteger& p_price) {
   Init();
-  const God* const god = God::Instance();
-  const std::string shown = god != nullptr ? god->BigIntToString(p_price) : p_price.ToString();
+  const std::string shown = BigIntToString(p_price);
   if (_price) _price->SetText(shown);
   if (_freePrice) _freePrice->SetText(shown);
   const GameDataManager* const data = GameDataManager::Instance();

@@ -5,7 +5,7 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/God.h"
+#include "game/data/GameStrings.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/MoneyActivite.h"
 #include "game/platform/AdManager.h"
@@ -58,8 +58,7 @@ void EventPanel::ActiveMoneyTime() {
     PhaseEnded();
     return;
   }
-  const God* const god = God::Instance();
-  const std::string label = god != nullptr ? god->GetString(kTimeLeftText) : std::string();
+  const std::string label = GetString(kTimeLeftText);
   if (text_time) text_time->SetText(fmt::format("{}<color=#ffd33a>{}</color>", label, MoneyActivite::TimeText(left)));
 }
 

@@ -2,7 +2,8 @@
 #include "game/ui/TimeRewardShow.h"
 
 #include "engine/Log.h"
-#include "game/core/God.h"
+#include "game/core/BigNumberText.h"
+#include "game/data/GameStrings.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/TimeReward.h"
 #include "game/ui/View_getWuQi.h"
@@ -21,13 +22,11 @@ void SaveRecord() {
 }
 
 std::string Short(const BigInteger& p_value) {
-  const God* const god = God::Instance();
-  return god != nullptr ? god->BigIntToString(p_value) : p_value.ToString();
+  return BigIntToString(p_value);
 }
 
 std::string Localized(int32_t p_id) {
-  const God* const god = God::Instance();
-  return god != nullptr ? god->GetString(p_id) : std::string();
+  return GetString(p_id);
 }
 
 std::string Clock(int64_t p_seconds, bool p_withSeconds) {

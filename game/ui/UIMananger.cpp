@@ -66,6 +66,7 @@ UIMananger& UIMananger::CreateScreens(engine::GameObject& parent) {
   ui.view_game = &ViewPanel::Create<View_game>(screens, "View_game");
   ui.view_over = &ViewPanel::Create<View_over>(screens, "View_over");
   ui.view_gameBlack = &ViewPanel::Create<View_gameblack>(screens, "View_gameblack");
+  ui.view_gameBlack->ListenToTheShip();
   ui.view_revive = &ViewPanel::Create<View_revive>(screens, "View_revive");
   ui.view_set = &ViewPanel::Create<View_set>(screens, "View_set");
   ui.view_timeLevel = &ViewPanel::Create<View_timeLevel>(screens, "View_timeLevel");

@@ -2,7 +2,7 @@
 #include "game/ui/View_Self.h"
 
 #include "engine/ui/Text.h"
-#include "game/core/God.h"
+#include "game/core/BigNumberText.h"
 #include "game/data/GameDataManager.h"
 #include "game/player/WuQiInventory.h"
 #include "game/ui/View_main.h"
@@ -20,9 +20,8 @@ void View_Self::Awake() {
 void View_Self::OnEnable() {
   const GameDataManager* const manager = GameDataManager::Instance();
   const FuWuQiProperty* const weapon = manager != nullptr ? WuQiInventory::Equipped(manager->gameData) : nullptr;
-  const God* const god = God::Instance();
   if (!text_price || weapon == nullptr) return;
-  text_price->SetText(god != nullptr ? god->BigIntToString(weapon->PROPERTY_SELL_PRICE) : weapon->PROPERTY_SELL_PRICE.ToString());
+  text_price->SetText(BigIntToString(weapon->PROPERTY_SELL_PRICE));
 }
 
 void View_Self::BtYesCallback() {

@@ -9,7 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/AudioManager.h"
-#include "game/core/God.h"
+#include "game/core/BigNumberText.h"
+#include "game/data/GameStrings.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/MoneyActivite.h"
@@ -36,8 +37,7 @@ constexpr int32_t kBoxLevelStep = 50;
 constexpr float kBoxTagLift = 24.0f;
 
 std::string String(int32_t p_id) {
-  const God* const god = God::Instance();
-  return god != nullptr ? god->GetString(p_id) : std::string();
+  return GetString(p_id);
 }
 
 engine::GameObject* ParentOf(const engine::Component* widget) {
@@ -132,6 +132,8 @@ void View_game::SubscribeToLevel() {
   level->event_level_progress.AddListener(Delegate<>(this, &View_game::event_enemy_callback), true);
   level->event_get_box_count.AddListener(Delegate<>(this, &View_game::Event_box_callback), true);
   level->event_money_count.AddListener(Delegate<>(this, &View_game::Event_money_callback), true);
+  level->event_last_wave.AddListener(Delegate<int32_t>(this, &View_game::Event_last_wave_callback));
+  level->event_door_open.AddListener(Delegate<>(static_cast<ViewPanel*>(this), &ViewPanel::Hide), false);
 }
 
 // The warning covers the whole area the prompts lie on, and shows and hides with the boss prompt.
@@ -187,6 +189,8 @@ void View_game::PlaceBoxTag(int32_t p_level) {
   Centre(*boxTag, {(rect.min.x + rect.max.x) * 0.5f, rect.max.y + kBoxTagLift});
 }
 
+void View_game::Event_last_wave_callback(int32_t p_isboss) { ShowPrompt(p_isboss != 0); }
+
 void View_game::ShowPrompt(bool p_isboss) {
   // A newer prompt keeps its full time: the older one's hide must not cut it short.
   CancelInvoke("HidePrompt");
@@ -214,8 +218,7 @@ void View_game::HidePrompt() {
 
 void View_game::Event_gold_callback() {
   const LevelManager* const level = LevelManager::Instance();
-  const God* const god = God::Instance();
-  if (text_gold_count && level != nullptr && god != nullptr) text_gold_count->SetText(god->BigIntToString(level->_get_gold_count));
+  if (text_gold_count && level != nullptr) text_gold_count->SetText(BigIntToString(level->_get_gold_count));
 }
 
 void View_game::Event_box_callback() {

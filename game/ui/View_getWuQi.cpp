@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/AudioManager.h"
-#include "game/core/God.h"
+#include "game/core/BigNumberText.h"
 #include "game/data/FuWuQiProperty.h"
 #include "game/player/HeXin.h"
 #include "game/ui/WuQiIcon.h"
@@ -36,8 +36,7 @@ void PlaySound(std::string_view p_name) {
 }
 
 std::string ShortForm(const BigInteger& p_value) {
-  const God* god = God::Instance();
-  return god != nullptr ? god->BigIntToString(p_value) : p_value.ToString();
+  return BigIntToString(p_value);
 }
 
 }  // namespace

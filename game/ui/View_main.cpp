@@ -17,7 +17,8 @@
 #include "game/core/AudioManager.h"
 #include "game/core/DecimalShift.h"
 #include "game/core/EffectManager.h"
-#include "game/core/God.h"
+#include "game/core/BigNumberText.h"
+#include "game/data/GameStrings.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
 #include "game/level/CameraCtrl.h"
@@ -79,13 +80,11 @@ GameData* Data() {
 }
 
 std::string Short(const BigInteger& p_value) {
-  const God* const god = God::Instance();
-  return god != nullptr ? god->BigIntToString(p_value) : p_value.ToString();
+  return BigIntToString(p_value);
 }
 
 std::string Localized(int32_t p_id) {
-  const God* const god = God::Instance();
-  return god != nullptr ? god->GetString(p_id) : std::string();
+  return GetString(p_id);
 }
 
 void SetText(const engine::Ref<engine::Text>& p_text, std::string p_value) {

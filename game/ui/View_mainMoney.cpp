@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/core/God.h"
+#include "game/data/GameStrings.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/MoneyActivite.h"
 #include "game/ui/View_share.h"
@@ -64,9 +64,9 @@ void View_main::EventMoneyStateCallback() {
         SetShown(ObjectOf(text_timeMoney), true);
         CancelInvoke("ActiveMoneyTime");
         InvokeRepeating("ActiveMoneyTime", 0.0f, 1.0f);
-      } else if (God* god = God::Instance()) {
+      } else if (GameDataManager* manager = GameDataManager::Instance()) {
         // Phase 1's start raises this event again and shows the button with its time.
-        god->CutActivite();
+        MoneyActivite::CutActivite(*manager);
       }
     }
     const bool exchange = data->activiteType() != 0;
@@ -74,10 +74,7 @@ void View_main::EventMoneyStateCallback() {
     SetShown(obj_yaMaXun_icon.Get(), exchange);
     SetShown(obj_money_icon.Get(), !exchange);
     if (!exchange && text_tip_yamaxun) {
-      const God* const god = God::Instance();
-      if (god != nullptr) {
-        text_tip_yamaxun->SetText(fmt::format(fmt::runtime(god->GetString(kUnlockText)), MoneyActivite::DaysToExchange(*data)));
-      }
+      text_tip_yamaxun->SetText(fmt::format(fmt::runtime(GetString(kUnlockText)), MoneyActivite::DaysToExchange(*data)));
     }
   }
   EventMoneyCountCallback();
@@ -106,7 +103,7 @@ void View_main::ActiveMoneyTime() {
   CancelInvoke("ActiveMoneyTime");
   SetShown(bt_money.Get(), false);
   SetShown(ObjectOf(text_timeMoney), false);
-  if (God* god = God::Instance()) god->CutActivite();
+  if (GameDataManager* manager = GameDataManager::Instance()) MoneyActivite::CutActivite(*manager);
   EventMoneyCountCallback();
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
-#include "game/core/God.h"
+#include "game/data/GameStrings.h"
 #include "game/data/GameDataManager.h"
 #include "game/player/HeXin.h"
 #include "game/player/HeXinCollection.h"
@@ -26,8 +26,7 @@ namespace {
 constexpr std::string_view kCountFormat = "<color=#FFD33A>({0}/{1})</color>";
 
 std::string Localized(int32_t p_id) {
-  const God* const god = God::Instance();
-  return god != nullptr ? god->GetString(p_id) : std::string();
+  return GetString(p_id);
 }
 
 void PreviewOnShip(int32_t p_id) {

@@ -3,7 +3,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/God.h"
+#include "game/data/GameStrings.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/MoneyActivite.h"
 #include "game/ui/UIMananger.h"
@@ -23,9 +23,8 @@ void View_money::OnDestroy() { UnregisterInstance(this); }
 // Nothing to exchange yet: the button says when it opens and does not react.
 void View_money::Refresh(const GameData& data) {
   if (bt_get) bt_get->SetInteractable(false);
-  const God* const god = God::Instance();
-  if (bt_get_label && god != nullptr) {
-    bt_get_label->SetText(fmt::format(fmt::runtime(god->GetString(kOpensInText)), MoneyActivite::DaysToExchange(data)));
+  if (bt_get_label) {
+    bt_get_label->SetText(fmt::format(fmt::runtime(GetString(kOpensInText)), MoneyActivite::DaysToExchange(data)));
   }
 }
 
@@ -33,7 +32,7 @@ bool View_money::ShowsCurrentStage(const GameData& data) const { return data.act
 
 // The player watching the end goes straight on to the exchange stage, with its word on the reset.
 void View_money::PhaseEnded() {
-  if (God* god = God::Instance()) god->CutActivite();
+  if (GameDataManager* manager = GameDataManager::Instance()) MoneyActivite::CutActivite(*manager);
   UIMananger* const ui = UIMananger::Instance();
   const GameDataManager* const manager = GameDataManager::Instance();
   if (ui == nullptr || !ui->view_yaMaXun || manager == nullptr || manager->gameData.activiteType() != 1) return;

@@ -10,7 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/core/God.h"
+#include "game/core/BigNumberText.h"
+#include "game/data/GameStrings.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/DateTime.h"
 #include "game/data/GameDataManager.h"
@@ -67,13 +68,11 @@ void Save() {
 }
 
 std::string Localized(int32_t p_id) {
-  const God* const god = God::Instance();
-  return god != nullptr ? god->GetString(p_id) : std::string();
+  return GetString(p_id);
 }
 
 std::string ShortForm(const BigInteger& p_value) {
-  const God* const god = God::Instance();
-  return god != nullptr ? god->BigIntToString(p_value) : p_value.ToString();
+  return BigIntToString(p_value);
 }
 
 void SetText(const engine::Ref<engine::Text>& p_text, std::string p_value) {

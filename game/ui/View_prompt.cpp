@@ -5,7 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "game/core/God.h"
+#include "game/data/GameStrings.h"
 #include "game/data/GameDataManager.h"
 
 namespace game {
@@ -17,14 +17,15 @@ std::span<const engine::Operation> View_prompt::Operations() const {
 
 void View_prompt::Awake() {
   RegisterInstance(this);
-  if (GameDataManager* data = GameDataManager::Instance()) {
-    data->event_save_failed.AddListener(Delegate<>(this, &View_prompt::ShowSaveFailed), false);
-  }
+  GameDataManager* const data = GameDataManager::Instance();
+  if (data != nullptr) data->event_save_failed.AddListener(Delegate<>(this, &View_prompt::ShowSaveFailed), false);
   Hide();
+  // The first save of a new player runs before the screens exist: a failure then is told now.
+  if (data != nullptr && data->SaveFailures() > 0) ShowSaveFailed();
 }
 
 void View_prompt::ShowSaveFailed() {
-  if (const God* god = God::Instance()) ShowDialog(god->GetString(kSaveFailedText));
+  ShowDialog(GetString(kSaveFailedText));
 }
 
 void View_prompt::ShowDialog(const std::string& p_text) {

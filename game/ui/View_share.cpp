@@ -3,7 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/platform/Platform.h"
-#include "game/core/God.h"
+#include "game/data/GameStrings.h"
 #include "game/data/DateTime.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/MoneyActivite.h"
@@ -21,8 +21,7 @@ std::span<const engine::Operation> View_share::Operations() const {
 
 void View_share::PromptLinkCopied() {
   View_prompt* const prompt = View_prompt::Instance();
-  const God* const god = God::Instance();
-  if (prompt != nullptr && god != nullptr) prompt->ShowDialog(god->GetString(kLinkCopiedText));
+  if (prompt != nullptr) prompt->ShowDialog(GetString(kLinkCopiedText));
 }
 
 void View_share::Awake() {

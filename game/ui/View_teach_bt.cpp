@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "game/core/God.h"
+#include "game/data/GameStrings.h"
 #include "game/ui/View_main.h"
 
 #include <algorithm>
@@ -71,8 +71,7 @@ void View_teach_bt::SetTeach(int32_t p_btIndex) {
   Show();
   Lift(p_btIndex);
   if (text) {
-    const God* const god = God::Instance();
-    text->SetText(p_btIndex == kMoneyButton && god != nullptr ? god->GetString(kMoneyHint) : std::string());
+    text->SetText(p_btIndex == kMoneyButton ? GetString(kMoneyHint) : std::string());
   }
 }
 

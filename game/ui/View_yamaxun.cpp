@@ -3,7 +3,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/God.h"
+#include "game/core/BigNumberText.h"
+#include "game/data/GameStrings.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/Income.h"
 #include "game/data/MoneyActivite.h"
@@ -18,9 +19,7 @@ namespace game {
 namespace {
 
 std::string Filled(int32_t p_id, const BigInteger& p_gold) {
-  const God* const god = God::Instance();
-  if (god == nullptr) return p_gold.ToString();
-  return fmt::format(fmt::runtime(god->GetString(p_id)), god->BigIntToString(p_gold));
+  return fmt::format(fmt::runtime(GetString(p_id)), BigIntToString(p_gold));
 }
 
 }  // namespace
@@ -39,8 +38,7 @@ void View_yamaxun::Refresh(const GameData& data) {
   const bool offered = data.activiteType() == 1 && MoneyActivite::Running(data) && gold > BigInteger(0);
   if (bt_get) bt_get->SetInteractable(offered);
   if (bt_get_label) {
-    const God* const god = God::Instance();
-    bt_get_label->SetText(offered ? Filled(kExchangeText, gold) : god != nullptr ? god->GetString(kNothingText) : std::string());
+    bt_get_label->SetText(offered ? Filled(kExchangeText, gold) : GetString(kNothingText));
   }
   if (text_rate) {
     text_rate->SetText(Filled(kRateText, IncomeRate(data) * BigInteger(static_cast<long long>(MoneyActivite::kGoldMinutesPerPoint))));

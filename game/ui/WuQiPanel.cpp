@@ -10,7 +10,8 @@
 #include "engine/ui/UiLayout.h"
 #include "game/core/AudioManager.h"
 #include "game/core/EffectManager.h"
-#include "game/core/God.h"
+#include "game/core/BigNumberText.h"
+#include "game/data/GameStrings.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
 #include "game/platform/AdManager.h"
@@ -55,13 +56,11 @@ constexpr float kPanelTopMargin = 10.0f;
 GameDataManager* Manager() { return GameDataManager::Instance(); }
 
 std::string Short(const BigInteger& p_value) {
-  const God* const god = God::Instance();
-  return god != nullptr ? god->BigIntToString(p_value) : p_value.ToString();
+  return BigIntToString(p_value);
 }
 
 std::string Localized(int32_t p_id) {
-  const God* const god = God::Instance();
-  return god != nullptr ? god->GetString(p_id) : std::string();
+  return GetString(p_id);
 }
 
 void SetText(engine::Text* p_text, std::string p_value) {

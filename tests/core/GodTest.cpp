@@ -1,4 +1,6 @@
 // The root: start-up order, engine options, the vibration gate and the big-number display.
+#include "game/core/BigNumberText.h"
+#include "game/data/GameStrings.h"
 #include "game/core/God.h"
 
 #include "engine/Engine.h"
@@ -11,6 +13,7 @@
 #include "game/core/RecordingHost.h"
 #include "game/core/StringEnable.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/MoneyActivite.h"
 #include "engine/ui/Text.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/level/LevelManager.h"
@@ -105,7 +108,7 @@ TEST_F(GodTest, VibrationGateReopensATenthOfASecondAfterAnyWrite) {
 }
 
 TEST_F(GodTest, BigNumbersShowThreeDigitsAndOneCutDecimal) {
-  const God& god = MakeRoot();
+  MakeRoot();
   struct Case {
     const char* value;
     const char* shown;
@@ -132,7 +135,7 @@ TEST_F(GodTest, BigNumbersShowThreeDigitsAndOneCutDecimal) {
       {"1230000000000000000000000000", "1230.0Y"},
       {"-1500", "-1.5K"},
   };
-  for (const Case& c : cases) EXPECT_EQ(god.BigIntToString(BigInteger(std::string_view(c.value))), c.shown) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(BigIntToString(BigInteger(std::string_view(c.value))), c.shown) << c.value;
 }
 
 TEST_F(GodTest, TextsFollowTheSystemLanguage) {
@@ -149,9 +152,9 @@ TEST_F(GodTest, TextsFollowTheSystemLanguage) {
     engine::EngineOptions options;
     options.language = c.language;
     engine::Engine local(options);
-    const God& god = *local.GetScene().CreateObject("God").AddComponent<God>();
-    EXPECT_EQ(god.GetString(5), c.text);
-    EXPECT_EQ(god.GetString(-12345), "");
+    local.GetScene().CreateObject("God").AddComponent<God>();  // loads the tables
+    EXPECT_EQ(GetString(5), c.text);
+    EXPECT_EQ(GetString(-12345), "");
   }
 }
 
@@ -169,8 +172,9 @@ TEST_F(GodTest, StringEnableWritesOnlyOnceTheRootExists) {
 }
 
 TEST_F(GodTest, CashActivityPhaseChangesOnlyOnce) {
-  God& god = MakeRoot();
-  GameData& data = GameDataManager::Instance()->gameData;
+  MakeRoot();
+  GameDataManager& manager = *GameDataManager::Instance();
+  GameData& data = manager.gameData;
   data.SetMONEY_COUNT(5.0f);
   int stateEvents = 0;
   struct Counter {
@@ -178,13 +182,13 @@ TEST_F(GodTest, CashActivityPhaseChangesOnlyOnce) {
     void Count() { ++*count; }
   } counter{&stateEvents};
   GameDataManager::Instance()->event_money_state.AddListener(Delegate<>(&counter, &Counter::Count), false);
-  god.CutActivite();
+  MoneyActivite::CutActivite(manager);
   EXPECT_EQ(data.activiteType(), 1);
   EXPECT_EQ(data.MONEY_COUNT(), 0.0f);
   EXPECT_EQ(stateEvents, 1);
   const DateTime end = data.ACTIVITE_ENDTIME_MONEY;
   data.SetMONEY_COUNT(3.0f);
-  god.CutActivite();
+  MoneyActivite::CutActivite(manager);
   EXPECT_EQ(data.MONEY_COUNT(), 3.0f);
   EXPECT_EQ(stateEvents, 1);
   EXPECT_TRUE(data.ACTIVITE_ENDTIME_MONEY == end);

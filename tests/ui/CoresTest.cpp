@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/data/GameStrings.h"
 #include "game/core/RecordingHost.h"
 #include "game/player/HeXin.h"
 #include "game/player/HeXinCollection.h"
@@ -109,7 +110,7 @@ TEST_F(Cores, ALockedCoreIsPreviewedOnTheShipButClosingTheTabKeepsTheOwnedOne) {
 
   Tab().scroller->SetScrollPosition(Tab().scroller->MaxScrollPosition());
   Tap(&Tab(), "Cell 6/cell_frame");
-  EXPECT_EQ(CountText(), god->GetString(View_main_hexin::kLastCoreText));
+  EXPECT_EQ(CountText(), GetString(View_main_hexin::kLastCoreText));
   EXPECT_FALSE(Visible(&Tab().objChipIcon->GetGameObject()));
 
   Tab().Hide();

@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/BigNumberText.h"
+#include "game/data/GameStrings.h"
 #include "game/core/RecordingHost.h"
 #include "game/data/Income.h"
 #include "game/data/MoneyActivite.h"
@@ -96,7 +98,7 @@ TEST_F(Event, OnlyAReportOfACampaignInstallOpensItWithItsButtonTimerAndPoints) {
     EXPECT_EQ(TextOf(ui->view_main.Get(), "text_timeMoney"), "120:0:0");
     EXPECT_TRUE(Shows("bt_money/obj_money_icon"));
     EXPECT_FALSE(Shows("bt_money/obj_yaMaXun_icon"));
-    EXPECT_EQ(TextOf(ui->view_main.Get(), "bt_money/obj_yaMaXun_lock/text_tip_yamaxun"), fmt::format(fmt::runtime(god->GetString(125)), 5));
+    EXPECT_EQ(TextOf(ui->view_main.Get(), "bt_money/obj_yaMaXun_lock/text_tip_yamaxun"), fmt::format(fmt::runtime(GetString(125)), 5));
     EXPECT_NE(SavedRecord().find("<ACTIVITE_MONEY_STATE>true</ACTIVITE_MONEY_STATE>"), std::string::npos) << "saved at once";
   }
 }
@@ -162,19 +164,19 @@ TEST_F(Event, TheExchangeCreditsThePrintedGoldOnceAndSaves) {
   ASSERT_TRUE(screen.IsShown());
   EXPECT_FALSE(ui->view_money->IsShown());
   const BigInteger gold = BigInteger(33) * IncomeRate(Data()) * BigInteger(10);
-  EXPECT_EQ(TextOf(&screen, "bt_get/label"), "Get " + god->BigIntToString(gold) + " gold");
+  EXPECT_EQ(TextOf(&screen, "bt_get/label"), "Get " + BigIntToString(gold) + " gold");
   EXPECT_EQ(TextOf(&screen, "text_money"), "33");
   const BigInteger before = Data().GOLD_COUNT();
   Tap(&screen, "bt_get");
   EXPECT_EQ(Data().GOLD_COUNT(), before + gold);
   EXPECT_EQ(Data().MONEY_COUNT(), 0.0f);
-  EXPECT_EQ(View_getWuQi::Instance()->count_goods->GetText(), "x" + god->BigIntToString(gold));
+  EXPECT_EQ(View_getWuQi::Instance()->count_goods->GetText(), "x" + BigIntToString(gold));
   EXPECT_NE(SavedRecord().find("<GOLD_COUNT>" + (before + gold).ToString() + "</GOLD_COUNT>"), std::string::npos);
   View_getWuQi::Instance()->Hide();
   Tap(&screen, "bt_get");
   EXPECT_EQ(Data().GOLD_COUNT(), before + gold) << "nothing left to exchange";
   EXPECT_FALSE(screen.bt_get->Interactable());
-  EXPECT_EQ(TextOf(&screen, "bt_get/label"), god->GetString(View_yamaxun::kNothingText));
+  EXPECT_EQ(TextOf(&screen, "bt_get/label"), GetString(View_yamaxun::kNothingText));
 }
 
 TEST_F(Event, APopUpShowsThePointsCreditedUnderTheCapNotThoseOffered) {
@@ -227,7 +229,7 @@ TEST_F(Event, TheLockSaysInWholeDaysWhenTheExchangeOpens) {
     SCOPED_TRACE(c.left);
     Data().ACTIVITE_ENDTIME_MONEY = DateTime::Now().AddSeconds(c.left);
     Data().SetactiviteType(0);  // its event refreshes the button
-    EXPECT_EQ(TextOf(ui->view_main.Get(), "text_tip_yamaxun"), fmt::format(fmt::runtime(god->GetString(125)), c.days));
+    EXPECT_EQ(TextOf(ui->view_main.Get(), "text_tip_yamaxun"), fmt::format(fmt::runtime(GetString(125)), c.days));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/data/GameStrings.h"
 #include "game/level/LevelTag.h"
 #include "game/player/BuffTimer.h"
 #include "game/player/PropManager.h"
@@ -36,7 +37,7 @@ class GameScreen : public ScreenWorld {
     Data().UNLOCK_LEVEL_COUNT = p_level;
     Enter(p_level);
   }
-  std::string Left(const std::string& percent) const { return god->GetString(View_game::kProgressText) + percent; }
+  std::string Left(const std::string& percent) const { return GetString(View_game::kProgressText) + percent; }
   static bool BadgeShown(const engine::Text* text) { return Visible(&text->GetTransform().Parent()->GetGameObject()); }
   static engine::Vector2 Middle(const engine::GameObject& widget) {
     const engine::Rect rect = engine::RectTransform::PlacementOf(widget).rect;
@@ -154,7 +155,7 @@ TEST_F(GameScreen, APromptShowsByTheLevelsTypeAndEveryPromptVanishesThreeSeconds
     EXPECT_EQ(Visible(hud.bossWarning.Get()), c.boss) << c.type;
     EXPECT_EQ(Visible(hud.objprompt_gold.Get()), c.gold) << c.type;
     EXPECT_EQ(Visible(hud.objPrompt_smallBoss.Get()), c.smallBoss) << c.type;
-    const std::string said = god->GetString(c.isBoss ? View_game::kBossText : View_game::kWaveText);
+    const std::string said = GetString(c.isBoss ? View_game::kBossText : View_game::kWaveText);
     if (c.wave) {
       EXPECT_EQ(hud.text_prompt_wave->GetText(), said);
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/core/BigNumberText.h"
 #include "game/core/RecordingHost.h"
 #include "game/ui/View_loginReward.h"
 #include "game/ui/View_logo.h"
@@ -49,7 +50,7 @@ TEST_F(MainScreen, AnUpgradeBoughtWithGoldIsChargedRaisesTheLevelAndIsSaved) {
   Tap(&main(), "bt_atk_up/Button_price");
   EXPECT_EQ(Data().PLAYER_ATK_LV, 2);
   EXPECT_EQ(Data().GOLD_COUNT(), gold - AttackPrice(1));
-  EXPECT_EQ(TextOf("text_gold_count"), god->BigIntToString(gold - AttackPrice(1)));
+  EXPECT_EQ(TextOf("text_gold_count"), BigIntToString(gold - AttackPrice(1)));
   EXPECT_NE(TextOf("text_atk_lv").find("Lv.2"), std::string::npos);
   Data().PLAYER_ATK_LV = 1;
   GameDataManager::Instance()->Load();
@@ -62,7 +63,7 @@ TEST_F(MainScreen, TooLittleGoldOffersTheVideoWhichRaisesTheLevelAndLeavesTheGol
   OpenShipPanel();
   EXPECT_FALSE(Visible(Find(&main(), "bt_atk_up/Button_price")));
   ASSERT_TRUE(Visible(Find(&main(), "bt_atk_up/Button_free")));
-  EXPECT_EQ(TextOf("bt_atk_up/Button_free/Text_count"), god->BigIntToString(AttackPrice(1)));
+  EXPECT_EQ(TextOf("bt_atk_up/Button_free/Text_count"), BigIntToString(AttackPrice(1)));
   Tap(&main(), "bt_atk_up/Button_free");
   EXPECT_EQ(host.CountOf("CreateRewardVideo"), 1);
   Step(0.1);  // the host's report

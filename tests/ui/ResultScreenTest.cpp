@@ -2,6 +2,8 @@
 // taken to the main screen once, plainly or tripled by a video.
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/BigNumberText.h"
+#include "game/data/GameStrings.h"
 #include "game/core/RecordingHost.h"
 #include "game/data/DateTime.h"
 #include "game/level/LevelTag.h"
@@ -49,7 +51,7 @@ class ResultScreen : public ScreenWorld {
   }
   View_over& over() { return *ui->view_over; }
   std::string TextOf(std::string_view path) { return Find(&over(), path)->GetComponent<engine::Text>()->GetText(); }
-  std::string ShortForm(int64_t gold) const { return god->BigIntToString(BigInteger(gold)); }
+  std::string ShortForm(int64_t gold) const { return BigIntToString(BigInteger(gold)); }
   // Until the coins of a collect have landed on the main screen's counter.
   void LetTheCoinsLand() { Step(3.0); }
 
@@ -142,7 +144,7 @@ TEST_F(ResultScreen, AFailShowsTheBlocksLeftWithoutStripAnimationOrBoxOffer) {
   level->ExitLevel(false, false);
   ASSERT_TRUE(over().IsShown());
   EXPECT_FALSE(Visible(Find(&over(), "text_level_win")));
-  EXPECT_EQ(TextOf("text_level_fail"), fmt::format(fmt::runtime(god->GetString(59)), 100 - progress));
+  EXPECT_EQ(TextOf("text_level_fail"), fmt::format(fmt::runtime(GetString(59)), 100 - progress));
   EXPECT_FLOAT_EQ(over().prograssBar->FillAmount(), 1.0f - static_cast<float>(progress) / 100.0f);
   EXPECT_EQ(TextOf("text_gold"), ShortForm(40));
   Step(3.0);
@@ -249,7 +251,7 @@ TEST_F(ResultScreen, TheLevelsMoneyIsTakenByVideoAndShownInTheRewardPopUp) {
   Finish(10, true, 0, 0.35f);
   EXPECT_TRUE(Visible(over().money_get_view.Get()));
   EXPECT_EQ(TextOf("text_money_count"), "35");
-  EXPECT_EQ(TextOf("text_tip"), god->GetString(97));
+  EXPECT_EQ(TextOf("text_tip"), GetString(97));
   Step(0.1);
   EXPECT_EQ(TextOf("text_timeMoney").substr(0, 4), "2:7:");
   Tap(over().bt_money_get.Get());

@@ -7,6 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
+#include "game/data/GameStrings.h"
 #include "game/core/AudioManager.h"
 #include "game/data/SaveTool.h"
 #include "game/platform/AnalyticsManager.h"
@@ -238,7 +239,7 @@ TEST_F(Highlight, OnlyTheHighlightedButtonMovesTheTutorialOn) {
 
 TEST_F(Highlight, TheMoneyButtonComesWithItsHint) {
   overlay->SetTeach(View_teach_bt::kMoneyButton);
-  EXPECT_EQ(overlay->text->GetText(), god->GetString(View_teach_bt::kMoneyHint));
+  EXPECT_EQ(overlay->text->GetText(), GetString(View_teach_bt::kMoneyHint));
   Tap(buttons[View_teach_bt::kMoneyButton]);
   EXPECT_FALSE(overlay->IsShown());
   EXPECT_TRUE(overlay->text->GetText().empty());

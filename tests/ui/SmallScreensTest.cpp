@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
+#include "game/data/GameStrings.h"
 #include "game/core/God.h"
 #include "game/core/RecordingHost.h"
 #include "game/data/GameDataManager.h"
@@ -87,7 +88,7 @@ TEST_F(SmallScreens, AFailedSaveTellsThePlayerThatProgressCannotBeSaved) {
   const View_prompt& prompt = *View_prompt::Instance();
   ASSERT_TRUE(prompt.IsShown());
   EXPECT_EQ(prompt.GetGameObject().GetComponentInChildren<engine::Text>()->GetText(),
-            God::Instance()->GetString(View_prompt::kSaveFailedText));
+            GetString(View_prompt::kSaveFailedText));
 }
 
 TEST_F(SmallScreens, AToggleSelfReportsEveryTapAlsoWhenItStaysOn) {
