@@ -8,6 +8,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/LoginCycle.h"
 #include "game/ui/FocusPause.h"
+#include "game/ui/LevelScreens.h"
 #include "game/ui/View_Self.h"
 #include "game/ui/View_box_hexin.h"
 #include "game/ui/View_main_hexin.h"
@@ -85,6 +86,7 @@ UIMananger& UIMananger::CreateScreens(engine::GameObject& parent) {
   ui.view_geWuQi = &ViewPanel::Create<View_getWuQi>(screens, "View_getWuQi");
   ui.view_quit = &ViewPanel::Create<View_quit>(screens, "View_quit");
   ui.view_prompt = &ViewPanel::Create<View_prompt>(screens, "View_prompt");
+  LevelScreens::Attach(ui);
   return ui;
 }
 
