@@ -1,6 +1,8 @@
 // What a block leaves when it dies and what the block power-ups do to it: the death effects by type,
-// the box from a size-5 block, the speed and size power-ups.
+// the box from a size-5 block, the event's points, the speed and size power-ups.
 #include "engine/GameObject.h"
+#include "game/core/GameValues.h"
+#include "game/data/DateTime.h"
 #include "game/player/PropManager.h"
 #include "tests/enemy/EnemyWorld.h"
 
@@ -63,6 +65,44 @@ TEST_F(BlockDeath, ASizeFiveBlockDropsABoxOnlyWhileTheLevelHasNone) {
     Enemy& block = Block(EnemyType::Enemy01, 5);
     block.Hurt(block.hp(), false);
     EXPECT_EQ(Shown(box), before + (boxes == 0 ? 1 : 0)) << boxes << " boxes already";
+  }
+}
+
+// Points drop at most once a level, only in a points level of a running event with room below its
+// ceiling, and only while the level has collected none yet.
+TEST_F(BlockDeath, EventPointsDropOnceALevelOnlyWhileTheEventHasRoom) {
+  Enter();
+  const std::string_view points = PropManager::TemplateName(PropType::Money);
+  const DateTime now = DateTime::Now();
+  struct Case {
+    const char* what;
+    bool moneyLevel;
+    DateTime eventEnd;
+    float headroom;  // the ceiling less the balance
+    float collected;  // in this level already
+    int drops;
+  };
+  const Case cases[] = {
+      {"a running event", true, now.AddSeconds(3600), 5.0f, 0.0f, 1},
+      {"not a points level", false, now.AddSeconds(3600), 5.0f, 0.0f, 0},
+      {"no event", true, DateTime::MinValue(), 5.0f, 0.0f, 0},
+      {"an event that ended", true, now.AddSeconds(-60), 5.0f, 0.0f, 0},
+      {"a balance near its ceiling", true, now.AddSeconds(3600), 1.5f, 0.0f, 0},
+      {"points collected already", true, now.AddSeconds(3600), 5.0f, 0.33f, 0},
+  };
+  for (const Case& c : cases) {
+    GameValues::Instance()->isMoneyLevel = c.moneyLevel;
+    Data().ACTIVITE_ENDTIME_MONEY = c.eventEnd;
+    Data().SetMONEY_COUNT(Data().MONEY_COUNT_LIMIT() - c.headroom);
+    level->money_create = false;
+    level->Set_get_money_count(c.collected);
+    const int before = Shown(points);
+    for (int i = 0; i < 60; ++i) {  // at 15 % a death, 60 deaths without a drop would be a fault
+      Enemy& block = Block(EnemyType::Enemy01, 1, {0.05f * static_cast<float>(i % 10), 0.0f, 0.0f});
+      block.Hurt(block.hp(), false);
+    }
+    EXPECT_EQ(Shown(points), before + c.drops) << c.what;
+    RunSeconds(0.1);
   }
 }
 
