@@ -198,11 +198,33 @@ void Scene::TearDown(Component& c) {
   listsNeedCompaction_ = true;
 }
 
-void Scene::TearDown(GameObject& object) {
-  object.destroying_ = true;
-  // Children first, so a child's OnDestroy still finds its parent.
-  const std::vector<Transform*> children = object.GetTransform().children_;
-  for (Transform* child : children) TearDown(child->GetGameObject());
+// Children first, so a child's OnDestroy still finds its parent; walked with a stack of its own, so
+// that a deep hierarchy cannot overflow the call stack.
+void Scene::TearDown(GameObject& root) {
+  struct Pending {
+    GameObject* object;
+    std::vector<Transform*> children;  // as they were when the walk reached the object
+    size_t next = 0;
+  };
+  std::vector<Pending> pending;
+  const auto reach = [&pending](GameObject& object) {
+    object.destroying_ = true;
+    pending.push_back({&object, object.GetTransform().children_});
+  };
+  reach(root);
+  while (!pending.empty()) {
+    Pending& top = pending.back();
+    if (top.next < top.children.size()) {
+      reach(top.children[top.next++]->GetGameObject());
+      continue;
+    }
+    GameObject& object = *top.object;
+    pending.pop_back();
+    TearDownAlone(object);
+  }
+}
+
+void Scene::TearDownAlone(GameObject& object) {
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
     if (!c.IsDestroyedForGood()) TearDown(c);

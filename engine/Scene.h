@@ -71,6 +71,8 @@ class Scene {
   void OnActivationChanged(GameObject& object, bool active);
   void NotifyActivation(GameObject& object, bool active);
   void TearDown(GameObject& object);
+  // One object whose children are gone already: its components, its parent link, its slot.
+  void TearDownAlone(GameObject& object);
   void TearDown(Component& component);
   void CompactLists();
 

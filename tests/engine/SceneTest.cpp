@@ -248,7 +248,7 @@ TEST(Transform, WorldValuesComposeThroughParents) {
 }
 
 // Far deeper than any stack holds frames for: the world values are walked, not recursed.
-TEST(Transform, WorldValuesOfAVeryDeepHierarchyNeedNoRecursion) {
+TEST(Transform, WorldValuesAndTeardownOfAVeryDeepHierarchyNeedNoRecursion) {
   constexpr int kDepth = 200000;
   Engine engine;
   std::vector<Transform*> chain;
@@ -263,8 +263,9 @@ TEST(Transform, WorldValuesOfAVeryDeepHierarchyNeedNoRecursion) {
   EXPECT_TRUE(NearlyEqual(leaf.LossyScale(), {1, 1, 1}));
   EXPECT_TRUE(NearlyEqual(leaf.Rotation() * Vector3{0, 0, 1}, {0, 0, 1}));
   EXPECT_TRUE(NearlyEqual(leaf.InverseTransformPoint({kDepth - 1, 0, 0}), {0, 0, 0}));
-  // Unlinked again before the scene goes: its teardown walks children by recursion.
-  for (int i = 1; i < kDepth; ++i) chain[i]->SetParent(nullptr, false);
+  engine.GetScene().Destroy(chain.front()->GetGameObject());
+  engine.GetScene().FlushDestroys();
+  EXPECT_EQ(engine.GetScene().ObjectCount(), 0);
 }
 
 TEST(Transform, ReparentingKeepsWorldPlaceUnlessAskedNotTo) {
