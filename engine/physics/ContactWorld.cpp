@@ -98,6 +98,7 @@ ProxyId ContactWorld::CreateProxy(const ProxyState& state) {
   proxy.state = state;
   proxy.bounds = state.shape.Bounds();
   proxy.serial = nextSerial_++;
+  proxy.changedAt = steps_;
   Insert(slot);
   Queue(slot);
   return {slot, proxy.serial};
@@ -127,6 +128,7 @@ void ContactWorld::DestroyProxy(int slot) {
 
 void ContactWorld::UpdateProxy(int slot, const ProxyState& state) {
   Proxy& proxy = proxies_[static_cast<size_t>(slot)];
+  proxy.changedAt = steps_;
   const PlaneBounds bounds = state.shape.Bounds();
   const int layer = ValidLayer(state.layer) ? state.layer : 0;
   if (layer != proxy.treeLayer) {
@@ -170,6 +172,7 @@ bool ContactWorld::SetLayersCollide(int a, int b, bool collide) {
   };
   set(layerMasks_[static_cast<size_t>(a)], b);
   set(layerMasks_[static_cast<size_t>(b)], a);
+  masksChangedAt_ = steps_;
   return true;
 }
 
@@ -178,6 +181,7 @@ bool ContactWorld::LayersCollide(int a, int b) const {
 }
 
 const std::vector<ContactEvent>& ContactWorld::FindContacts() {
+  ++steps_;
   FindNewCandidates();
   TestCandidates();
   CompareWithLastStep();
@@ -227,18 +231,28 @@ void ContactWorld::ConsiderPair(int self, int other) {
   found_.push_back(a.serial < b.serial ? Pair{ia, ib} : Pair{ib, ia});
 }
 
+// Pairs of still colliders (walls, borders, pieces of the map) keep last step's answer untested; last
+// step's touching pairs are walked alongside, in the same order.
 void ContactWorld::TestCandidates() {
   next_.clear();
   size_t kept = 0;
+  size_t last = 0;
   for (const Pair& pair : candidates_) {
     const Proxy& a = proxies_[static_cast<size_t>(pair.a.slot)];
     const Proxy& b = proxies_[static_cast<size_t>(pair.b.slot)];
     // A side that went away (its slot free or reused) ends the candidate.
     if (a.serial != pair.a.serial || b.serial != pair.b.serial || !a.fatBounds.Overlaps(b.fatBounds)) continue;
     candidates_[kept++] = pair;
-    if (Touching(a, b)) next_.push_back(pair);
+    while (last < current_.size() && current_[last] < pair) ++last;
+    const bool wasTouching = last < current_.size() && !(pair < current_[last]);
+    if (Unchanged(a, b) ? wasTouching : Touching(a, b)) next_.push_back(pair);
   }
   candidates_.resize(kept);
+}
+
+bool ContactWorld::Unchanged(const Proxy& a, const Proxy& b) const {
+  const std::uint64_t lastTest = steps_ - 1;
+  return a.changedAt < lastTest && b.changedAt < lastTest && masksChangedAt_ < lastTest;
 }
 
 bool ContactWorld::Touching(const Proxy& a, const Proxy& b) const {

@@ -92,6 +92,7 @@ class ContactWorld {
     int treeId = -1;
     int treeLayer = 0;  // the layer whose tree holds it
     bool queued = false;  // in the query queue
+    std::uint64_t changedAt = 0;  // the step count when its state was last set
   };
   struct Pair {
     ProxyId a;
@@ -110,6 +111,8 @@ class ContactWorld {
   // Drops candidates gone stale and collects the ones touching now into next_, in order.
   void TestCandidates();
   bool Touching(const Proxy& a, const Proxy& b) const;
+  // Neither side nor the layer matrix changed since the last step tested the pair: its answer holds.
+  bool Unchanged(const Proxy& a, const Proxy& b) const;
   void CompareWithLastStep();
   bool CastAlongNormal(const PlaneRay& ray, PlaneRayHit* hit) const;
   b2DynamicTree& TreeOf(int layer);
@@ -123,6 +126,8 @@ class ContactWorld {
   std::vector<int> freeSlots_;
   std::uint64_t nextSerial_ = 1;
   std::array<std::uint32_t, kLayerCount> layerMasks_;
+  std::uint64_t steps_ = 0;
+  std::uint64_t masksChangedAt_ = 0;
   std::vector<int> queryQueue_;
   std::vector<Pair> found_;       // by this step's queries
   std::vector<Pair> candidates_;  // fattened bounds meet; sorted

@@ -9,8 +9,6 @@
 #include "game/level/LevelManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
-#include "game/ui/UIMananger.h"
-#include "game/ui/View_game.h"
 
 namespace game {
 namespace {
@@ -22,11 +20,6 @@ constexpr engine::Vector3 kShipScale{0.85f, 0.85f, 0.85f};
 Player* Ship() {
   const PlayerManager* const players = PlayerManager::Instance();
   return players != nullptr ? players->player.Get() : nullptr;
-}
-
-void HideGameScreen() {
-  const UIMananger* const ui = UIMananger::Instance();
-  if (ui != nullptr && ui->view_game) ui->view_game->Hide();
 }
 
 }  // namespace
@@ -48,10 +41,10 @@ void LevelLight::Awake() {
 void LevelLight::OnDestroy() { UnregisterInstance(this); }
 
 void LevelLight::OpenDoor() {
-  const LevelManager* const level = LevelManager::Instance();
+  LevelManager* const level = LevelManager::Instance();
   if (opening || level == nullptr || !level->leveling) return;
   opening = true;
-  HideGameScreen();
+  level->event_door_open.SendEvent();
   if (mDoor) mDoor->SetActive(false);
   ShowGlow();
   if (mAni) mAni->Play(kAnimation);

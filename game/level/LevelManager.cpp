@@ -29,13 +29,6 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerUIAnimation.h"
 #include "game/player/PropManager.h"
-#include "game/ui/UIMananger.h"
-#include "game/ui/View_game.h"
-#include "game/ui/View_main.h"
-#include "game/ui/View_over.h"
-#include "game/ui/View_gameblack.h"
-#include "game/ui/View_revive.h"
-#include "game/ui/View_teach.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,10 +42,8 @@ Player* Ship() {
   return players != nullptr ? players->player.Get() : nullptr;
 }
 
-UIMananger* Screens() { return UIMananger::Instance(); }
-
 void HideSlowMotion() {
-  if (UIMananger* ui = Screens(); ui != nullptr && ui->view_gameBlack) ui->view_gameBlack->Hide();
+  if (PlayerManager* const players = PlayerManager::Instance()) players->event_slow_motion.SendEvent(int32_t{0});
 }
 
 void SetShipShot(bool p_active) {
@@ -71,16 +62,6 @@ void StopShipMover() {
 void PutShipAtStart() {
   Player* const ship = Ship();
   if (ship != nullptr && ship->uiAnimation) ship->uiAnimation->SetInitPosition();
-}
-
-template <typename Panel>
-void ShowPanel(const engine::Ref<Panel>& panel) {
-  if (panel) panel->Show();
-}
-
-template <typename Panel>
-void HidePanel(const engine::Ref<Panel>& panel) {
-  if (panel) panel->Hide();
 }
 
 constexpr engine::Operation kOperations[] = {
@@ -242,7 +223,7 @@ void LevelManager::ShowTutorial(int32_t p_lv, GameDataManager* data) {
   std::vector<int32_t>& teach = data->gameData.teach;
   if (static_cast<size_t>(p_lv) >= teach.size() || teach[static_cast<size_t>(p_lv)] != 0) return;
   teach[static_cast<size_t>(p_lv)] = 1;
-  if (UIMananger* ui = Screens(); ui != nullptr && ui->view_teach) ui->view_teach->SetTeach(p_lv, false);
+  event_tutorial.SendEvent(p_lv);
 }
 
 void LevelManager::AttachShipToRig() {
@@ -309,13 +290,8 @@ void LevelManager::HitPlayer() {
 void LevelManager::ReviveView() {
   if (!hitState_) return;
   SetShipHitAnimation(false);
-  UIMananger* const ui = Screens();
-  if (ui == nullptr) return;
-  if (_levelConfig.id > 3) {
-    ShowPanel(ui->view_revive);
-  } else if (ui->view_teach) {
-    ui->view_teach->SetTeach(2, true);
-  }
+  // The first levels offer the revive through the tutorial's page on it.
+  event_revive_offer.SendEvent(int32_t{_levelConfig.id > 3 ? 1 : 0});
 }
 
 void LevelManager::Revive() {
@@ -376,10 +352,8 @@ void LevelManager::ExitLevel(bool p_win, bool jump) {
   hitState_ = false;
   StopLevelRoutines();
   ClearLevel();
-  UIMananger* const ui = Screens();
-  if (ui != nullptr) HidePanel(ui->view_game);
+  event_level_left.SendEvent(int32_t{jump ? 1 : 0});
   if (jump) {
-    if (ui != nullptr) ShowPanel(ui->view_main);
     PutShipAtStart();
     return;
   }
@@ -390,7 +364,7 @@ void LevelManager::ExitLevel(bool p_win, bool jump) {
     PutShipAtStart();
   }
   if (data != nullptr) data->gameData.SetBOX_COUNT(data->gameData.BOX_COUNT() + _get_box_count);
-  if (ui != nullptr) ShowPanel(ui->view_over);
+  event_result.SendEvent();
   if (data != nullptr) data->Save();
 }
 

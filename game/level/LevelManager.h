@@ -50,6 +50,16 @@ class LevelManager : public engine::Behaviour, public SingleInstance<LevelManage
   FreeEventListener event_level_progress;
   FreeEventListener event_money_count;
   FreeEventListener event_boss_come;
+  // For the screens: the last wave comes (1 when it brings the boss), the exit door opens.
+  FreeEventListener event_last_wave;
+  FreeEventListener event_door_open;
+  // A tutorial page is due (its level); the hit ship may be revived (1: on the revive screen, 0: on
+  // the tutorial's revive page); the level is left (1: home to the main screen, 0: towards the result);
+  // the result is kept in the save record and ready to show.
+  FreeEventListener event_tutorial;
+  FreeEventListener event_revive_offer;
+  FreeEventListener event_level_left;
+  FreeEventListener event_result;
   std::vector<PropType> propTypePool;
   std::vector<EnemyCreateInfo> _enemy_init_pool;
   int32_t _enemyCreateIndex = 0;

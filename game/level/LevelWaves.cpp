@@ -12,7 +12,6 @@
 #include "game/level/Path_Camera.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
-#include "game/ui/View_game.h"
 
 #include <algorithm>
 #include <cctype>
@@ -178,7 +177,7 @@ void LevelManager::ResetEnemyCreateTarget() {
   if (path != nullptr) path->SetEnemyCount_nextCamera();
   if (_enemyCreateTargetIndex < waves * w) return;
   _enemyCreateTargetIndex = n;
-  if (View_game* game = View_game::Instance()) game->ShowPrompt(_levelConfig.bossid != 0);
+  event_last_wave.SendEvent(int32_t{_levelConfig.bossid != 0 ? 1 : 0});
   if (path != nullptr) path->Next(true);
 }
 

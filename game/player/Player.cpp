@@ -31,8 +31,6 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/Prop.h"
 #include "game/player/PropManager.h"
-#include "game/ui/UIMananger.h"
-#include "game/ui/View_gameblack.h"
 
 #include <algorithm>
 
@@ -100,13 +98,7 @@ void RemoveOne(std::vector<engine::Ref<Enemy>>& p_list, const Enemy* p_enemy) {
 }
 
 void ShowSlowMotion(bool p_show) {
-  UIMananger* ui = UIMananger::Instance();
-  if (ui == nullptr || !ui->view_gameBlack) return;
-  if (p_show) {
-    ui->view_gameBlack->Show();
-  } else {
-    ui->view_gameBlack->Hide();
-  }
+  if (PlayerManager* const players = PlayerManager::Instance()) players->event_slow_motion.SendEvent(int32_t{p_show ? 1 : 0});
 }
 
 }  // namespace

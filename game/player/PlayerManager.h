@@ -4,6 +4,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/math/Vector.h"
+#include "game/core/FreeEventListener.h"
 #include "game/core/PoolByName.h"
 #include "game/core/SingleInstance.h"
 #include "game/player/Player.h"
@@ -36,6 +37,8 @@ class PlayerManager : public engine::Behaviour, public SingleInstance<PlayerMana
   engine::Ref<Player> player;
   engine::Ref<Player> player_2;
   engine::Ref<WuQi> wuQi;
+  // For the screens: 1 when the finger lifts during a level (the clock slows), 0 when it presses again.
+  FreeEventListener event_slow_motion;
 
   void Awake() override;
   void OnDestroy() override;

@@ -12,7 +12,6 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerUIAnimation.h"
 #include "game/player/Prop.h"
-#include "game/ui/View_buffTimer.h"
 
 #include <algorithm>
 #include <string>
@@ -159,7 +158,7 @@ bool PropManager::ContainProp(PropType p_type) const { return std::ranges::find(
 void PropManager::GetProp(PropType p_type) {
   if (!IsTimed(p_type)) return;
   if (!ContainProp(p_type)) _hasProp.push_back(p_type);
-  if (View_buffTimer* hud = View_buffTimer::Instance()) hud->AddBuff(p_type);
+  event_buff.SendEvent(static_cast<int32_t>(p_type));
   switch (p_type) {
     case PropType::HuoLi_QiangHua:
     case PropType::DianShiChengJin: RefreshShips(); break;

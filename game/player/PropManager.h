@@ -6,6 +6,7 @@
 #include "engine/CallbackList.h"
 #include "engine/Ref.h"
 #include "engine/math/Vector.h"
+#include "game/core/FreeEventListener.h"
 #include "game/core/PoolByName.h"
 #include "game/core/SingleInstance.h"
 #include "game/player/PropType.h"
@@ -24,6 +25,8 @@ class PropManager : public engine::Behaviour, public SingleInstance<PropManager>
   static constexpr std::string_view _propPath = "Prop/";
 
   engine::CallbackList<> event_prop_direnBianDa;
+  // For the screens: a timed power-up (its PropType) starts or restarts.
+  FreeEventListener event_buff;
   std::vector<engine::Ref<Prop>> _propCache;
   std::vector<PropType> _hasProp;
   float _propDuration = 10.0f;

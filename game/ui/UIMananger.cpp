@@ -8,6 +8,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/LoginCycle.h"
 #include "game/ui/FocusPause.h"
+#include "game/ui/LevelScreens.h"
 #include "game/ui/View_Self.h"
 #include "game/ui/View_box_hexin.h"
 #include "game/ui/View_main_hexin.h"
@@ -66,6 +67,7 @@ UIMananger& UIMananger::CreateScreens(engine::GameObject& parent) {
   ui.view_game = &ViewPanel::Create<View_game>(screens, "View_game");
   ui.view_over = &ViewPanel::Create<View_over>(screens, "View_over");
   ui.view_gameBlack = &ViewPanel::Create<View_gameblack>(screens, "View_gameblack");
+  ui.view_gameBlack->ListenToTheShip();
   ui.view_revive = &ViewPanel::Create<View_revive>(screens, "View_revive");
   ui.view_set = &ViewPanel::Create<View_set>(screens, "View_set");
   ui.view_timeLevel = &ViewPanel::Create<View_timeLevel>(screens, "View_timeLevel");
@@ -84,6 +86,7 @@ UIMananger& UIMananger::CreateScreens(engine::GameObject& parent) {
   ui.view_geWuQi = &ViewPanel::Create<View_getWuQi>(screens, "View_getWuQi");
   ui.view_quit = &ViewPanel::Create<View_quit>(screens, "View_quit");
   ui.view_prompt = &ViewPanel::Create<View_prompt>(screens, "View_prompt");
+  LevelScreens::Attach(ui);
   return ui;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "game/player/BuffTimer.h"
+#include "game/player/PropManager.h"
 
 #include <charconv>
 #include <string_view>
@@ -39,6 +40,16 @@ View_buffTimer& View_buffTimer::Create(engine::GameObject& list) {
     view.buffBar[type] = child.AddComponent<BuffTimer>();
   }
   return view;
+}
+
+void View_buffTimer::Awake() {
+  RegisterInstance(this);
+  PropManager* const props = PropManager::Instance();
+  if (props == nullptr) {
+    engine::Log::Error("View_buffTimer: no power-up manager; the timers never show");
+    return;
+  }
+  props->event_buff.AddListener(Delegate<int32_t>(this, &View_buffTimer::BuffStarted));
 }
 
 void View_buffTimer::OnEnable() {

@@ -30,7 +30,7 @@ class View_buffTimer : public engine::Behaviour, public SingleInstance<View_buff
   // The list on `list`: its children "pos…" are the slots in their order, "buffN" the bar of PropType N.
   static View_buffTimer& Create(engine::GameObject& list);
 
-  void Awake() override { RegisterInstance(this); }
+  void Awake() override;
   void OnDestroy() override { UnregisterInstance(this); }
   // Shown with the in-game screen: every bar hidden and out of its slot.
   void OnEnable() override;
@@ -39,6 +39,7 @@ class View_buffTimer : public engine::Behaviour, public SingleInstance<View_buff
 
  private:
   engine::GameObject* FreeSlot() const;
+  void BuffStarted(int32_t p_type) { AddBuff(static_cast<PropType>(p_type)); }
 };
 
 }  // namespace game

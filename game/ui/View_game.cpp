@@ -132,6 +132,8 @@ void View_game::SubscribeToLevel() {
   level->event_level_progress.AddListener(Delegate<>(this, &View_game::event_enemy_callback), true);
   level->event_get_box_count.AddListener(Delegate<>(this, &View_game::Event_box_callback), true);
   level->event_money_count.AddListener(Delegate<>(this, &View_game::Event_money_callback), true);
+  level->event_last_wave.AddListener(Delegate<int32_t>(this, &View_game::Event_last_wave_callback));
+  level->event_door_open.AddListener(Delegate<>(static_cast<ViewPanel*>(this), &ViewPanel::Hide), false);
 }
 
 // The warning covers the whole area the prompts lie on, and shows and hides with the boss prompt.
@@ -186,6 +188,8 @@ void View_game::PlaceBoxTag(int32_t p_level) {
   const engine::Rect rect = engine::RectTransform::PlacementOf(*badge).rect;
   Centre(*boxTag, {(rect.min.x + rect.max.x) * 0.5f, rect.max.y + kBoxTagLift});
 }
+
+void View_game::Event_last_wave_callback(int32_t p_isboss) { ShowPrompt(p_isboss != 0); }
 
 void View_game::ShowPrompt(bool p_isboss) {
   // A newer prompt keeps its full time: the older one's hide must not cut it short.

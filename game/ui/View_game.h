@@ -58,6 +58,7 @@ class View_game : public ViewPanel {
   void Event_box_callback();
   void Event_money_callback();
   void event_enemy_callback();
+  void Event_last_wave_callback(int32_t p_isboss);
   void Click_Set_Callback();
   // Back pauses the level on the settings panel, as the pause button does.
   bool OnBackKey() override;

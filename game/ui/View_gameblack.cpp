@@ -1,9 +1,28 @@
 // The slow-motion overlay's clock speed.
 #include "game/ui/View_gameblack.h"
 
+#include "engine/Log.h"
 #include "engine/Time.h"
+#include "game/player/PlayerManager.h"
 
 namespace game {
+
+void View_gameblack::ListenToTheShip() {
+  PlayerManager* const players = PlayerManager::Instance();
+  if (players == nullptr) {
+    engine::Log::Error("View_gameblack: no player manager; the slow motion never shows");
+    return;
+  }
+  players->event_slow_motion.AddListener(Delegate<int32_t>(this, &View_gameblack::SlowMotionChanged));
+}
+
+void View_gameblack::SlowMotionChanged(int32_t p_shown) {
+  if (p_shown != 0) {
+    Show();
+  } else {
+    Hide();
+  }
+}
 
 void View_gameblack::OnEnable() { engine::Time::SetTimeScale(kSlowClock); }
 

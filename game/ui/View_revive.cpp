@@ -2,6 +2,7 @@
 #include "game/ui/View_revive.h"
 
 #include "engine/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelManager.h"
 #include "game/platform/AdManager.h"
@@ -16,6 +17,9 @@ bool VideoOnScreen() {
   const AdManager* const ads = AdManager::Instance();
   return ads != nullptr && ads->isVideoing;
 }
+
+// A video on screen, or the window away (a call on the phone): the player cannot answer the offer.
+bool CountHeld() { return VideoOnScreen() || !engine::Platform::HasFocus(); }
 
 }  // namespace
 
@@ -67,12 +71,12 @@ void View_revive::Decline() {
   Hide();
 }
 
-// 5, 4, …, 0 one second each, standing still while a video is on screen.
+// 5, 4, …, 0 one second each, standing still while a video is on screen or the window is away.
 engine::Routine View_revive::Countdown() {
   for (int32_t n = kCountdownFrom;; --n) {
     if (text_time) text_time->SetText(std::to_string(n));
     co_await engine::WaitRealtime(1.0f);
-    co_await engine::WaitWhile(VideoOnScreen);
+    co_await engine::WaitWhile(CountHeld);
     if (n > 0) continue;
     Decline();
     co_return;

@@ -2,9 +2,7 @@
 """Checks that the #include lines point down the layers: the engine never includes the game; in the
 game, core -> data -> platform -> the world (player, enemy, level: one group) -> ui -> the root.
 
-Usage: check_layers.py SOURCE_ROOT. Prints each include that points up and exits 1 when there is one.
-Includes that still point up and are being moved down are listed in known_upward.txt beside this
-script; one that is no longer there must leave the list too, so the list only shrinks."""
+Usage: check_layers.py SOURCE_ROOT. Prints each include that points up and exits 1 when there is one."""
 import pathlib
 import re
 import sys
@@ -42,11 +40,6 @@ def upward(source: str, target: str) -> bool:
 
 def main() -> int:
     root = pathlib.Path(sys.argv[1])
-    known = set()
-    known_file = pathlib.Path(__file__).with_name("known_upward.txt")
-    for line in known_file.read_text().splitlines():
-        if line.strip() and not line.startswith("#"):
-            known.add(line.strip())
     found = set()
     for folder in ("engine", "game"):
         for file in sorted((root / folder).rglob("*")):
@@ -57,14 +50,9 @@ def main() -> int:
                 match = INCLUDE.match(line)
                 if match and upward(source, match.group(1)):
                     found.add(f"{source} -> {match.group(1)}")
-    status = 0
-    for entry in sorted(found - known):
+    for entry in sorted(found):
         print(f"includes upward: {entry}")
-        status = 1
-    for entry in sorted(known - found):
-        print(f"no longer upward, remove from known_upward.txt: {entry}")
-        status = 1
-    return status
+    return 1 if found else 0
 
 
 if __name__ == "__main__":

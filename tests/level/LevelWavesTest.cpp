@@ -1,8 +1,11 @@
 // The level's plan of blocks, its waves, progress, and the single spawns.
+#include "engine/Time.h"
 #include "engine/platform/Random.h"
 #include "game/level/Path_Camera.h"
 #include "game/ui/View_game.h"
 #include "tests/level/LevelWorld.h"
+
+#include <cmath>
 
 namespace game::level_test {
 namespace {
@@ -133,6 +136,80 @@ TEST_F(Waves, AWaveCountOutsideTheBlockCountStillGivesBlocksInEveryWave) {
     level->ResetEnemyCreateTarget();
     EXPECT_EQ(level->_enemyCreateTargetIndex, c.firstWaveEnd) << "Number " << c.number;
   }
+}
+
+// The game time at which each block of the running wave came into play.
+std::vector<double> SpawnTimes(LevelWorld& world, EnemyManager& enemies, size_t count, double seconds) {
+  std::vector<double> times;
+  size_t seen = 0;
+  world.RunUntil(
+      [&] {
+        const size_t now = enemies._enemysCache.size();
+        for (; seen < now; ++seen) times.push_back(engine::Time::GameTime());
+        return times.size() >= count;
+      },
+      seconds);
+  return times;
+}
+
+TEST_F(Waves, TheLastWaveWaitsTwoSecondsThenComesFast) {
+  struct Case {
+    int32_t waves;
+    double firstAfter;  // at least
+    double gapLow, gapHigh;
+  };
+  // One wave is the last at once; of two, the first is an ordinary one.
+  for (const Case c : {Case{1, 2.0, 0.1, 0.2}, Case{2, 0.1, 0.1, 1.0}}) {
+    level->SetlevelConfig(Row(0, "1", 0, "0", c.waves));
+    level->ClearEnemyInfo();
+    for (int i = 0; i < 8; ++i) level->AddEnemyInfo(0, {EnemyType::Enemy01, BigInteger(1000000), 1, {}});
+    level->ResetEnemyCreateTarget();
+    level->leveling = true;
+    const size_t before = enemies->_enemysCache.size();
+    const double start = engine::Time::GameTime();
+    level->CreateEnemy();
+    const size_t wave = static_cast<size_t>(level->_enemyCreateTargetIndex);
+    std::vector<double> times = SpawnTimes(*this, *enemies, before + wave, 20.0);
+    times.erase(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(before));
+    ASSERT_EQ(times.size(), wave) << c.waves << " waves";
+    EXPECT_GE(times.front() - start, c.firstAfter) << c.waves << " waves";
+    for (size_t i = 1; i < times.size(); ++i) {
+      const double gap = times[i] - times[i - 1];
+      EXPECT_GE(gap, c.gapLow - 0.04) << c.waves << " waves, block " << i;  // waits end on frames
+      EXPECT_LE(gap, c.gapHigh + 0.04) << c.waves << " waves, block " << i;
+    }
+    KillEverything();
+    Step(0.5);
+  }
+}
+
+TEST_F(Waves, AGoldFormationFallsFromTheTopEdgeOnItsGridAndTheNextIsBigger) {
+  level->SetlevelConfig(Row(1, "1", 0, "0", 1));
+  level->ClearEnemyInfo();
+  for (int i = 0; i < 60; ++i) level->AddEnemyInfo(0, {EnemyType::Enemy13, BigInteger(1000000), 1, {}});
+  level->ResetEnemyCreateTarget();
+  level->leveling = true;
+  level->bigLv_goldLevel = -3;
+  const size_t before = enemies->_enemysCache.size();
+  level->CreateEnemy();
+  // The first row of the first formation: what comes into play in its first frame.
+  ASSERT_TRUE(RunUntil([&] { return enemies->_enemysCache.size() > before; }, 5.0));
+  const float top = Path_Camera::MAX_WORLD_REALTIME.z;
+  std::vector<float> xs;
+  for (size_t i = before; i < enemies->_enemysCache.size(); ++i) {
+    const Enemy& block = *enemies->_enemysCache[i];
+    EXPECT_EQ(block.type(), EnemyType::Enemy13);
+    EXPECT_EQ(block.direction(), (engine::Vector3{0.0f, 0.0f, -1.0f})) << "straight down the screen";
+    EXPECT_NEAR(block.GetTransform().Position().z, top, 0.3f) << "from the top edge";
+    xs.push_back(block.GetTransform().Position().x);
+  }
+  for (const float x : xs) {
+    const float steps = (x - xs.front()) / 1.5f;
+    EXPECT_NEAR(steps, std::round(steps), 0.02f) << "on the 1.5 grid";
+  }
+  ASSERT_TRUE(RunUntil([&] { return level->bigLv_goldLevel > -3; }, 10.0));
+  EXPECT_EQ(level->bigLv_goldLevel, -2) << "the next formation one size up";
+  level->leveling = false;
 }
 
 TEST_F(Waves, AnEmptyPlanCountsAsItsLastWaveSpawned) {

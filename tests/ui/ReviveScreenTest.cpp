@@ -1,5 +1,6 @@
 // The revive offer after a hit: a count from 5 to 0 in real time that ends the level, unless a
-// watched video revives the ship; a video on screen holds the count.
+// watched video revives the ship; a video on screen or the window away holds the count.
+#include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "game/core/RecordingHost.h"
 #include "game/ui/View_loginReward.h"
@@ -86,6 +87,22 @@ TEST_F(ReviveScreen, AVideoOnScreenHoldsTheCount) {
   EXPECT_FALSE(revive().IsShown());
   EXPECT_EQ(level->reviveTimes, 1);
   EXPECT_TRUE(level->leveling);
+}
+
+// A call on the phone takes the focus: the count waits for the player to come back.
+TEST_F(ReviveScreen, TheCountWaitsWhileTheWindowIsAway) {
+  Hit();
+  engine::Platform::SetFocus(false);
+  Step(1.1);
+  const std::string held = Count();
+  Step(20.0);
+  EXPECT_TRUE(revive().IsShown());
+  EXPECT_EQ(Count(), held);
+  engine::Platform::SetFocus(true);
+  EXPECT_FALSE(Watch(10.0).empty());
+  EXPECT_FALSE(revive().IsShown());
+  ASSERT_TRUE(RunUntil([this] { return !level->levelCache; }, 3.0));
+  EXPECT_EQ(level->levelSettle, SettleType::Fail);
 }
 
 // A video closed unwatched lets the count go on to the death; a report after that revives nothing.

@@ -10,7 +10,7 @@ const zlib = require('zlib');
 
 const kBrowsers = ['/usr/bin/chromium-headless-shell', '/usr/bin/chromium'];
 const kPhone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream'};
+const kTypes = {'.html': 'text/html', '.json': 'application/json', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream'};
 
 function fail(message) {
   console.error('web: browser test FAILED: ' + message);

@@ -155,6 +155,22 @@ TEST_F(ContactsTest, ContactsRunAtTheLoopsFixedStepInGameTime) {
 
 // The broad phase keeps pairs from step to step; this checks it against testing every pair afresh while
 // bodies move (some fast, some not at all), change trigger flags and leave and rejoin play.
+// Still colliders keep their answer from step to step untested; a change of the layer matrix ends
+// or begins their contact all the same.
+TEST_F(ContactsTest, StillCollidersFollowTheLayerMatrix) {
+  GameObject& wall = Body("wall", {0, 0, 0}, true);
+  wall.SetLayer(3);
+  Body("piece", {1, 0, 0}, false).SetLayer(4);
+  Step(3);
+  engine.GetPhysics().SetLayersCollide(3, 4, false);
+  Step(2);
+  engine.GetPhysics().SetLayersCollide(3, 4, true);
+  Step();
+  EXPECT_EQ(lines, (Lines{"wall enter piece", "piece enter wall", "wall stay piece", "piece stay wall",
+                          "wall stay piece", "piece stay wall", "wall exit piece", "piece exit wall",
+                          "wall enter piece", "piece enter wall"}));
+}
+
 TEST_F(ContactsTest, ManyMovingCollidersAgreeWithAnAllPairsCheckEveryStep) {
   constexpr int kBodies = 60;
   constexpr float kSide = 12.0f;
