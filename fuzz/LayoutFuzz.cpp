@@ -5,7 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
-#include "engine/ui/XmlReader.h"
+#include "engine/ui/LayoutDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Engine& engine = fuzz::World();
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return object;
   }();
   const std::string_view text = fuzz::Text(data, size);
-  const engine::XmlDocument document = engine::XmlReader::Parse(text);
+  const engine::XmlDocument document = engine::LayoutDocument::Parse(text);
   FUZZ_CHECK(document.root.has_value() == document.error.empty());
   if (engine::GameObject* screen = engine::UiLayout::BuildFromText(text, "View_fuzzed", canvas)) {
     engine.GetScene().Destroy(*screen);

@@ -13,7 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
-#include "engine/ui/XmlReader.h"
+#include "engine/ui/LayoutDocument.h"
 
 #include <array>
 #include <charconv>
@@ -458,7 +458,7 @@ GameObject* UiLayout::Build(std::string_view screenName, GameObject& parent) {
 
 GameObject* UiLayout::BuildFromText(std::string_view text, std::string_view screenName, GameObject& parent) {
   const std::string file = fmt::format("UI/{}.xml", screenName);
-  const XmlDocument document = XmlReader::Parse(text);
+  const XmlDocument document = LayoutDocument::Parse(text);
   if (!document.root) {
     Log::Error("{}:{}: {}", file, document.errorLine, document.error);
     return nullptr;

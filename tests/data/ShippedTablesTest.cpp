@@ -88,16 +88,16 @@ TEST_F(ShippedTables, NoLevelCanStall) {
   }
 }
 
-TEST_F(ShippedTables, LevelOneIsOneGentleWaveOfPlainBlocks) {
+TEST_F(ShippedTables, LevelOneIsAFewGentleWavesOfPlainBlocks) {
   const LevelConfig& first = Level(1);
   const BigInteger attack = Big(ConfigLoadManager::playerConfig.GetData(1)->atk);
 
   EXPECT_EQ(first.type, 0);
   EXPECT_EQ(first.bossid, 0);
-  EXPECT_EQ(first.Number, 1);
+  EXPECT_LE(first.Number, 3);
   EXPECT_EQ(Types(first.foeid), std::vector<int>{1});
-  EXPECT_LE(Big(first.blood_high), attack * 10);
-  EXPECT_LE(Big(first.blood_total) / Big(first.blood_low), 32);
+  EXPECT_LE(Big(first.blood_high), attack * 20);
+  EXPECT_LE(Big(first.blood_total) / Big(first.blood_low), 64);
 }
 
 TEST_F(ShippedTables, EveryKindComesOnARhythmAndBossesCloseEveryTenth) {

@@ -46,10 +46,10 @@ TEST_F(FireRate, EveryRowShowsTenTimesTheTablesDecimalExactly) {
 
 TEST_F(FireRate, TheShipPanelShowsIt) {
   ClearTheStart();
-  Data().PLAYER_SHOTSPEED_LV = 3;  // 2.14 ticks a second
+  Data().PLAYER_SHOTSPEED_LV = 3;  // 2.35 ticks a second
   ui->view_main->Show();
   ui->view_main->RefreshPlaneView();
-  EXPECT_EQ(ui->view_main->text_shot_count->GetText(), "21.4");
+  EXPECT_EQ(ui->view_main->text_shot_count->GetText(), "23.5");
 }
 
 }  // namespace

@@ -109,9 +109,9 @@ TEST_F(MainScreen, ShowingTheScreenLeavesOtherObjectsMovesRunning) {
 }
 
 TEST_F(MainScreen, TheRateOfFireShowsTenTimesTheTableValue) {
-  // The shipped table: 2.00 and 2.02 ticks a second at levels 1 and 2.
+  // The shipped table: 2.00 and 2.05 ticks a second at levels 1 and 2.
   OpenMain();
-  const std::pair<int32_t, std::string_view> cases[] = {{1, "20"}, {2, "20.2"}};
+  const std::pair<int32_t, std::string_view> cases[] = {{1, "20"}, {2, "20.5"}};
   for (const auto& [lv, shown] : cases) {
     Data().PLAYER_SHOTSPEED_LV = lv;
     main().RefreshPlaneView();

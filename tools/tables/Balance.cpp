@@ -29,13 +29,14 @@ int Balance::ExpectedAttackLevel(int level) {
 }
 
 // The first step is small; each next one is bigger, up to a steady step while the boss blocks are
-// met in the first tens, then a slow climb.
+// met in the first tens, then a slow climb. The steps are big: a closing boss block's thirty-one
+// pieces crowd the field while it lasts, and a person cannot keep them off for long.
 double Balance::ShotSpeed(int level) {
   constexpr int kSteadyFrom = 8;
   constexpr int kSlowFrom = 40;
   double speed = 2.0;
   for (int step = 1; step < level; ++step) {
-    speed += step >= kSlowFrom ? 0.05 : 0.02 + 0.1 * std::min(step - 1, kSteadyFrom - 1);
+    speed += step >= kSlowFrom ? 0.125 : 0.05 + 0.25 * std::min(step - 1, kSteadyFrom - 1);
   }
   return speed;
 }

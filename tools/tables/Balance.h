@@ -22,11 +22,11 @@ class Balance {
 
   // The ship (PlayerConfig).
   static double ShipAttack(int level) { return Curve(10.0, 1.12, level); }
-  static double AttackPrice(int level) { return Curve(30.0, 1.075, level); }
+  static double AttackPrice(int level) { return Curve(30.0, 1.06, level); }
   // Steps that grow, so that a boss block (a hundred attacks, five times over with its splits) stays
-  // a fight of a minute or two for a player who buys both upgrades.
+  // a fight of seconds for a player who buys both upgrades.
   static double ShotSpeed(int level);
-  static double ShotPrice(int level) { return Curve(40.0, 1.09, level); }
+  static double ShotPrice(int level) { return Curve(40.0, 1.07, level); }
 
   // The modelled player: the attack level a player who buys upgrades with what the levels pay
   // has when entering game level `level`. Block hit points follow its attack.
@@ -37,7 +37,7 @@ class Balance {
   static double ExpectedRateGain(int level);
 
   // Gold (GoldConfig); both ints stay within the 32-bit sums the screens make of them.
-  static double GoldValue(int level) { return Curve(5.0, 1.08, level); }
+  static double GoldValue(int level) { return Curve(12.0, 1.075, level); }
   static double GoldValuePrice(int level) { return Curve(60.0, 1.085, level); }
   static double IdleIncome(int level) { return Curve(20.0, 1.04, level); }
   static double IdleIncomePrice(int level) { return Curve(100.0, 1.085, level); }

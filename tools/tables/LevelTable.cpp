@@ -44,16 +44,18 @@ constexpr std::array<Arrival, 12> kArrivals = {{
     {5, 18},
     {12, 22},
     {7, 26},
-    {8, 31},
     {11, 36},
     {9, 41},
+    {8, 46},  // the bomber last: its blast is the hardest thing for a person to keep off
 }};
 constexpr int kGoldBlock = 13;
 // Types that make a level harder to read: special levels lean on them.
 constexpr std::array<int, 8> kTricky = {2, 5, 7, 8, 9, 10, 11, 12};
-// Closing boss blocks: types whose size-5 block neither copies itself nor multiplies its splits, nor
-// slows the ship down among its thirty pieces, met in ordinary levels at least four levels before.
-constexpr std::array<int, 7> kBossBlocks = {1, 4, 3, 6, 2, 10, 8};
+// Closing boss blocks: the plain block while a new player meets the first three tens, then by turns
+// with the homing block. Thirty-one pieces that speed up (3, 4), heal (2, 6), copy themselves (7),
+// multiply (11, 12), slow the ship (5) or explode (8) are more than a person keeps off.
+constexpr int kPlainBossBlockUntil = 30;
+constexpr std::array<int, 2> kBossBlocks = {1, 10};
 
 std::vector<int> Available(int level) {
   std::vector<int> types;
@@ -84,13 +86,8 @@ std::vector<int> Mix(int level, Kind kind) {
 }
 
 int BossBlock(int level) {
-  std::vector<int> candidates;
-  for (const int type : kBossBlocks) {
-    for (const Arrival& arrival : kArrivals) {
-      if (arrival.type == type && arrival.level + 4 <= level) candidates.push_back(type);
-    }
-  }
-  return candidates[static_cast<size_t>(level / 5) % candidates.size()];
+  if (level <= kPlainBossBlockUntil) return kBossBlocks[0];
+  return kBossBlocks[static_cast<size_t>(level / 5) % kBossBlocks.size()];
 }
 
 std::string SceneOf(int level, Kind kind) {
@@ -118,16 +115,15 @@ struct Shape {
 };
 
 Shape ShapeOf(int level, Kind kind) {
-  if (level == 1) return {5.0, 10.0, 20, 1, 30};  // a first, gentle taste: blocks never hurt here
+  if (level == 1) return {10.0, 20.0, 36, 3, 30};  // a first, gentle taste: blocks never hurt here
+  // A player who learned there that blocks pass harmlessly meets them here two at a time.
+  if (level == 2) return {2.0, 4.0, 14, 7, 12};
   // Enough blocks that a level lasts half a minute or more at the modelled player's pace.
-  Shape shape{2.0 + level / 50.0, 4.0 + level / 20.0, std::min(14 + level / 4, 50), std::min(4 + level / 40, 8), 12};
+  Shape shape{2.0 + level / 50.0, 4.0 + level / 20.0, std::min(18 + level / 4, 50), std::min(4 + level / 40, 8), 12};
   switch (kind) {
     case kGold:
-      return {1.5, 3.0, std::min(140 + level / 2, 200), 3, 5};
+      return {1.5, 3.0, std::min(200 + level / 2, 260), 3, 5};
     case kSpecial:
-      shape.low *= 1.2;
-      shape.high *= 1.3;
-      shape.blocks += shape.blocks / 5;
       shape.waves += 1;
       shape.probability = 20;
       return shape;

@@ -162,8 +162,8 @@ TEST_F(UiLayoutTest, AMissingOrBrokenFileIsLoggedAndBuildsNothing) {
   };
   const Case cases[] = {
       {nullptr, nullptr, "UI/View_gone.xml: layout not found"},
-      {"UI/View_gone.xml", "<screen>\n  <widget name=\"a\">\n</screen>\n", "UI/View_gone.xml:3: closing tag does not match <widget>"},
-      {"UI/View_gone.xml", "<screen>\n  <widget name=\"a />\n</screen>\n", "UI/View_gone.xml:2: unclosed value of attribute 'name'"},
+      {"UI/View_gone.xml", "<screen>\n  <widget name=\"a\">\n</screen>\n", "UI/View_gone.xml:3: Start-end tags mismatch"},
+      {"UI/View_gone.xml", "<screen>\n  <widget name=\"a />\n</screen>\n", "UI/View_gone.xml:2: Error parsing element attribute"},
       {"UI/View_gone.xml", "<panel/>\n", "UI/View_gone.xml:1: the root element must be <screen>"},
       {"UI/View_gone.xml", deep.c_str(), "UI/View_gone.xml:2: elements nested deeper than 256"},
   };

@@ -1,5 +1,5 @@
-// A small XML reader for layout files: elements, attributes and the line each was written on.
-// Text between tags is skipped; comments, declarations and CDATA are allowed and ignored.
+// A layout file read into plain elements: names, attributes and the line each element was written on.
+// Text between tags, comments, declarations and CDATA are skipped. pugixml does the reading.
 #pragma once
 
 #include <optional>
@@ -12,7 +12,7 @@ namespace engine {
 struct XmlAttribute {
   std::string name;
   std::string value;  // entities decoded
-  int line = 0;
+  int line = 0;       // the line of its element
 };
 
 struct XmlElement {
@@ -30,9 +30,9 @@ struct XmlDocument {
   int errorLine = 0;
 };
 
-class XmlReader {
+class LayoutDocument {
  public:
-  // Deeper documents are not well formed for us: the reader and the layout builder recurse.
+  // Deeper documents are not well formed for us: the layout builder recurses.
   static constexpr int kMaxNesting = 256;
 
   static XmlDocument Parse(std::string_view text);
