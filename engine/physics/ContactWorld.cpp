@@ -234,8 +234,8 @@ void ContactWorld::ConsiderPair(int self, int other) {
   found_.push_back(a.serial < b.serial ? Pair{ia, ib} : Pair{ib, ia});
 }
 
-// Pairs of still colliders (walls, borders, pieces of the map) keep last step's answer untested; last
-// step's touching pairs are walked alongside, in the same order.
+// Pairs of still colliders (walls, borders, pieces of the map) keep last step's answer untested, looked
+// up among last step's touching pairs from where the previous look-up ended (both lists share one order).
 void ContactWorld::TestCandidates() {
   next_.clear();
   size_t kept = 0;
@@ -246,9 +246,15 @@ void ContactWorld::TestCandidates() {
     // A side that went away (its slot free or reused) ends the candidate.
     if (a.serial != pair.a.serial || b.serial != pair.b.serial || !a.fatBounds.Overlaps(b.fatBounds)) continue;
     candidates_[kept++] = pair;
-    while (last < current_.size() && current_[last] < pair) ++last;
-    const bool wasTouching = last < current_.size() && !(pair < current_[last]);
-    if (Unchanged(a, b) ? wasTouching : Touching(a, b)) next_.push_back(pair);
+    bool touching = false;
+    if (Unchanged(a, b)) {
+      const auto from = current_.begin() + static_cast<std::ptrdiff_t>(last);
+      last = static_cast<size_t>(std::lower_bound(from, current_.end(), pair) - current_.begin());
+      touching = last < current_.size() && !(pair < current_[last]);
+    } else {
+      touching = Touching(a, b);
+    }
+    if (touching) next_.push_back(pair);
   }
   candidates_.resize(kept);
 }

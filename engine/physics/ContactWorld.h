@@ -93,10 +93,10 @@ class ContactWorld {
     PlaneBounds bounds;
     PlaneBounds fatBounds;     // as in the tree
     std::uint64_t serial = 0;  // 0 while the slot is free
+    std::uint64_t changedAt = 0;  // the step count when its state was last set (read with the serial)
     int treeId = -1;
     int treeLayer = 0;  // the layer whose tree holds it
     bool queued = false;  // in the query queue
-    std::uint64_t changedAt = 0;  // the step count when its state was last set
   };
   struct Pair {
     ProxyId a;

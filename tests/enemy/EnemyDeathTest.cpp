@@ -108,6 +108,9 @@ TEST_F(BlockDeath, EventPointsDropOnceALevelOnlyWhileTheEventHasRoom) {
 
 TEST_F(BlockDeath, TheSizePowerUpMakesBlocksBiggerAndTheSpeedPowerUpFaster) {
   Enter();
+  // The level's own waves stay out of the way of the blocks measured.
+  level->ClearEnemyInfo();
+  enemies->ClearAllEnemy();
   Enemy& block = Block(EnemyType::Enemy01, 2);
   const float size = block.GetTransform().LocalScale().x;
   PropManager::Instance()->GetProp(PropType::EnemyBodyx2);

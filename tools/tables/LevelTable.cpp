@@ -44,9 +44,9 @@ constexpr std::array<Arrival, 12> kArrivals = {{
     {5, 18},
     {12, 22},
     {7, 26},
-    {8, 31},
     {11, 36},
     {9, 41},
+    {8, 46},  // the bomber last: its blast is the hardest thing for a person to keep off
 }};
 constexpr int kGoldBlock = 13;
 // Types that make a level harder to read: special levels lean on them.
@@ -119,10 +119,10 @@ Shape ShapeOf(int level, Kind kind) {
   // A player who learned there that blocks pass harmlessly meets them here two at a time.
   if (level == 2) return {2.0, 4.0, 14, 7, 12};
   // Enough blocks that a level lasts half a minute or more at the modelled player's pace.
-  Shape shape{2.0 + level / 50.0, 4.0 + level / 20.0, std::min(16 + level / 4, 50), std::min(4 + level / 40, 8), 12};
+  Shape shape{2.0 + level / 50.0, 4.0 + level / 20.0, std::min(18 + level / 4, 50), std::min(4 + level / 40, 8), 12};
   switch (kind) {
     case kGold:
-      return {1.5, 3.0, std::min(180 + level / 2, 240), 3, 5};
+      return {1.5, 3.0, std::min(200 + level / 2, 260), 3, 5};
     case kSpecial:
       shape.waves += 1;
       shape.probability = 20;
