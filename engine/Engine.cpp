@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceId.h"
+#include "engine/platform/FreeHeap.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/StopSignal.h"
@@ -73,6 +74,11 @@ void Engine::StepPhysics() {
     physicsTime_ += step;
     physics_.Step(PhysicsWorld::kFixedStep);
   }
+}
+
+void Engine::ReleaseSpareMemory() {
+  physics_.ReleaseSpare();
+  ReturnFreeHeapToSystem();
 }
 
 bool Engine::QuitRequested() const { return quitRequested_ || StopSignal::Requested(); }

@@ -58,6 +58,10 @@ class Engine {
   int RunFrames(int frames);
   int RunSeconds(double simulatedSeconds);
 
+  // Between levels: the buffers sized by the busiest moment so far give back their spare capacity,
+  // and the heap returns its free pages to the system.
+  void ReleaseSpareMemory();
+
   void RequestQuit() { quitRequested_ = true; }
   // Asked by the game, or by SIGINT / SIGTERM (StopSignal).
   bool QuitRequested() const;

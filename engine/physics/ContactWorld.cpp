@@ -7,6 +7,7 @@
 #include <cassert>
 #include <iterator>
 #include <cstdint>
+#include <initializer_list>
 
 namespace engine {
 namespace {
@@ -190,6 +191,18 @@ const std::vector<ContactEvent>& ContactWorld::FindContacts() {
   CompareWithLastStep();
   std::swap(current_, next_);
   return events_;
+}
+
+void ContactWorld::ReleaseSpare() {
+  // Scratch: each is cleared before its next use.
+  for (std::vector<Pair>* const scratch : {&found_, &merged_, &next_}) scratch->clear();
+  events_.clear();
+  queryScratch_.clear();
+  for (std::vector<Pair>* const pairs : {&found_, &candidates_, &merged_, &current_, &next_}) pairs->shrink_to_fit();
+  queryQueue_.shrink_to_fit();
+  freeSlots_.shrink_to_fit();
+  events_.shrink_to_fit();
+  queryScratch_.shrink_to_fit();
 }
 
 void ContactWorld::FindNewCandidates() {

@@ -86,6 +86,9 @@ class ContactWorld {
   // The nearest shape on the ray (the earlier registration on a tie); a ray along the normal hits the
   // shapes under its origin whose depth lies ahead within reach.
   bool RayCast(const PlaneRay& ray, PlaneRayHit* hit) const;
+  // The step buffers keep the capacity of the busiest step: between levels they give back what they
+  // do not hold now, so a long run does not keep every level's peak at once.
+  void ReleaseSpare();
 
  private:
   struct Proxy {

@@ -38,6 +38,13 @@ void PhysicsWorld::Step(float) {
   canvas_.Step();
 }
 
+void PhysicsWorld::ReleaseSpare() {
+  field_.World().ReleaseSpare();
+  canvas_.World().ReleaseSpare();
+  candidates_.clear();
+  candidates_.shrink_to_fit();
+}
+
 void PhysicsWorld::Register(PlaneCollider& collider) { PlaneOf(collider).Register(collider, *this); }
 
 void PhysicsWorld::Unregister(PlaneCollider& collider) { PlaneOf(collider).Unregister(collider); }

@@ -42,6 +42,9 @@ class PhysicsWorld {
 
   NavArea& GetNavArea() { return navArea_; }
 
+  // Between levels: the contact buffers give back the spare capacity of the busiest step so far.
+  void ReleaseSpare();
+
  private:
   ContactPlane& PlaneOf(const PlaneCollider& collider);
 

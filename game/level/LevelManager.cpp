@@ -159,6 +159,8 @@ const LevelConfig* LevelRow(int32_t p_lv) {
 
 void LevelManager::EnterLevel(int32_t p_lv) {
   engine::Tween::KillAll();
+  // The last level is gone: what its busiest moment needed is not kept for the rest of the run.
+  engine::Engine::Current().ReleaseSpareMemory();
   if (AdManager* ads = AdManager::Instance()) ads->LoadInterstitial();
   bigLv_goldLevel = -3;
   playingLevel_ = p_lv;
