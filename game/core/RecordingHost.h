@@ -28,7 +28,7 @@ class RecordingHost : public HostActivity {
 
   // A long run makes a call for every block's death (the vibration): the oldest calls are let go once
   // twice this many are kept, so the record never grows without end.
-  static constexpr size_t kKeptCalls = 4096;
+  static constexpr size_t kKeptCalls = 256;
 
   // The calls in order; at least the last kKeptCalls of them.
   const std::vector<HostCall>& Calls() const { return calls_; }
