@@ -18,12 +18,15 @@ trap 'rm -rf "$work"' EXIT
 
 resident() { awk '/^VmRSS/ { printf "%.1f MB", $2 / 1024 }' "/proc/$1/status" 2>/dev/null || true; }
 
-"$binary" --headless --autoplay --days "$days" --levels-per-day "$per_day" --seed 1 --data-dir "$work/data" \
+# One day more is played so that the last sample is taken while the game still runs; it is stopped
+# (SIGTERM, which ends the run as closing the window does) once that sample is in.
+"$binary" --headless --autoplay --days "$((days + 1))" --levels-per-day "$per_day" --seed 1 --data-dir "$work/data" \
   >"$work/out.txt" 2>"$work/log.txt" &
 pid=$!
 # Sampled while the game runs (a level takes a fraction of a second), each time 50 more levels are done.
 next=50
-while kill -0 "$pid" 2>/dev/null; do
+last=$((days * per_day))
+while [ "$next" -le "$last" ] && kill -0 "$pid" 2>/dev/null; do
   levels=$(grep -c '^result:' "$work/out.txt" || true)
   if [ "$levels" -ge "$next" ]; then
     echo "after $levels levels: resident $(resident "$pid")"
@@ -31,5 +34,6 @@ while kill -0 "$pid" 2>/dev/null; do
   fi
   sleep 0.05
 done
-wait "$pid"
+kill -TERM "$pid" 2>/dev/null || true
+wait "$pid" || true
 grep '^summary:' "$work/out.txt"
