@@ -57,7 +57,7 @@ std::optional<game::BigInteger> NextShipUpgradePrice(const game::GameData& data)
 }
 
 void PrintEconomy(std::FILE* out, const game::LevelManager& level) {
-  const game::GameData& data = game::GameDataManager::Instance()->gameData;
+  const game::GameData& data = game::GameDataManager::Required().gameData;
   const std::optional<game::BigInteger> next = NextShipUpgradePrice(data);
   const std::string gold = level._get_gold_count.ToString();
   const std::string held = data.GOLD_COUNT().ToString();
@@ -83,7 +83,7 @@ class Session {
 
   // Plays until the next level ends and prints its line: a win or not; none when the bot is stuck.
   std::optional<bool> PlayOneLevel(std::FILE* out, Tally& tally) {
-    game::LevelManager& level = *game::LevelManager::Instance();
+    game::LevelManager& level = game::LevelManager::Required();
     LevelRun run;
     const double waitFrom = engine::Time::GameTime();
     while (!engine_.QuitRequested()) {
@@ -141,7 +141,7 @@ void Autoplayer::BeforeFrame() {
 
 int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FILE* out,
                 const AutoplayOptions& options) {
-  game::GameData& data = game::GameDataManager::Instance()->gameData;
+  game::GameData& data = game::GameDataManager::Required().gameData;
   if (data.UNLOCK_LEVEL_COUNT < levels.first) data.UNLOCK_LEVEL_COUNT = levels.first;
   Session session(engine, Autoplayer(options.profile, options.seed), options.economy);
   Tally tally;
@@ -157,7 +157,7 @@ int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FI
 }
 
 int RunMonth(engine::Engine& engine, MonthPlan plan, std::FILE* out) {
-  const game::GameData& data = game::GameDataManager::Instance()->gameData;
+  const game::GameData& data = game::GameDataManager::Required().gameData;
   Session session(engine);
   session.player().bot().rewards().SetLivingAMonth(true);
   Tally tally;

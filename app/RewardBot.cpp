@@ -25,18 +25,18 @@ engine::GameObject* Visible(const engine::Behaviour* screen, std::string_view pa
   return widget != nullptr && widget->ActiveInHierarchy() ? widget : nullptr;
 }
 
-const game::GameData& Record() { return game::GameDataManager::Instance()->gameData; }
+const game::GameData& Record() { return game::GameDataManager::Required().gameData; }
 
 }  // namespace
 
 engine::GameObject* RewardBot::LoginRewardTarget() const {
-  const game::View_loginReward* const screen = game::UIMananger::Instance()->view_loginReward.Get();
+  const game::View_loginReward* const screen = game::UIMananger::Required().view_loginReward.Get();
   if (engine::GameObject* collect = Visible(screen, "bt_get")) return collect;
   return Visible(screen, "bt_close");
 }
 
 engine::GameObject* RewardBot::LotteryTarget() const {
-  const game::View_lottery* const wheel = game::UIMananger::Instance()->view_lottery.Get();
+  const game::View_lottery* const wheel = game::UIMananger::Required().view_lottery.Get();
   if (wheel == nullptr || wheel->_lotterying) return nullptr;
   const game::DateTime now = game::DateTime::Now();
   if (game::LotteryWheel::FreeSpinReady(Record(), now)) {
@@ -49,13 +49,13 @@ engine::GameObject* RewardBot::LotteryTarget() const {
 }
 
 engine::GameObject* RewardBot::IdleDialogTarget() const {
-  const game::View_main* const main = game::UIMananger::Instance()->view_main.Get();
+  const game::View_main* const main = game::UIMananger::Required().view_main.Get();
   if (engine::GameObject* collect = Visible(main, "view_MeiRiShouYi/shouYi_panel/bt_shouYi_get")) return collect;
   return Visible(main, "view_MeiRiShouYi/shouYi_panel/shouYi_close");
 }
 
 engine::GameObject* RewardBot::MainScreenTarget() const {
-  const game::View_main* const main = game::UIMananger::Instance()->view_main.Get();
+  const game::View_main* const main = game::UIMananger::Required().view_main.Get();
   // An open panel lies over the bar and the buttons: the start area closes it first.
   if (Visible(main, "viewPlane") != nullptr || Visible(main, "viewFuWuQi") != nullptr) return nullptr;
   const game::GameData& data = Record();

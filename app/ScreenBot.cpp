@@ -73,7 +73,7 @@ engine::GameObject* HighlightedButton(const game::View_teach_bt& overlay) {
 
 // The upgrade button of the cheaper ship upgrade that the gold pays for, by name; empty for none.
 std::string_view CheaperAffordableUpgrade() {
-  const game::GameData& data = game::GameDataManager::Instance()->gameData;
+  const game::GameData& data = game::GameDataManager::Required().gameData;
   using game::PlayerConfig;
   using game::View_main;
   const std::optional<game::BigInteger> attack = View_main::NextShipUpgradePrice(data.PLAYER_ATK_LV, &PlayerConfig::atkPrice);
@@ -151,7 +151,7 @@ engine::GameObject* ScreenBot::NextTarget() const {
 // Upgrades first, cheaper first, through the ship panel; then the start area (whose first tap also
 // closes an open panel).
 engine::GameObject* ScreenBot::MainScreenTarget() const {
-  const engine::Ref<game::View_main>& main = game::UIMananger::Instance()->view_main;
+  const engine::Ref<game::View_main>& main = game::UIMananger::Required().view_main;
   if (VisibleWidget(main, "view_MeiRiShouYi") != nullptr) return rewards_.IdleDialogTarget();
   if (resting_) return nullptr;
   if (engine::GameObject* reward = rewards_.MainScreenTarget()) return reward;

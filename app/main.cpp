@@ -238,7 +238,7 @@ void EnterRequestedLevel(engine::Engine& engine, const Options& o) {
     }
     if (ui->view_game) ui->view_game->Show();
   }
-  game::LevelManager::Instance()->EnterLevel(*o.level);
+  game::LevelManager::Required().EnterLevel(*o.level);
 }
 
 // --screen: after the first frame (the logo and the login reward have come), only that screen shows.

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Transform.h"
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -84,7 +85,10 @@ class GameObject : public Object {
   }
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   // Components in the order they were added (those being destroyed included).
-  Component* GetComponentAt(int index) const { return components_[static_cast<size_t>(index)].get(); }
+  Component* GetComponentAt(int index) const {
+    assert(index >= 0 && index < ComponentCount() && "component index out of range");
+    return components_[static_cast<size_t>(index)].get();
+  }
 
  private:
   friend class Scene;

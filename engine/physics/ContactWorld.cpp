@@ -4,6 +4,7 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 #include <cstdint>
 
@@ -119,6 +120,7 @@ void ContactWorld::Insert(int slot) {
 }
 
 void ContactWorld::DestroyProxy(int slot) {
+  assert(Live(slot) && "destroying a proxy twice, or one never made");
   Proxy& proxy = proxies_[static_cast<size_t>(slot)];
   TreeOf(proxy.treeLayer).DestroyProxy(proxy.treeId);
   proxy.serial = 0;
@@ -127,6 +129,7 @@ void ContactWorld::DestroyProxy(int slot) {
 }
 
 void ContactWorld::UpdateProxy(int slot, const ProxyState& state) {
+  assert(Live(slot) && "updating a destroyed proxy");
   Proxy& proxy = proxies_[static_cast<size_t>(slot)];
   proxy.changedAt = steps_;
   const PlaneBounds bounds = state.shape.Bounds();

@@ -5,6 +5,7 @@
 #include "engine/physics/PlaneShape.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -66,7 +67,10 @@ class ContactWorld {
   // Moves the proxy in the tree only when it left its fattened bounds.
   void UpdateProxy(int slot, const ProxyState& state);
   bool IsCurrent(ProxyId id) const;
-  const ProxyState& State(int slot) const { return proxies_[static_cast<size_t>(slot)].state; }
+  const ProxyState& State(int slot) const {
+    assert(Live(slot) && "no proxy in this slot");
+    return proxies_[static_cast<size_t>(slot)].state;
+  }
 
   // Every layer touches every layer until told otherwise; layers outside 0–31 are refused.
   bool SetLayersCollide(int a, int b, bool collide);
@@ -104,6 +108,10 @@ class ContactWorld {
   friend struct PairFinder;
   friend struct RayFinder;
 
+  // A slot holding a proxy: a stale or made-up slot would corrupt the tree and the free list silently.
+  bool Live(int slot) const {
+    return slot >= 0 && static_cast<size_t>(slot) < proxies_.size() && proxies_[static_cast<size_t>(slot)].serial != 0;
+  }
   void Queue(int slot);
   void FindNewCandidates();
   void FindPairsOf(int slot);

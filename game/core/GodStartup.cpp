@@ -34,13 +34,13 @@ void God::Awake() {
     engine::Engine::Current().RequestQuit();
     return;
   }
-  AudioManager::Instance()->PlayBG("bgmusic");
+  AudioManager::Required().PlayBG("bgmusic");
   BuildShip();
 }
 
 // The player's ship stands on the main screen with its equipped weapon from the start.
 void God::BuildShip() {
-  PlayerManager& players = *PlayerManager::Instance();
+  PlayerManager& players = PlayerManager::Required();
   Player* const ship = players.Create(PlayerType::Player1, PlayerUIAnimation::POSITION_PLAYER_Normal);
   if (ship == nullptr) {
     engine::Log::Error("the ship template \"{}{}\" is missing", PlayerManager::_playerPath,

@@ -1,12 +1,21 @@
-// The single-instance registration of the game's managers and screens: `X::Instance()`.
+// The single-instance registration of the game's managers and screens: `X::Instance()`, or
+// `X::Required()` for the managers start-up always builds.
 #pragma once
+
+#include <cassert>
 
 namespace game {
 
 template <typename T>
 class SingleInstance {
  public:
+  // Null when there is none: for what may truly be missing (a screen not built yet, optional services).
   static T* Instance() { return instance_; }
+  // For what start-up always builds: a missing one is a wiring fault, asserted rather than skipped.
+  static T& Required() {
+    assert(instance_ != nullptr && "a manager start-up always builds is missing");
+    return *instance_;
+  }
 
  protected:
   // Called from the component's creation step.

@@ -68,7 +68,7 @@ void PatternBullet::Release() {
 
 void PatternBullet::StartAutoRelease(float seconds) {
   if (!InFlight()) return;
-  BulletMotion& motion = BulletUpdater::Instance()->MotionAt(slot_);
+  BulletMotion& motion = BulletUpdater::Required().MotionAt(slot_);
   motion.autoRelease = true;
   motion.autoReleaseTime = seconds;
   motion.autoReleaseCount = 0.0f;

@@ -120,7 +120,7 @@ void View_main_hexin::CellViewSelected(int32_t p_dataIndex) {
 }
 
 void View_main_hexin::ShowFragments(int32_t p_id) {
-  const GameData& data = GameDataManager::Instance()->gameData;
+  const GameData& data = GameDataManager::Required().gameData;
   if (objChipIcon) {
     const std::string picture = "Image/" + HeXinMgr::GetChipImage(p_id);
     if (const engine::Sprite* sprite = engine::Resources::Exists(picture) ? engine::Resources::FindSprite(picture) : nullptr) {
