@@ -45,6 +45,8 @@ constexpr float kSafety = 0.15f;
 // A hunter walks into the saw on its own and the ship cuts inside the circle it aims for: it aims
 // just beyond the rim.
 constexpr float kHunterRimInset = -0.1f;
+// A bomber is ground at the saw's very rim, so that its blast falls short of the ship.
+constexpr float kBomberRimInset = 0.05f;
 // Another hunter closes in while the ship grinds: it is given a wider berth.
 constexpr float kHunterSafety = 0.5f;
 constexpr float kOrbitStep = 0.6f;  // radians ahead per choice
@@ -81,6 +83,14 @@ float FieldRadius(const engine::GameObject* object, float fallback) {
   if (sphere == nullptr) return fallback;
   const engine::Vector3 scale = object->GetTransform().LossyScale();
   return sphere->Radius() * std::max(scale.x, scale.z);
+}
+
+// A dead bomber's blast on the field, with its body's world scale.
+float BlastReach(const game::Enemy& bomber) {
+  const engine::GameObject* const body = bomber.bodyCollider();
+  if (body == nullptr) return bomber.BlastRadius();
+  const engine::Vector3 scale = body->GetTransform().LossyScale();
+  return bomber.BlastRadius() * std::max(scale.x, scale.z);
 }
 
 float SawReach(const game::Player& ship) { return FieldRadius(ship.gearCollision.Get(), kSawRadius); }
@@ -157,10 +167,17 @@ void AutoPilot::CollectThreats() {
     const bool hunting = enemy->mAgent && enemy->mAgent->HasPath();
     threats_.push_back({enemy->GetTransform().Position(), velocity,
                         FieldRadius(enemy->bodyCollider(), kBlockRadius) + bodyRadius_, enemy->ignore1s(), false,
-                        hunting});
+                        hunting, enemy->type() == game::EnemyType::Enemy08});
   }
-  // Blocks first, as the target's pick expects; the bosses' attacks after them.
+  // Blocks first, as the target's pick expects; the blasts and the bosses' attacks after them. A dead
+  // bomber flashes before it blasts: a player sees that and keeps out of its reach. Its body still
+  // hurts meanwhile: a ship already within the blast's reach leaves it, but never across the body.
   for (const engine::Ref<game::Enemy>& ref : enemies->_enemysCache) {
+    const game::Enemy* const enemy = ref.Get();
+    if (enemy != nullptr && enemy->GetGameObject().ActiveInHierarchy() && enemy->Fusing()) {
+      AddHazard(enemy->GetTransform().Position(), FieldRadius(enemy->bodyCollider(), kBlockRadius));
+      AddHazard(enemy->GetTransform().Position(), BlastReach(*enemy));
+    }
     if (const auto* boss = dynamic_cast<const game::BossBase*>(ref.Get()); boss != nullptr && boss->aiActive) {
       CollectBossAttacks(*boss);
     }
@@ -299,7 +316,7 @@ engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target
   const game::Player* const player = Ship();
   // The threat's radius holds the ship's body too: the saw's rim lies that much farther out.
   const float hold = target.radius - bodyRadius_ + (player != nullptr ? SawReach(*player) : kSawRadius) -
-                     (target.hunting ? kHunterRimInset : kRimInset);
+                     (target.hunting ? kHunterRimInset : target.bomber ? kBomberRimInset : kRimInset);
   engine::Vector3 best = ship;
   float bestScore = -std::numeric_limits<float>::max();
   const auto consider = [&](engine::Vector3 spot, const Threat* grinding) {

@@ -42,6 +42,7 @@ class AutoPilot {
     bool harmless = false;  // just spawned: its body does not hurt the ship yet
     bool hazard = false;    // a saw blade, a fire or a boss's blast: kept clear of, never ground
     bool hunting = false;   // walks after the ship
+    bool bomber = false;    // blasts when it dies
   };
   // A block on a patrol path: its velocity is read from where it was a frame ago.
   struct Patroller {

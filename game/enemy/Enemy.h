@@ -38,6 +38,8 @@ class Enemy : public BehaviourBase {
   static constexpr std::string_view NAME_TEXT = "text";
   static constexpr std::string_view NAME_WARNING = "warning";
   static constexpr int kColorLevels = 5;
+  // The bomber's blast reaches this many times its body's radius.
+  static constexpr float kBlastReach = 1.5f;
 
   engine::Ref<engine::NavAgent> mAgent;
   float speedLimit_hurt = 1.0f;
@@ -111,6 +113,10 @@ class Enemy : public BehaviourBase {
   void SetCaptured(bool value) { captured_ = value; }
   bool OnPath() const { return !_path_move.empty(); }
   engine::GameObject* bodyCollider() const { return _bodyCollider.Get(); }
+  // A dead bomber still on the field: it flashes, then blasts; a player sees it coming.
+  bool Fusing() const { return _type == EnemyType::Enemy08 && _hp <= 0; }
+  // The blast's radius, before the block's scale.
+  float BlastRadius() const { return bodyRadius_ * kBlastReach; }
 
  protected:
   std::span<const engine::Operation> Operations() const override;

@@ -34,7 +34,6 @@ constexpr float kCopyAfter = 5.0f;
 constexpr float kCopyPoseSeconds = 3.0f;
 constexpr float kFlashSeconds = 0.1f;
 constexpr int kFlashes = 3;
-constexpr float kBlastReach = 1.5f;
 constexpr float kBlastSeconds = 0.2f;
 constexpr float kStarArmsAfter = 2.0f;
 constexpr float kSpawnEvery = 2.0f;
@@ -176,7 +175,7 @@ engine::Routine Enemy::Enemy08Bomb() {
     SetShown(_bomb_self, false);
     co_await engine::Wait(kFlashSeconds);
   }
-  if (body) body->SetRadius(radius * kBlastReach);
+  if (body) body->SetRadius(radius * Enemy::kBlastReach);
   if (EffectManager* effects = EffectManager::Instance()) effects->Play("bomb", GetTransform().Position(), false);
   co_await engine::Wait(kBlastSeconds);
   if (body) body->SetRadius(radius);

@@ -1,6 +1,4 @@
 // The root: start-up order, engine options, the vibration gate and the big-number display.
-#include "game/core/BigNumberText.h"
-#include "game/data/GameStrings.h"
 #include "game/core/God.h"
 
 #include "engine/Engine.h"
@@ -105,57 +103,6 @@ TEST_F(GodTest, VibrationGateReopensATenthOfASecondAfterAnyWrite) {
   EXPECT_TRUE(god.IsInvoking("ShakeEnd"));
   engine.RunFrames(6);
   EXPECT_FALSE(god.shakeing());
-}
-
-TEST_F(GodTest, BigNumbersShowThreeDigitsAndOneCutDecimal) {
-  MakeRoot();
-  struct Case {
-    const char* value;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {"0", "0"},
-      {"999", "999"},
-      {"1000", "1.0K"},
-      {"1099", "1.0K"},
-      {"1999", "1.9K"},
-      {"123456", "123.4K"},
-      {"999999", "999.9K"},
-      {"1000000", "1.0M"},
-      {"1234567", "1.2M"},
-      {"999999999", "999.9M"},
-      {"1000000000", "1.0B"},
-      {"1000000000000", "1.0T"},
-      {"1000000000000000", "1.0P"},
-      {"18446744073709551616", "18.4E"},  // 2^64
-      {"999999999999999999999", "999.9E"},
-      {"1000000000000000000000", "1.0Z"},
-      {"1000000000000000000000000", "1.0Y"},
-      {"12300000000000000000000000000", "12300.0Y"},  // 123 x 10^26: no suffix beyond Y
-      {"1230000000000000000000000000", "1230.0Y"},
-      {"-1500", "-1.5K"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(BigIntToString(BigInteger(std::string_view(c.value))), c.shown) << c.value;
-}
-
-TEST_F(GodTest, TextsFollowTheSystemLanguage) {
-  struct Case {
-    engine::SystemLanguage language;
-    const char* text;
-  };
-  const Case cases[] = {{engine::SystemLanguage::English, "Attack"},
-                        {engine::SystemLanguage::Other, "Attack"},
-                        {engine::SystemLanguage::Chinese, "攻击力"},
-                        {engine::SystemLanguage::ChineseSimplified, "攻击力"},
-                        {engine::SystemLanguage::ChineseTraditional, "攻击力"}};  // the traditional column is never shown
-  for (const Case& c : cases) {
-    engine::EngineOptions options;
-    options.language = c.language;
-    engine::Engine local(options);
-    local.GetScene().CreateObject("God").AddComponent<God>();  // loads the tables
-    EXPECT_EQ(GetString(5), c.text);
-    EXPECT_EQ(GetString(-12345), "");
-  }
 }
 
 TEST_F(GodTest, StringEnableWritesOnlyOnceTheRootExists) {

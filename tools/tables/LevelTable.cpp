@@ -128,8 +128,9 @@ Shape ShapeOf(int level, Kind kind) {
       shape.probability = 20;
       return shape;
     case kSmallBoss:
-      // Few ordinary blocks: the closing block's pieces crowd the field enough.
-      shape.blocks = std::max(3, shape.blocks * 2 / 5);
+      // Half the ordinary blocks: the closing block's pieces crowd the field enough, and the level
+      // still lasts half a minute for a quick player.
+      shape.blocks = std::max(3, shape.blocks / 2);
       shape.probability = 15;
       return shape;
     case kBoss:  // the scene's boss takes three times the total on top
