@@ -1,6 +1,8 @@
 // The autoplay loop and its report lines.
 #include "Autoplay.h"
 
+#include <utility>
+
 #include "SimulatedClock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -143,7 +145,9 @@ int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FI
                 const AutoplayOptions& options) {
   game::GameData& data = game::GameDataManager::Required().gameData;
   if (data.UNLOCK_LEVEL_COUNT < levels.first) data.UNLOCK_LEVEL_COUNT = levels.first;
-  Session session(engine, Autoplayer(options.profile, options.seed), options.economy);
+  Autoplayer player(options.profile, options.seed);
+  player.bot().SetBuying(options.buying);
+  Session session(engine, std::move(player), options.economy);
   Tally tally;
   int lossesInRow = 0;
   while (data.UNLOCK_LEVEL_COUNT <= levels.last && lossesInRow < options.tries && !engine.QuitRequested()) {

@@ -59,6 +59,7 @@ struct AutoplayOptions {
   // After each result line, "economy: level=<id> gold=<level's gold> held=<gold held> atk_lv=<A>
   // shot_lv=<S> next=<price of the cheaper ship upgrade>" (held and levels as the level was played).
   bool economy = false;
+  bool buying = true;  // false: the bot buys no upgrades (but a tutorial's), as a new player who plays at once
 };
 
 // Plays from the main screen until level `levels.last` is won (a save below `levels.first` is moved

@@ -155,6 +155,7 @@ engine::GameObject* ScreenBot::MainScreenTarget() const {
   if (VisibleWidget(main, "view_MeiRiShouYi") != nullptr) return rewards_.IdleDialogTarget();
   if (resting_) return nullptr;
   if (engine::GameObject* reward = rewards_.MainScreenTarget()) return reward;
+  if (!buying_) return VisibleWidget(main, "startObj");
   if (engine::GameObject* armoury = ArmouryTarget(main)) return armoury;
   const std::string_view upgrade = CheaperAffordableUpgrade();
   if (!upgrade.empty()) {

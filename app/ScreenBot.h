@@ -25,6 +25,9 @@ class ScreenBot {
   // At the end of a run: the bot still takes the result back and closes pop-ups, but on the main
   // screen it buys nothing and starts no level.
   void SetResting(bool resting) { resting_ = resting; }
+  // A player who has not found the ship panel and the armoury yet: nothing is bought but what a
+  // tutorial page asks for.
+  void SetBuying(bool buying) { buying_ = buying; }
   RewardBot& rewards() { return rewards_; }
 
  private:
@@ -39,6 +42,7 @@ class ScreenBot {
   int cooldown_ = 0;
   RewardBot rewards_;
   bool resting_ = false;
+  bool buying_ = true;
   bool stuck_ = false;
 };
 

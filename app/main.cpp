@@ -71,6 +71,7 @@ struct Options {
   std::string pilot;  // "expert" or "casual" once --autoplay is given
   int tries = app::kTriesPerLevel;
   bool economy = false;
+  bool noUpgrades = false;
   std::optional<int> days;
   int levelsPerDay = 5;
   std::optional<std::string> screen;
@@ -105,6 +106,9 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_flag("--economy", o.economy,
                "With --levels: after each result line an economy line (the level's gold, gold held, ship levels, "
                "the next ship upgrade's price)");
+  app.add_flag("--no-upgrades", o.noUpgrades,
+               "With --levels: the built-in player buys no ship or weapon upgrades but what a tutorial page asks for "
+               "(a new player who plays at once)");
   app.add_option("--days", o.days, "With --headless --autoplay: live this many days on a simulated clock, taking the daily rewards")
       ->check(CLI::Range(1, 3650));
   app.add_option("--levels-per-day", o.levelsPerDay, "With --days: levels played each day (default 5)")->check(CLI::Range(1, 1000));
@@ -308,7 +312,7 @@ int RunGame(const Options& o) {
     } else if (o.autoplay && !window && o.days) {
       status = app::FinishRun(app::RunMonth(engine, {*o.days, o.levelsPerDay}, stdout), false);
     } else if (o.autoplay && !window) {
-      const app::AutoplayOptions autoplay{Profile(o), o.seed, o.tries, o.economy};
+      const app::AutoplayOptions autoplay{Profile(o), o.seed, o.tries, o.economy, !o.noUpgrades};
       status = app::FinishRun(app::RunAutoplay(engine, *Range(o), o.levels.has_value(), stdout, autoplay), false);
     } else if (window) {
       EnterRequestedLevel(engine, o);

@@ -31,5 +31,12 @@ grep -Eq '^economy: level=1 gold=[0-9]+ held=[0-9]+ atk_lv=[0-9]+ shot_lv=[0-9]+
   || { echo "no economy line: $first"; exit 1; }
 expert=$("$binary" --headless --autoplay=expert --levels 1-2 --tries 3 --economy --seed 5 --data-dir "$work/h" 2>/dev/null)
 [ "$first" != "$expert" ] || { echo "casual played like the expert"; exit 1; }
+# A player who plays at once buys nothing but the upgrade a tutorial page asks for: the gold piles up,
+# the ship and the weapons stay about as they came.
+"$binary" --headless --autoplay --levels 1-3 --no-upgrades --seed 5 --data-dir "$work/i" >/dev/null 2>&1
+kept=$("$binary" save show --data-dir "$work/i")
+grep -Eq '<PLAYER_ATK_LV>[12]</PLAYER_ATK_LV>' <<<"$kept" && grep -q '<PLAYER_SHOTSPEED_LV>1</PLAYER_SHOTSPEED_LV>' <<<"$kept" \
+  && grep -q '<PROPERTY_ATK_LV>1</PROPERTY_ATK_LV>' <<<"$kept" && ! grep -q '<GOLD_COUNT>500</GOLD_COUNT>' <<<"$kept" \
+  || { echo "--no-upgrades bought something or earned nothing: $kept"; exit 1; }
 if "$binary" --headless --autoplay=reckless --level 1 --data-dir "$work/g" >/dev/null 2>&1; then echo "an unknown profile ran"; exit 1; fi
 echo "autoplay runs ok"

@@ -94,9 +94,10 @@ TEST_F(ShippedTables, LevelOneIsAFewGentleWavesOfPlainBlocks) {
 
   EXPECT_EQ(first.type, 0);
   EXPECT_EQ(first.bossid, 0);
-  EXPECT_LE(first.Number, 3);
+  EXPECT_LE(first.Number, 4);
   EXPECT_EQ(Types(first.foeid), std::vector<int>{1});
-  EXPECT_LE(Big(first.blood_high), attack * 20);
+  // A person plays it before buying an upgrade: a block goes in a tick or two of the fresh saw.
+  EXPECT_LE(Big(first.blood_high), attack * 2);
   EXPECT_LE(Big(first.blood_total) / Big(first.blood_low), 64);
 }
 

@@ -51,6 +51,11 @@ int Balance::ExpectedShotLevel(int level) {
 
 double Balance::ExpectedRateGain(int level) { return ShotSpeed(ExpectedShotLevel(level)) / ShotSpeed(1); }
 
+double Balance::TickDamage(int level) {
+  if (level <= kFreshShipLevels) return ShipAttack(1);
+  return ShipAttack(ExpectedAttackLevel(level)) * ExpectedRateGain(level);
+}
+
 game::BigInteger Rising::Next(double value) {
   const game::BigInteger rounded = Balance::Round3(value);
   last_ = rounded > last_ ? rounded : last_ + 1;

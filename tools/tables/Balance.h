@@ -31,6 +31,11 @@ class Balance {
   // The modelled player: the attack level a player who buys upgrades with what the levels pay
   // has when entering game level `level`. Block hit points follow its attack.
   static int ExpectedAttackLevel(int level);
+  // The first levels are played before a new player finds the ship panel: their hit points are
+  // counted in ticks of the ship as it starts, however strong the modelled player is by then.
+  static constexpr int kFreshShipLevels = 2;
+  // The damage per tick block hit points are counted in: the modelled player's saw, or the fresh one.
+  static double TickDamage(int level);
   // Its rate-of-fire level, bought whenever it is the cheaper upgrade.
   static int ExpectedShotLevel(int level);
   // How many times faster than at the start its saw ticks: block hit points grow with it too.

@@ -115,9 +115,13 @@ struct Shape {
 };
 
 Shape ShapeOf(int level, Kind kind) {
-  if (level == 1) return {10.0, 20.0, 36, 3, 30};  // a first, gentle taste: blocks never hurt here
-  // A player who learned there that blocks pass harmlessly meets them here two at a time.
-  if (level == 2) return {2.0, 4.0, 14, 7, 12};
+  // A first, gentle taste: blocks never hurt here. Counted in the fresh ship's ticks, so it lasts
+  // well over a minute for a person who plays at once; four waves keep it over half a minute for a
+  // ship upgraded with the login reward.
+  if (level == 1) return {1.0, 2.0, 36, 4, 30};
+  // A player who learned there that blocks pass harmlessly meets them here two at a time, each gone
+  // within a tick or two of the fresh saw.
+  if (level == 2) return {1.0, 2.0, 14, 7, 12};
   // Enough blocks that a level lasts half a minute or more at the modelled player's pace.
   Shape shape{2.0 + level / 50.0, 4.0 + level / 20.0, std::min(18 + level / 4, 50), std::min(4 + level / 40, 8), 12};
   switch (kind) {
@@ -151,8 +155,7 @@ TableWriter LevelTable::Build() {
     const Kind kind = KindOf(level);
     const Shape shape = ShapeOf(level, kind);
     // Hit points follow the modelled player's damage per second, so faster saws do not shorten levels.
-    const double attack =
-        Balance::ShipAttack(Balance::ExpectedAttackLevel(level)) * Balance::ExpectedRateGain(level);
+    const double attack = Balance::TickDamage(level);
     const game::BigInteger low = Balance::Round3(attack * shape.low);
     const game::BigInteger high = std::max(low, Balance::Round3(attack * shape.high));
     const game::BigInteger total = Balance::Round3(attack * (shape.low + shape.high) / 2.0 * shape.blocks);
