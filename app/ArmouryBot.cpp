@@ -28,8 +28,10 @@ bool PanelOpen(const game::View_main& p_main) { return p_main.viewFuWuQi && p_ma
 // The ship's cheaper next upgrade, if any.
 std::optional<game::BigInteger> CheapestShipStep(const game::GameData& p_data) {
   using game::PlayerConfig;
-  const std::optional<game::BigInteger> attack = game::View_main::NextShipUpgradePrice(p_data.PLAYER_ATK_LV, &PlayerConfig::atkPrice);
-  const std::optional<game::BigInteger> rate = game::View_main::NextShipUpgradePrice(p_data.PLAYER_SHOTSPEED_LV, &PlayerConfig::shotPrice);
+  const std::optional<game::BigInteger> attack =
+      game::View_main::NextShipUpgradePrice(p_data.PLAYER_ATK_LV, &PlayerConfig::atkPrice);
+  const std::optional<game::BigInteger> rate =
+      game::View_main::NextShipUpgradePrice(p_data.PLAYER_SHOTSPEED_LV, &PlayerConfig::shotPrice);
   if (attack && rate) return *attack <= *rate ? attack : rate;
   return attack ? attack : rate;
 }
@@ -80,7 +82,8 @@ engine::GameObject* ArmouryTarget(const engine::Ref<game::View_main>& p_main) {
   const game::GameData& data = manager->gameData;
   const int32_t strongest = game::WuQiInventory::Strongest(data);
   const std::optional<int32_t> property = PropertyToBuy(data);
-  const bool work = data.BOX_COUNT() > 0 || data.BOX_COUNT_3STAR() > 0 || strongest != data.FUWUQI_ID || property.has_value();
+  const bool work =
+      data.BOX_COUNT() > 0 || data.BOX_COUNT_3STAR() > 0 || strongest != data.FUWUQI_ID || property.has_value();
   if (!work) return nullptr;
   const engine::GameObject& screen = p_main->GetGameObject();
   if (!PanelOpen(*p_main)) return Visible(screen, "bt_wuQi");

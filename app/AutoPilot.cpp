@@ -2,7 +2,6 @@
 // other blocks are farthest away, and keep the finger down so the clock never slows.
 #include "AutoPilot.h"
 
-
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
@@ -79,7 +78,8 @@ game::Player* Ship() {
 
 // A sphere's radius on the field, with its object's world scale (the ship shrinks at the exit door).
 float FieldRadius(const engine::GameObject* object, float fallback) {
-  const engine::SphereCollider* const sphere = object != nullptr ? object->GetComponent<engine::SphereCollider>() : nullptr;
+  const engine::SphereCollider* const sphere =
+      object != nullptr ? object->GetComponent<engine::SphereCollider>() : nullptr;
   if (sphere == nullptr) return fallback;
   const engine::Vector3 scale = object->GetTransform().LossyScale();
   return sphere->Radius() * std::max(scale.x, scale.z);
@@ -114,7 +114,9 @@ engine::Vector3 Velocity(const game::Enemy& enemy, float stepFactor) {
   return enemy.direction() * (enemy.moveSpeed() * enemy.speedLimit_hurt * stepFactor);
 }
 
-float AngleAround(engine::Vector3 center, engine::Vector3 point) { return std::atan2(point.z - center.z, point.x - center.x); }
+float AngleAround(engine::Vector3 center, engine::Vector3 point) {
+  return std::atan2(point.z - center.z, point.x - center.x);
+}
 
 // In (−π, π].
 float Wrapped(float angle) {
@@ -226,7 +228,8 @@ void AutoPilot::CollectHazards() {
 void AutoPilot::FindHazards(const engine::Transform& under) {
   for (int i = 0; i < under.ChildCount(); ++i) {
     engine::Transform& child = *under.GetChild(i);
-    if (IsHazard(child.GetGameObject().Name()) && child.GetGameObject().GetComponent<engine::SphereCollider>() != nullptr) {
+    if (IsHazard(child.GetGameObject().Name()) &&
+        child.GetGameObject().GetComponent<engine::SphereCollider>() != nullptr) {
       hazards_.emplace_back(&child.GetGameObject());
     }
     FindHazards(child);
@@ -316,7 +319,9 @@ engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target
   const game::Player* const player = Ship();
   // The threat's radius holds the ship's body too: the saw's rim lies that much farther out.
   const float hold = target.radius - bodyRadius_ + (player != nullptr ? SawReach(*player) : kSawRadius) -
-                     (target.hunting ? kHunterRimInset : target.bomber ? kBomberRimInset : kRimInset);
+                     (target.hunting  ? kHunterRimInset
+                      : target.bomber ? kBomberRimInset
+                                      : kRimInset);
   engine::Vector3 best = ship;
   float bestScore = -std::numeric_limits<float>::max();
   const auto consider = [&](engine::Vector3 spot, const Threat* grinding) {

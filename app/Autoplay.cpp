@@ -51,7 +51,8 @@ void PrintResult(std::FILE* out, const game::LevelManager& level, double seconds
 std::optional<game::BigInteger> NextShipUpgradePrice(const game::GameData& data) {
   using game::PlayerConfig;
   using game::View_main;
-  const std::optional<game::BigInteger> attack = View_main::NextShipUpgradePrice(data.PLAYER_ATK_LV, &PlayerConfig::atkPrice);
+  const std::optional<game::BigInteger> attack =
+      View_main::NextShipUpgradePrice(data.PLAYER_ATK_LV, &PlayerConfig::atkPrice);
   const std::optional<game::BigInteger> rate =
       View_main::NextShipUpgradePrice(data.PLAYER_SHOTSPEED_LV, &PlayerConfig::shotPrice);
   if (attack && rate) return std::min(*attack, *rate);

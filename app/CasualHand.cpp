@@ -14,8 +14,7 @@ constexpr uint64_t kHandStream = 0x48414e44ull;
 
 }  // namespace
 
-CasualHand::CasualHand(uint64_t gameSeed, CasualProfile profile)
-    : profile_(profile), random_(gameSeed ^ kHandStream) {
+CasualHand::CasualHand(uint64_t gameSeed, CasualProfile profile) : profile_(profile), random_(gameSeed ^ kHandStream) {
   untilLapse_ = profile_.meanSecondsBetweenLapses * random_.Range(0.5f, 1.5f);
 }
 

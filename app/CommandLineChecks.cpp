@@ -79,8 +79,7 @@ std::optional<std::string> CheckCombination(const RunOptions& options) {
   return std::nullopt;
 }
 
-std::optional<std::string> CheckLevelsExist(std::optional<int> level, std::optional<LevelRange> levels,
-                                            int highest) {
+std::optional<std::string> CheckLevelsExist(std::optional<int> level, std::optional<LevelRange> levels, int highest) {
   if (level && *level > highest) return fmt::format("--level takes a level from 1 to {}, not {}", highest, *level);
   if (levels && levels->last > highest) {
     return fmt::format("--levels takes levels from 1 to {}, not up to {}", highest, levels->last);

@@ -76,7 +76,8 @@ std::string_view CheaperAffordableUpgrade() {
   const game::GameData& data = game::GameDataManager::Required().gameData;
   using game::PlayerConfig;
   using game::View_main;
-  const std::optional<game::BigInteger> attack = View_main::NextShipUpgradePrice(data.PLAYER_ATK_LV, &PlayerConfig::atkPrice);
+  const std::optional<game::BigInteger> attack =
+      View_main::NextShipUpgradePrice(data.PLAYER_ATK_LV, &PlayerConfig::atkPrice);
   const std::optional<game::BigInteger> rate =
       View_main::NextShipUpgradePrice(data.PLAYER_SHOTSPEED_LV, &PlayerConfig::shotPrice);
   const bool attackFirst = attack && (!rate || *attack <= *rate);

@@ -80,10 +80,12 @@ struct Options {
 
 void AddOptions(CLI::App& app, Options& o) {
   app.add_flag("--headless", o.headless, "Run without a window or sound device");
-  app.add_option("--frames", o.frames, "Run this many frames as fast as possible, then exit")->check(app::FramesCheck());
+  app.add_option("--frames", o.frames, "Run this many frames as fast as possible, then exit")
+      ->check(app::FramesCheck());
   app.add_option("--seconds", o.seconds, "Run this many simulated seconds as fast as possible, then exit")
       ->check(app::SecondsCheck());
-  app.add_option("--seed", o.seed, "Seed of the game's random numbers (one seed replays a run)")->check(app::SeedCheck());
+  app.add_option("--seed", o.seed, "Seed of the game's random numbers (one seed replays a run)")
+      ->check(app::SeedCheck());
   app.add_option("--data-dir", o.dataDir, "Folder of the save and settings (default: $XDG_DATA_HOME/gearfall)");
   app.add_option("--assets", o.assets, "Asset folder (default: ./assets)");
   app.add_option("--lang", o.lang, "Text language, overriding the system's")->check(CLI::IsMember({"en", "zh"}));
@@ -92,7 +94,8 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_flag("--stats", o.stats, "Print draw calls, sprites and frame time once a second (window only)");
   app.add_option("--screenshot", o.screenshot, "Save the last frame as PNG (window only; with --frames or --seconds)");
   app.add_option("--level", o.level, "Enter this level at once")->check(app::LevelCheck());
-  app.add_option("--levels", o.levels, "With --autoplay: play from the main screen until level B is won (a save below level A starts at A)")
+  app.add_option("--levels", o.levels,
+                 "With --autoplay: play from the main screen until level B is won (a save below level A starts at A)")
       ->check(app::LevelsCheck());
   app.add_option("--screen", o.screen, "Open this screen (View_main, View_over, ...) at start, to look at its layout");
   app.add_option("--install-source", o.installSource, "Campaign the install came from (default: organic)");
@@ -109,9 +112,11 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_flag("--no-upgrades", o.noUpgrades,
                "With --levels: the built-in player buys no ship or weapon upgrades but what a tutorial page asks for "
                "(a new player who plays at once)");
-  app.add_option("--days", o.days, "With --headless --autoplay: live this many days on a simulated clock, taking the daily rewards")
+  app.add_option("--days", o.days,
+                 "With --headless --autoplay: live this many days on a simulated clock, taking the daily rewards")
       ->check(CLI::Range(1, 3650));
-  app.add_option("--levels-per-day", o.levelsPerDay, "With --days: levels played each day (default 5)")->check(CLI::Range(1, 1000));
+  app.add_option("--levels-per-day", o.levelsPerDay, "With --days: levels played each day (default 5)")
+      ->check(CLI::Range(1, 1000));
 }
 
 // Finds the shipped assets: the option, the installed folder beside the binary, the working folder,
@@ -134,8 +139,8 @@ engine::EngineOptions MakeEngineOptions(const Options& o) {
   engine::EngineOptions options;
   options.seed = o.seed;
   options.dataFolder = DataFolder(o);
-  options.language = o.lang ? *engine::ParseLanguageOption(*o.lang)
-                            : engine::DetectSystemLanguage(engine::SystemEnvironment());
+  options.language =
+      o.lang ? *engine::ParseLanguageOption(*o.lang) : engine::DetectSystemLanguage(engine::SystemEnvironment());
   return options;
 }
 
@@ -255,7 +260,8 @@ bool ShowRequestedScreen(engine::Engine& engine, const Options& o) {
     std::fprintf(stderr, "gearfall: no screen '%s'\n", o.screen->c_str());
     return false;
   }
-  for (int i = 0; i < ui->GetTransform().ChildCount(); ++i) ui->GetTransform().GetChild(i)->GetGameObject().SetActive(false);
+  for (int i = 0; i < ui->GetTransform().ChildCount(); ++i)
+    ui->GetTransform().GetChild(i)->GetGameObject().SetActive(false);
   panel->GetGameObject().SetActive(true);
   return true;
 }
@@ -304,7 +310,8 @@ int RunGame(const Options& o) {
     if (!god.StartupFailure().empty()) {
       std::fprintf(stderr, "gearfall: cannot start: %s\n", god.StartupFailure().c_str());
       status = 1;
-    } else if (const auto beyond = app::CheckLevelsExist(o.level, Range(o), game::ConfigLoadManager::levelConfig.Highest())) {
+    } else if (const auto beyond =
+                   app::CheckLevelsExist(o.level, Range(o), game::ConfigLoadManager::levelConfig.Highest())) {
       std::fprintf(stderr, "gearfall: %s\n", beyond->c_str());
       status = 2;
     } else if (!ShowRequestedScreen(engine, o)) {
@@ -359,7 +366,8 @@ int main(int argc, char** argv) {
   if (import->parsed()) {
     // Writing the save beside a running game would lose one of the two records.
     std::string lockError;
-    const std::unique_ptr<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire(DataFolder(options), &lockError);
+    const std::unique_ptr<engine::DataFolderLock> lock =
+        engine::DataFolderLock::Acquire(DataFolder(options), &lockError);
     if (!lock) {
       std::fprintf(stderr, "gearfall: %s\n", lockError.c_str());
       return 1;
@@ -378,9 +386,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gearfall: --days needs --headless --autoplay\n");
     return 2;
   }
-  if (const auto problem = app::CheckCombination({options.frames.has_value(), options.seconds.has_value(),
-                                                   options.level.has_value(), options.levels.has_value(),
-                                                   options.autoplay})) {
+  if (const auto problem =
+          app::CheckCombination({options.frames.has_value(), options.seconds.has_value(), options.level.has_value(),
+                                 options.levels.has_value(), options.autoplay})) {
     std::fprintf(stderr, "gearfall: %s\n", problem->c_str());
     return 2;
   }

@@ -12,7 +12,6 @@
 
 #include "bench/FrameBudget.h"
 
-
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -38,7 +37,8 @@ game::BulletShot MixedShot(int i, engine::GameObject& target) {
 void BM_BulletUpdaterFrame(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   engine::Engine engine;
-  engine::Resources::RegisterTemplate(kBullet, [](engine::GameObject& root) { root.AddComponent<game::PatternBullet>(); });
+  engine::Resources::RegisterTemplate(kBullet,
+                                      [](engine::GameObject& root) { root.AddComponent<game::PatternBullet>(); });
   engine::Visibility::SetVisibleRect({-5.0f, -9.0f}, {5.0f, 9.0f});
   engine::GameObject& services = engine.GetScene().CreateObject("BulletServices");
   game::BulletPool& pool = *services.AddComponent<game::BulletPool>();

@@ -123,7 +123,13 @@ void BM_CrowdAtFixedDensity(benchmark::State& state) {
   const int blocks = static_cast<int>(state.range(0));
   Measure(state, blocks, std::sqrt(kAreaPerBlock * static_cast<float>(blocks)));
 }
-BENCHMARK(BM_CrowdAtFixedDensity)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_CrowdAtFixedDensity)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600);
 
 void BM_CrowdOnFixedField(benchmark::State& state) {
   Measure(state, static_cast<int>(state.range(0)), std::sqrt(kAreaPerBlock * kFixedFieldBlocks));

@@ -8,9 +8,7 @@
 
 #include "bench/FrameBudget.h"
 
-
 namespace {
-
 
 // Has a per-frame step that does nothing: the loop still has to visit it.
 class IdleComponent : public engine::Component {

@@ -126,14 +126,14 @@ class HeavyMoment {
     game::EnemyManager& enemies = *game::EnemyManager::Instance();
     while (enemies.activeEnemyCount() < blocks_) {
       const int type = kSteadyTypes[enemies.activeEnemyCount() % std::size(kSteadyTypes)];
-      enemies.Create(static_cast<game::EnemyType>(type), RandomFieldPoint(),
-                     1 + enemies.activeEnemyCount() % 4, game::BigInteger(std::string_view("1000000000000000")),
+      enemies.Create(static_cast<game::EnemyType>(type), RandomFieldPoint(), 1 + enemies.activeEnemyCount() % 4,
+                     game::BigInteger(std::string_view("1000000000000000")),
                      game::EnemyManager::GetRandomDirection(true));
     }
     game::BulletUpdater& updater = *game::BulletUpdater::Instance();
     while (updater.BulletCount() < kBullets + coinsInFlight_) {
-      const game::BulletShot shot{.speed = 6.0f, .angle = engine::Random::Range(0.0f, 360.0f),
-                                  .axisMove = game::AXIS::X_AND_Z};
+      const game::BulletShot shot{
+          .speed = 6.0f, .angle = engine::Random::Range(0.0f, 360.0f), .axisMove = game::AXIS::X_AND_Z};
       game::BulletPool::Instance()->GetBullet(kBullet, RandomFieldPoint(), engine::Quaternion::Identity())->Shot(shot);
     }
   }
@@ -215,7 +215,12 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
   state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
   state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_WholeLevelHeadless)->Arg(0)->Arg(1)->ArgName("missiles_and_boss")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeLevelHeadless)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("missiles_and_boss")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -59,7 +59,8 @@ class HeavyScene {
  public:
   HeavyScene() : art_(MakeArt(atlas_)) {
     for (int i = 0; i < 400; ++i) {
-      const engine::Vector3 at{-8.0f + static_cast<float>(i % 20) * 0.85f, 0.0f, -15.0f + static_cast<float>(i / 20) * 1.5f};
+      const engine::Vector3 at{-8.0f + static_cast<float>(i % 20) * 0.85f, 0.0f,
+                               -15.0f + static_cast<float>(i / 20) * 1.5f};
       engine::GameObject& block = Add("block", at, art_.block, 0);
       engine::GameObject& text = engine_.GetScene().CreateObject("hp", &block);
       text.AddComponent<engine::SpriteRenderer>()->SetSprite(&art_.glyph);

@@ -34,7 +34,9 @@ std::string FreshDataFolder() {
 double ChildrenCpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -42,7 +44,7 @@ struct Run {
   bool ok = false;
   double wallSeconds = 0.0;
   double cpuSeconds = 0.0;  // less disturbed than wall time by the other work of a shared machine
-  std::string lastLine;  // of its standard output
+  std::string lastLine;     // of its standard output
 };
 
 Run RunGame(const std::string& arguments) {

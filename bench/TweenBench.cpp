@@ -27,7 +27,8 @@ void BM_HandSetPositions(benchmark::State& state) {
   float t = 0.0f;
   bench::MeasureAgainstFrameBudget(state, [&] {
     t += kFrame;
-    for (engine::Transform* transform : transforms) transform->SetPosition(engine::Vector3{4, 0, 2} * (t - static_cast<int>(t)));
+    for (engine::Transform* transform : transforms)
+      transform->SetPosition(engine::Vector3{4, 0, 2} * (t - static_cast<int>(t)));
     benchmark::ClobberMemory();
   });
 }
@@ -48,7 +49,10 @@ void BM_TweenPassPaths(benchmark::State& state) {
   const std::vector<engine::Vector3> points = {{1, 0, 0}, {1, 0, 1}, {2, 0, 1}, {2, 0, 3}, {0, 0, 3},
                                                {0, 0, 5}, {3, 0, 5}, {3, 0, 6}, {1, 0, 6}, {1, 0, 8}};
   for (engine::Transform* transform : MakeObjects(engine, static_cast<int>(state.range(0)))) {
-    engine::Tween::Path(*transform, points, 2.0f).SetSpeedBased().SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::PingPong);
+    engine::Tween::Path(*transform, points, 2.0f)
+        .SetSpeedBased()
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::PingPong);
   }
   engine::TweenRunner& tweens = engine.GetTweens();
   bench::MeasureAgainstFrameBudget(state, [&] { tweens.Update(kFrame, kFrame); });

@@ -32,7 +32,8 @@ struct Screen {
     for (int i = 0; i < kButtons; ++i) {
       engine::GameObject& button = engine.GetScene().CreateObject("btn", &root);
       engine::RectTransform* rect = button.AddComponent<engine::RectTransform>();
-      rect->SetAnchoredPosition({static_cast<float>(i % 4) * 250.0f - 375.0f, static_cast<float>(i / 4) * 70.0f - 900.0f});
+      rect->SetAnchoredPosition(
+          {static_cast<float>(i % 4) * 250.0f - 375.0f, static_cast<float>(i / 4) * 70.0f - 900.0f});
       rect->SetSizeDelta({240, 60});
       button.AddComponent<engine::UiImage>();
       button.AddComponent<engine::Button>();

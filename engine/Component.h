@@ -80,7 +80,7 @@ class Component : public Object {
     bool held = false;
   };
   StepListing stepListings_[2];  // update, late update
-  std::uint64_t serial_ = 0;  // order of addition to the scene
+  std::uint64_t serial_ = 0;     // order of addition to the scene
   bool triggerStays_ = true;
   bool triggerStays2D_ = true;
 };

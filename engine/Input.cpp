@@ -28,7 +28,8 @@ void InputState::BeginFrame() {
         held = false;
         break;
       case PointerEventKind::Move:
-      case PointerEventKind::Back: break;
+      case PointerEventKind::Back:
+        break;
     }
   }
   queued.clear();

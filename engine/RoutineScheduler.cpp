@@ -89,12 +89,18 @@ bool RoutineScheduler::IsDue(const Entry& entry, double gameTime, double realTim
   const WaitRequest& wait = entry.handle.promise().wait;
   if (wait.frame >= frame) return false;
   switch (wait.kind) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::GameTime: return gameTime + kTimeSlack >= wait.until;
-    case WaitKind::RealTime: return realTime + kTimeSlack >= wait.until;
-    case WaitKind::While: return !wait.condition();
-    case WaitKind::Until: return wait.condition();
-    case WaitKind::Child: return !IsAlive(wait.child);
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::GameTime:
+      return gameTime + kTimeSlack >= wait.until;
+    case WaitKind::RealTime:
+      return realTime + kTimeSlack >= wait.until;
+    case WaitKind::While:
+      return !wait.condition();
+    case WaitKind::Until:
+      return wait.condition();
+    case WaitKind::Child:
+      return !IsAlive(wait.child);
   }
   return true;
 }

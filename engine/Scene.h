@@ -50,9 +50,9 @@ class Scene {
   // Changes cost little while the frame runs: one taken off is only marked, one put on waits in `added`;
   // the two join at the frame's end. A walk goes through both in order, also when they change under it.
   struct StepList {
-    int kind;  // 0 update, 1 late update
-    std::vector<Component*> items;  // by order of addition
-    std::vector<Component*> added;  // by order of addition, since the frame's end
+    int kind;                        // 0 update, 1 late update
+    std::vector<Component*> items;   // by order of addition
+    std::vector<Component*> added;   // by order of addition, since the frame's end
     std::vector<Component*> merged;  // scratch of the join, kept to keep its room
     std::uint64_t addedVersion = 0;  // moves on with every change of `added`
     bool unlisted = false;           // some of `items` are no longer listed

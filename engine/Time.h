@@ -4,13 +4,13 @@
 namespace engine {
 
 struct TimeState {
-  double gameTime = 0.0;      // sum of scaled frame times
-  double realTime = 0.0;      // sum of unscaled frame times
+  double gameTime = 0.0;  // sum of scaled frame times
+  double realTime = 0.0;  // sum of unscaled frame times
   float deltaTime = 0.0f;
   float unscaledDeltaTime = 0.0f;
   float timeScale = 1.0f;
   int frameCount = 0;
-  int targetFrameRate = -1;   // -1: the platform's default
+  int targetFrameRate = -1;  // -1: the platform's default
 };
 
 // Reads the running engine's clock. The game sets the scale to 0 (tutorial pages), 0.15 and 1.

@@ -28,7 +28,9 @@ void FromRootDown(const Transform& leaf, Visit&& visit) {
 
 }  // namespace
 
-Vector3 Transform::Position() const { return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::Position() const {
+  return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);

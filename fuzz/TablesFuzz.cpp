@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::World();
   const std::string_view text = fuzz::Text(data, size);
   if (const auto rows = game::ConfigLoadManager::Parse<game::PlayerConfig>(text)) {
-    for (const game::PlayerConfig& row : *rows) FUZZ_CHECK(row.shotSpeed > 0.0f && game::BigInteger::IsDecimal(row.atk));
+    for (const game::PlayerConfig& row : *rows)
+      FUZZ_CHECK(row.shotSpeed > 0.0f && game::BigInteger::IsDecimal(row.atk));
   }
   if (const auto rows = game::ConfigLoadManager::Parse<game::LevelConfig>(text)) {
     for (const game::LevelConfig& row : *rows) {

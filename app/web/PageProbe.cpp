@@ -46,8 +46,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* gearfall_probe() {
   const game::UIMananger* const ui = game::UIMananger::Instance();
   json = fmt::format(
       R"({{"unlockedLevel":{},"gold":"{}","leveling":{},"settingsShown":{},"timeScale":{},"ship":{},"screens":{}}})",
-      data != nullptr ? data->gameData.UNLOCK_LEVEL_COUNT : 0, data != nullptr ? data->gameData.GOLD_COUNT().ToString() : "0",
-      level != nullptr && level->leveling, ui != nullptr && ui->view_set && ui->view_set->IsShown(),
-      engine::Time::TimeScale(), ShipPlace(), ShownScreens(ui));
+      data != nullptr ? data->gameData.UNLOCK_LEVEL_COUNT : 0,
+      data != nullptr ? data->gameData.GOLD_COUNT().ToString() : "0", level != nullptr && level->leveling,
+      ui != nullptr && ui->view_set && ui->view_set->IsShown(), engine::Time::TimeScale(), ShipPlace(),
+      ShownScreens(ui));
   return json.c_str();
 }

@@ -27,7 +27,7 @@ class ClipSamples {
 };
 
 struct AudioClip {
-  std::string name;  // the file name part of its resource path ("bome3")
+  std::string name;     // the file name part of its resource path ("bome3")
   float length = 0.0f;  // seconds
   // Shared by every copy of the clip; without them it plays as silence of its length.
   std::shared_ptr<const ClipSamples> samples;

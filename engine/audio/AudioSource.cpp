@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void AudioSource::SetClip(const AudioClip* clip) { clip_ = clip != nullptr ? std::optional<AudioClip>(*clip) : std::nullopt; }
+void AudioSource::SetClip(const AudioClip* clip) {
+  clip_ = clip != nullptr ? std::optional<AudioClip>(*clip) : std::nullopt;
+}
 
 void AudioSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -38,7 +40,9 @@ void AudioSource::Stop() {
 
 bool AudioSource::IsPlaying() const { return voice_ != 0 && AudioBackend::Current().IsPlaying(voice_); }
 
-float AudioSource::Time() const { return voice_ != 0 ? static_cast<float>(AudioBackend::Current().PlayTime(voice_)) : 0.0f; }
+float AudioSource::Time() const {
+  return voice_ != 0 ? static_cast<float>(AudioBackend::Current().PlayTime(voice_)) : 0.0f;
+}
 
 void AudioSource::OnEnable() {
   if (playOnAwake_ && clip_) Play();

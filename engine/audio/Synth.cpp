@@ -48,8 +48,10 @@ void Synth::Add(const Note& note) {
   const auto first = static_cast<std::size_t>(note.start * kSampleRate);
   const auto count = static_cast<std::size_t>(std::lround(double{note.length} * kSampleRate));
   const std::size_t last = std::min(mix_.size(), first + count);
-  const double sweep = std::pow(double{note.toHz} / note.fromHz, 1.0 / static_cast<double>(std::max<std::size_t>(count, 1)));
-  const float smoothing = note.lowPassHz > 0.0f ? 1.0f - std::exp(static_cast<float>(-kTwoPi) * note.lowPassHz / kSampleRate) : 1.0f;
+  const double sweep =
+      std::pow(double{note.toHz} / note.fromHz, 1.0 / static_cast<double>(std::max<std::size_t>(count, 1)));
+  const float smoothing =
+      note.lowPassHz > 0.0f ? 1.0f - std::exp(static_cast<float>(-kTwoPi) * note.lowPassHz / kSampleRate) : 1.0f;
   double hz = note.fromHz;
   double phase = 0.0;
   float noise = NextNoise();
@@ -59,7 +61,8 @@ void Synth::Add(const Note& note) {
     const float raw = Oscillate(note.wave, phase, noise);
     filtered += smoothing * (raw - filtered);
     mix_[i] += filtered * note.volume * Level(note.envelope, t, note.length);
-    const double vibrato = note.vibratoDepth != 0.0f ? 1.0 + note.vibratoDepth * std::sin(kTwoPi * note.vibratoHz * t) : 1.0;
+    const double vibrato =
+        note.vibratoDepth != 0.0f ? 1.0 + note.vibratoDepth * std::sin(kTwoPi * note.vibratoHz * t) : 1.0;
     phase += hz * vibrato / kSampleRate;
     if (phase >= 1.0) {
       phase -= std::floor(phase);
@@ -103,11 +106,16 @@ float Synth::NextNoise() {
 float Synth::Oscillate(Wave wave, double phase, float noise) {
   const auto p = static_cast<float>(phase);
   switch (wave) {
-    case Wave::Sine: return static_cast<float>(std::sin(kTwoPi * phase));
-    case Wave::Square: return p < 0.5f ? 1.0f : -1.0f;
-    case Wave::Triangle: return 4.0f * std::fabs(p - 0.5f) - 1.0f;
-    case Wave::Saw: return 2.0f * p - 1.0f;
-    case Wave::Noise: return noise;
+    case Wave::Sine:
+      return static_cast<float>(std::sin(kTwoPi * phase));
+    case Wave::Square:
+      return p < 0.5f ? 1.0f : -1.0f;
+    case Wave::Triangle:
+      return 4.0f * std::fabs(p - 0.5f) - 1.0f;
+    case Wave::Saw:
+      return 2.0f * p - 1.0f;
+    case Wave::Noise:
+      return noise;
   }
   return 0.0f;
 }

@@ -165,8 +165,8 @@ void FrameBuilder::AddParticles(const ParticleSystem& system, const Transform& t
     const Vector2 at = OnPlane(position) + Vector2{std::cos(angle), std::sin(angle)} * reach;
     Color color = kParticleColors[i % std::size(kParticleColors)];
     color.a = 1.0f - progress;
-    PushWorldQuad({{ToClip(at + Vector2{-half, -half}), ToClip(at + Vector2{half, -half}), ToClip(at + Vector2{half, half}),
-                    ToClip(at + Vector2{-half, half})},
+    PushWorldQuad({{ToClip(at + Vector2{-half, -half}), ToClip(at + Vector2{half, -half}),
+                    ToClip(at + Vector2{half, half}), ToClip(at + Vector2{-half, half})},
                    {0.0f, 0.0f},
                    {1.0f, 1.0f},
                    ToBytes(color),

@@ -81,7 +81,8 @@ VoiceId OpenAlBackend::Play(const AudioClip& clip, float volume, bool loop) {
 }
 
 OpenAlBackend::Voice* OpenAlBackend::FreeVoice() {
-  const auto idle = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !SourcePlaying(v.source); });
+  const auto idle =
+      std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !SourcePlaying(v.source); });
   if (idle != voices_.end()) return &*idle;
   if (voices_.size() >= static_cast<size_t>(kMaxVoices)) return nullptr;
   ALuint source = 0;

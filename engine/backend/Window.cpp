@@ -55,13 +55,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
 Window::Window(GLFWwindow* handle) : handle_(handle) {
   glfwSetWindowUserPointer(handle_, this);
   glfwSetWindowSizeLimits(handle_, kAspectWidth * 20, kAspectHeight * 20, GLFW_DONT_CARE, GLFW_DONT_CARE);
-  glfwSetMouseButtonCallback(handle_, [](GLFWwindow* h, int button, int action, int) {
-    FromHandle(h)->OnMouseButton(button, action);
-  });
+  glfwSetMouseButtonCallback(
+      handle_, [](GLFWwindow* h, int button, int action, int) { FromHandle(h)->OnMouseButton(button, action); });
   glfwSetCursorPosCallback(handle_, [](GLFWwindow* h, double x, double y) { FromHandle(h)->OnCursor(x, y); });
   glfwSetKeyCallback(handle_, [](GLFWwindow* h, int key, int, int action, int) { FromHandle(h)->OnKey(key, action); });
   glfwSetWindowFocusCallback(handle_, [](GLFWwindow*, int focused) { Platform::SetFocus(focused == GLFW_TRUE); });
-  glfwSetWindowIconifyCallback(handle_, [](GLFWwindow*, int iconified) { Platform::SetVisible(iconified != GLFW_TRUE); });
+  glfwSetWindowIconifyCallback(handle_,
+                               [](GLFWwindow*, int iconified) { Platform::SetVisible(iconified != GLFW_TRUE); });
   Platform::SetBackend(&Desktop());
   UpdateViewport();
 }

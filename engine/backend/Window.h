@@ -26,7 +26,7 @@ inline Viewport FitGamePicture(int framebufferWidth, int framebufferHeight) {
 }
 
 struct WindowOptions {
-  int width = 540;   // screen coordinates; the framebuffer may be larger on high-DPI screens
+  int width = 540;  // screen coordinates; the framebuffer may be larger on high-DPI screens
   int height = 960;
   bool visible = true;
 };

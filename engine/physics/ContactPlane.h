@@ -42,9 +42,9 @@ class ContactPlane {
   void DeliverToObjectOf(ContactPhase phase, ProxyId self, ProxyId other);
 
   ContactWorld world_;
-  std::vector<PlaneCollider*> owners_;  // by slot; null in free slots
+  std::vector<PlaneCollider*> owners_;      // by slot; null in free slots
   std::vector<std::uint64_t> stayAskedAt_;  // by slot: the step it was last asked in
-  std::vector<bool> hearsStays_;             // by slot: the answer then
+  std::vector<bool> hearsStays_;            // by slot: the answer then
   std::uint64_t step_ = 0;
   Deliver deliver_;
   ListensToStay listensToStay_;

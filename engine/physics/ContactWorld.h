@@ -94,11 +94,11 @@ class ContactWorld {
   struct Proxy {
     ProxyState state;
     PlaneBounds bounds;
-    PlaneBounds fatBounds;     // as in the tree
-    std::uint64_t serial = 0;  // 0 while the slot is free
+    PlaneBounds fatBounds;        // as in the tree
+    std::uint64_t serial = 0;     // 0 while the slot is free
     std::uint64_t changedAt = 0;  // the step count when its state was last set (read with the serial)
     int treeId = -1;
-    int treeLayer = 0;  // the layer whose tree holds it
+    int treeLayer = 0;    // the layer whose tree holds it
     bool queued = false;  // in the query queue
   };
   struct Pair {

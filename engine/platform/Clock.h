@@ -9,7 +9,7 @@ namespace engine {
 struct LocalDateTime {
   int64_t unixSeconds = 0;
   int32_t nanoseconds = 0;
-  int32_t utcOffsetSeconds = 0;  // local minus UTC: +08:00 is 28800
+  int32_t utcOffsetSeconds = 0;         // local minus UTC: +08:00 is 28800
   int year = 1970, month = 1, day = 1;  // month and day from 1
   int hour = 0, minute = 0, second = 0;
   int dayOfWeek = 4;  // 0 = Sunday ... 6 = Saturday; 1970-01-01 was a Thursday

@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-bool IsValidKey(std::string_view key) { return !key.empty() && key.find_first_of(std::string_view("=\n\0", 3)) == key.npos; }
+bool IsValidKey(std::string_view key) {
+  return !key.empty() && key.find_first_of(std::string_view("=\n\0", 3)) == key.npos;
+}
 
 std::optional<int32_t> ParseValue(std::string_view text) {
   if (text.ends_with('\r')) text.remove_suffix(1);  // a file edited on Windows

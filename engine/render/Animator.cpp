@@ -18,7 +18,9 @@ auto FindByName(List& list, std::string_view name) -> decltype(&*list.begin()) {
 
 }  // namespace
 
-void Animator::AddState(std::string name, float length) { states_.push_back({std::move(name), std::max(length, 0.0f)}); }
+void Animator::AddState(std::string name, float length) {
+  states_.push_back({std::move(name), std::max(length, 0.0f)});
+}
 
 void Animator::AddBool(std::string name, bool value) { bools_.push_back({std::move(name), value}); }
 

@@ -29,7 +29,8 @@ void ParticleSystem::Stop(bool withChildren) { SetPlaying(false, withChildren); 
 void ParticleSystem::SetPlaying(bool playing, bool withChildren) {
   playing_ = playing;
   time_ = 0.0;
-  if (withChildren) ForEachBelow(GetTransform(), [playing](ParticleSystem& system) { system.SetPlaying(playing, false); });
+  if (withChildren)
+    ForEachBelow(GetTransform(), [playing](ParticleSystem& system) { system.SetPlaying(playing, false); });
 }
 
 void ParticleSystem::OnEnable() {

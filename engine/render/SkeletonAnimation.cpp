@@ -29,7 +29,8 @@ void SkeletonAnimation::Initialize() {
 }
 
 const SkeletonAnimation::Animation* SkeletonAnimation::Find(std::string_view name) const {
-  const auto it = std::find_if(animations_.begin(), animations_.end(), [&](const Animation& a) { return a.name == name; });
+  const auto it =
+      std::find_if(animations_.begin(), animations_.end(), [&](const Animation& a) { return a.name == name; });
   return it != animations_.end() ? &*it : nullptr;
 }
 

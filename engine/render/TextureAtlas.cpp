@@ -20,7 +20,8 @@ void Blit(const Image& picture, Image& page, int x, int y) {
     return &picture.rgba[(static_cast<size_t>(cy) * static_cast<size_t>(picture.width) + static_cast<size_t>(cx)) * 4];
   };
   for (int py = -kBorder; py < picture.height + kBorder; ++py) {
-    for (int px = -kBorder; px < picture.width + kBorder; ++px) std::memcpy(page.Pixel(x + px, y + py), source(px, py), 4);
+    for (int px = -kBorder; px < picture.width + kBorder; ++px)
+      std::memcpy(page.Pixel(x + px, y + py), source(px, py), 4);
   }
 }
 

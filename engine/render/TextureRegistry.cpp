@@ -37,7 +37,9 @@ void TextureRegistry::Update(TextureId id, Image image) {
   ++entry.version;
 }
 
-const Image* TextureRegistry::Find(TextureId id) { return Known(id) ? &Entries()[static_cast<size_t>(id)].image : nullptr; }
+const Image* TextureRegistry::Find(TextureId id) {
+  return Known(id) ? &Entries()[static_cast<size_t>(id)].image : nullptr;
+}
 
 int TextureRegistry::Version(TextureId id) { return Known(id) ? Entries()[static_cast<size_t>(id)].version : 0; }
 

@@ -23,12 +23,17 @@ TweenHandle Tween::Scale(Transform& target, Vector3 to, float duration) {
 }
 
 TweenHandle Tween::Rotate(Transform& target, Vector3 to, float duration, RotateMode mode) {
-  return Runner().Add({TweenRunner::Kind::Rotate, &target.GetGameObject(), {}, to, duration, 0,
-                       mode == RotateMode::FastBeyond360});
+  return Runner().Add(
+      {TweenRunner::Kind::Rotate, &target.GetGameObject(), {}, to, duration, 0, mode == RotateMode::FastBeyond360});
 }
 
 TweenHandle Tween::LocalRotate(Transform& target, Vector3 to, float duration, RotateMode mode) {
-  return Runner().Add({TweenRunner::Kind::LocalRotate, &target.GetGameObject(), {}, to, duration, 0,
+  return Runner().Add({TweenRunner::Kind::LocalRotate,
+                       &target.GetGameObject(),
+                       {},
+                       to,
+                       duration,
+                       0,
                        mode == RotateMode::FastBeyond360});
 }
 
@@ -38,13 +43,15 @@ TweenHandle Tween::Value(float from, float to, float duration, std::function<voi
     return {};
   }
   TweenRunner& runner = Runner();
-  const TweenHandle handle = runner.Add({TweenRunner::Kind::Value, target, {from, 0.0f, 0.0f}, {to, 0.0f, 0.0f}, duration});
+  const TweenHandle handle =
+      runner.Add({TweenRunner::Kind::Value, target, {from, 0.0f, 0.0f}, {to, 0.0f, 0.0f}, duration});
   runner.ExtrasOf(handle).setter = std::move(setter);
   return handle;
 }
 
 TweenHandle Tween::Path(Transform& target, std::vector<Vector3> points, float duration) {
-  if (points.empty()) Log::Warning("path tween on '{}' has no points; it stays in place", target.GetGameObject().Name());
+  if (points.empty())
+    Log::Warning("path tween on '{}' has no points; it stays in place", target.GetGameObject().Name());
   TweenRunner& runner = Runner();
   const TweenHandle handle = runner.Add({TweenRunner::Kind::Path, &target.GetGameObject(), {}, {}, duration});
   std::vector<Vector3>& path = runner.ExtrasOf(handle).path;

@@ -42,7 +42,7 @@ class TweenRunner {
     Vector3 to;             // shake: the strength
     float duration = 0.0f;  // seconds; a speed until a speed-based tween begins
     // Summed in double so that a second of frames makes a whole second.
-    double delay = 0.0;  // still to wait
+    double delay = 0.0;      // still to wait
     double elapsed = 0.0;    // within the current loop
     std::int32_t loop = 0;   // the current one; for endless loops only whether it is odd
     std::int32_t loops = 1;  // plays in all, -1 forever

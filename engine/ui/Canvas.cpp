@@ -55,18 +55,21 @@ void WalkFrom(GameObject& object, const Placement& parent, const std::optional<R
   std::optional<Rect> inner = clip;
   if (parts.clipsChildren) inner = clip ? clip->Intersect(placement.rect) : placement.rect;
   const Transform& transform = object.GetTransform();
-  for (int i = 0; i < transform.ChildCount(); ++i) WalkFrom(transform.GetChild(i)->GetGameObject(), placement, inner, visit);
+  for (int i = 0; i < transform.ChildCount(); ++i)
+    WalkFrom(transform.GetChild(i)->GetGameObject(), placement, inner, visit);
 }
 
 template <typename Visit>
 void WalkCanvas(const Transform& canvas, Visit& visit) {
-  for (int i = 0; i < canvas.ChildCount(); ++i) WalkFrom(canvas.GetChild(i)->GetGameObject(), RectTransform::Root(), std::nullopt, visit);
+  for (int i = 0; i < canvas.ChildCount(); ++i)
+    WalkFrom(canvas.GetChild(i)->GetGameObject(), RectTransform::Root(), std::nullopt, visit);
 }
 
 }  // namespace
 
 float Canvas::ScaleFactor() {
-  return std::min(static_cast<float>(Screen::Width()) / kReferenceWidth, static_cast<float>(Screen::Height()) / kReferenceHeight);
+  return std::min(static_cast<float>(Screen::Width()) / kReferenceWidth,
+                  static_cast<float>(Screen::Height()) / kReferenceHeight);
 }
 
 namespace {
@@ -98,7 +101,8 @@ void Canvas::Build(DrawList& list) {
   list.Clear();
   if (!IsActiveAndEnabled()) return;
   QuadSink sink(list);
-  auto draw = [&sink](GameObject&, const WidgetParts& parts, const Placement& placement, const std::optional<Rect>& clip) {
+  auto draw = [&sink](GameObject&, const WidgetParts& parts, const Placement& placement,
+                      const std::optional<Rect>& clip) {
     if (parts.graphic == nullptr) return;
     sink.SetClip(clip);
     parts.graphic->AddQuads(sink, placement);
@@ -111,7 +115,8 @@ void Canvas::Build(DrawList& list) {
 GameObject* Canvas::Raycast(Vector2 point) const {
   if (!IsActiveAndEnabled()) return nullptr;
   GameObject* topmost = nullptr;
-  auto test = [&](GameObject& object, const WidgetParts& parts, const Placement& placement, const std::optional<Rect>& clip) {
+  auto test = [&](GameObject& object, const WidgetParts& parts, const Placement& placement,
+                  const std::optional<Rect>& clip) {
     if (!parts.catchesPointer || !placement.rect.Contains(point)) return;
     if (clip && !clip->Contains(point)) return;
     topmost = &object;

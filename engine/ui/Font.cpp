@@ -41,7 +41,9 @@ bool Font::Load(const std::filesystem::path& path) {
 
 bool Font::Loaded() const { return face_ != nullptr; }
 
-int Font::GlyphIndex(char32_t codepoint) const { return stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint)); }
+int Font::GlyphIndex(char32_t codepoint) const {
+  return stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint));
+}
 
 float Font::ScaleForEm(float pixels) const { return stbtt_ScaleForMappingEmToPixels(&face_->info, pixels); }
 

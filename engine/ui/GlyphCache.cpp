@@ -42,8 +42,7 @@ std::unique_ptr<Cache> MakeCache(std::filesystem::path main, std::filesystem::pa
 }
 
 std::unique_ptr<Cache>& SharedSlot() {
-  static std::unique_ptr<Cache> cache =
-      MakeCache(GlyphCache::kMainFontFile, GlyphCache::kFallbackFontFile, 0);
+  static std::unique_ptr<Cache> cache = MakeCache(GlyphCache::kMainFontFile, GlyphCache::kFallbackFontFile, 0);
   return cache;
 }
 
@@ -64,7 +63,9 @@ const Font* Ready(FontSlot& slot, const char* role, const char* consequence) {
 }
 
 const Font* Main(Cache& cache) { return Ready(cache.main, "main", "text draws as nothing"); }
-const Font* Fallback(Cache& cache) { return Ready(cache.fallback, "fallback", "characters the main font lacks draw as boxes"); }
+const Font* Fallback(Cache& cache) {
+  return Ready(cache.fallback, "fallback", "characters the main font lacks draw as boxes");
+}
 
 int BucketSlot(int bucket) {
   for (size_t i = 0; i < kBuckets.size(); ++i) {
@@ -95,7 +96,8 @@ Glyph Make(Cache& cache, const Font& font, int glyph, int bucket) {
   GlyphPage& page = PageFor(cache, slot);
   const std::optional<PagePlace> place = page.Reserve(width, height);
   if (!place) {
-    if (!cache.fullLogged[static_cast<size_t>(slot)]) Log::Warning("glyph page for size {} is full; new glyphs draw as nothing", bucket);
+    if (!cache.fullLogged[static_cast<size_t>(slot)])
+      Log::Warning("glyph page for size {} is full; new glyphs draw as nothing", bucket);
     cache.fullLogged[static_cast<size_t>(slot)] = true;
     return made;
   }

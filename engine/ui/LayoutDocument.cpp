@@ -18,7 +18,8 @@ class Lines {
     }
   }
   int At(std::ptrdiff_t offset) const {
-    const auto after = std::upper_bound(starts_.begin(), starts_.end(), static_cast<size_t>(std::max<std::ptrdiff_t>(offset, 0)));
+    const auto after =
+        std::upper_bound(starts_.begin(), starts_.end(), static_cast<size_t>(std::max<std::ptrdiff_t>(offset, 0)));
     return static_cast<int>(after - starts_.begin());
   }
 
@@ -71,7 +72,8 @@ XmlDocument LayoutDocument::Parse(std::string_view text) {
   XmlDocument document;
   const Lines lines(text);
   pugi::xml_document parsed;
-  const pugi::xml_parse_result result = parsed.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  const pugi::xml_parse_result result =
+      parsed.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result) {
     document.error = result.description();
     document.errorLine = lines.At(result.offset);

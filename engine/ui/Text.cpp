@@ -14,9 +14,14 @@ namespace {
 
 // Directions the outline copies are offset in, scaled by the outline's width.
 constexpr float kDiagonal = 0.7071f;
-constexpr std::array<Vector2, 8> kOutlineDirections = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1},
-                                                        {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal},
-                                                        {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}}};
+constexpr std::array<Vector2, 8> kOutlineDirections = {{{1, 0},
+                                                        {-1, 0},
+                                                        {0, 1},
+                                                        {0, -1},
+                                                        {kDiagonal, kDiagonal},
+                                                        {-kDiagonal, kDiagonal},
+                                                        {kDiagonal, -kDiagonal},
+                                                        {-kDiagonal, -kDiagonal}}};
 
 }  // namespace
 

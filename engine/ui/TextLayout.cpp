@@ -40,8 +40,7 @@ bool IsIdeographic(char32_t c) {
 
 // Chinese (and fullwidth or Western) punctuation that closes: a line never starts with it.
 bool ClosesPhrase(char32_t c) {
-  static constexpr std::u32string_view kClosing =
-      U"，。！？、；：）》」』】〉〕〗”’…—～·％,.!?;:)]}%";
+  static constexpr std::u32string_view kClosing = U"，。！？、；：）》」』】〉〕〗”’…—～·％,.!?;:)]}%";
   return kClosing.find(c) != std::u32string_view::npos;
 }
 

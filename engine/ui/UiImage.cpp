@@ -25,7 +25,8 @@ struct Span {
 // The part of `rect` between fractions (0..1 from its bottom left) `a` and `b`.
 Rect Fraction(const Rect& rect, Vector2 a, Vector2 b) {
   const Vector2 size = rect.Size();
-  return {{rect.min.x + a.x * size.x, rect.min.y + a.y * size.y}, {rect.min.x + b.x * size.x, rect.min.y + b.y * size.y}};
+  return {{rect.min.x + a.x * size.x, rect.min.y + a.y * size.y},
+          {rect.min.x + b.x * size.x, rect.min.y + b.y * size.y}};
 }
 
 // The filled part of the strip at `x` (0..1) for a fill of `angle` radians that starts straight up
@@ -47,10 +48,14 @@ std::optional<Span> RadialStripSpan(float x, float angle) {
 Vector2 OrientRadial(Vector2 p, int origin, bool clockwise) {
   if (!clockwise) p.x = 1.0f - p.x;
   switch (origin) {
-    case FillOrigin::kRadialBottom: return {1.0f - p.x, 1.0f - p.y};
-    case FillOrigin::kRadialRight: return {p.y, 1.0f - p.x};
-    case FillOrigin::kRadialLeft: return {1.0f - p.y, p.x};
-    default: return p;
+    case FillOrigin::kRadialBottom:
+      return {1.0f - p.x, 1.0f - p.y};
+    case FillOrigin::kRadialRight:
+      return {p.y, 1.0f - p.x};
+    case FillOrigin::kRadialLeft:
+      return {1.0f - p.y, p.x};
+    default:
+      return p;
   }
 }
 
@@ -61,9 +66,15 @@ void UiImage::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0
 void UiImage::AddQuads(QuadSink& sink, const Placement& placement) {
   if (placement.rect.Empty()) return;
   switch (type_) {
-    case ImageType::Simple: sink.Add(WholeQuad(placement.rect)); return;
-    case ImageType::Sliced: AddSliced(sink, placement); return;
-    case ImageType::Filled: AddFilled(sink, placement.rect); return;
+    case ImageType::Simple:
+      sink.Add(WholeQuad(placement.rect));
+      return;
+    case ImageType::Sliced:
+      AddSliced(sink, placement);
+      return;
+    case ImageType::Filled:
+      AddFilled(sink, placement.rect);
+      return;
   }
 }
 
@@ -136,12 +147,16 @@ void UiImage::AddFilled(QuadSink& sink, const Rect& rect) const {
   std::optional<Quad> part;
   switch (fillMethod_) {
     case FillMethod::Horizontal:
-      part = QuadSink::Cut(whole, fromHigh ? Fraction(rect, {1.0f - a, 0.0f}, {1.0f, 1.0f}) : Fraction(rect, {0.0f, 0.0f}, {a, 1.0f}));
+      part = QuadSink::Cut(
+          whole, fromHigh ? Fraction(rect, {1.0f - a, 0.0f}, {1.0f, 1.0f}) : Fraction(rect, {0.0f, 0.0f}, {a, 1.0f}));
       break;
     case FillMethod::Vertical:
-      part = QuadSink::Cut(whole, fromHigh ? Fraction(rect, {0.0f, 1.0f - a}, {1.0f, 1.0f}) : Fraction(rect, {0.0f, 0.0f}, {1.0f, a}));
+      part = QuadSink::Cut(
+          whole, fromHigh ? Fraction(rect, {0.0f, 1.0f - a}, {1.0f, 1.0f}) : Fraction(rect, {0.0f, 0.0f}, {1.0f, a}));
       break;
-    case FillMethod::Radial360: AddRadial(sink, whole); return;
+    case FillMethod::Radial360:
+      AddRadial(sink, whole);
+      return;
   }
   if (part) sink.Add(*part);
 }
@@ -156,7 +171,8 @@ void UiImage::AddRadial(QuadSink& sink, const Quad& whole) const {
     if (!span) continue;
     const Vector2 a = OrientRadial({x0, span->low}, fillOrigin_, fillClockwise_);
     const Vector2 b = OrientRadial({x1, span->high}, fillOrigin_, fillClockwise_);
-    const Rect strip = Fraction(rect, {std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    const Rect strip =
+        Fraction(rect, {std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
     if (const std::optional<Quad> piece = QuadSink::Cut(whole, strip)) sink.Add(*piece);
   }
 }

@@ -30,8 +30,8 @@ namespace {
 enum class WidgetType { Empty, Image, Text, Button, Toggle, ToggleGroup, ScrollList };
 
 constexpr std::pair<std::string_view, WidgetType> kTypes[] = {
-    {"Empty", WidgetType::Empty},   {"Image", WidgetType::Image},   {"Text", WidgetType::Text},
-    {"Button", WidgetType::Button}, {"Toggle", WidgetType::Toggle}, {"ToggleGroup", WidgetType::ToggleGroup},
+    {"Empty", WidgetType::Empty},          {"Image", WidgetType::Image},   {"Text", WidgetType::Text},
+    {"Button", WidgetType::Button},        {"Toggle", WidgetType::Toggle}, {"ToggleGroup", WidgetType::ToggleGroup},
     {"ScrollList", WidgetType::ScrollList}};
 
 using TypeMask = unsigned;
@@ -123,11 +123,16 @@ std::optional<Alignment> ParseAlignment(std::string_view text) {
   while (!(text = Trim(text)).empty()) {
     const size_t space = text.find(' ');
     const std::string_view word = text.substr(0, space);
-    if (word == "left") alignment.horizontal = HorizontalAlignment::Left;
-    else if (word == "right") alignment.horizontal = HorizontalAlignment::Right;
-    else if (word == "top") alignment.vertical = VerticalAlignment::Top;
-    else if (word == "bottom") alignment.vertical = VerticalAlignment::Bottom;
-    else if (word != "center" && word != "middle") return std::nullopt;
+    if (word == "left")
+      alignment.horizontal = HorizontalAlignment::Left;
+    else if (word == "right")
+      alignment.horizontal = HorizontalAlignment::Right;
+    else if (word == "top")
+      alignment.vertical = VerticalAlignment::Top;
+    else if (word == "bottom")
+      alignment.vertical = VerticalAlignment::Bottom;
+    else if (word != "center" && word != "middle")
+      return std::nullopt;
     text.remove_prefix(space == std::string_view::npos ? text.size() : space);
   }
   return alignment;
@@ -140,8 +145,10 @@ constexpr std::pair<std::string_view, FillMethod> kFillMethods[] = {
 
 // Fill origins by name: the same word means another number for a radial fill.
 std::optional<int> ParseFillOrigin(std::string_view text, FillMethod method) {
-  constexpr std::pair<std::string_view, int> kLinear[] = {
-      {"left", FillOrigin::kLeft}, {"right", FillOrigin::kRight}, {"bottom", FillOrigin::kBottom}, {"top", FillOrigin::kTop}};
+  constexpr std::pair<std::string_view, int> kLinear[] = {{"left", FillOrigin::kLeft},
+                                                          {"right", FillOrigin::kRight},
+                                                          {"bottom", FillOrigin::kBottom},
+                                                          {"top", FillOrigin::kTop}};
   constexpr std::pair<std::string_view, int> kRadial[] = {{"bottom", FillOrigin::kRadialBottom},
                                                           {"right", FillOrigin::kRadialRight},
                                                           {"top", FillOrigin::kRadialTop},
@@ -167,28 +174,36 @@ struct Rule {
 
 // In the order they are applied: the fill method before the fill origin that depends on it.
 constexpr Rule kRules[] = {
-    {"anchorMin", kAnyType, [](GameObject& w, std::string_view v, Context&, int) {
+    {"anchorMin", kAnyType,
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<RectTransform>(w, ParseVector2(v), [](RectTransform& r, Vector2 p) { r.SetAnchorMin(p); });
      }},
-    {"anchorMax", kAnyType, [](GameObject& w, std::string_view v, Context&, int) {
+    {"anchorMax", kAnyType,
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<RectTransform>(w, ParseVector2(v), [](RectTransform& r, Vector2 p) { r.SetAnchorMax(p); });
      }},
-    {"pivot", kAnyType, [](GameObject& w, std::string_view v, Context&, int) {
+    {"pivot", kAnyType,
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<RectTransform>(w, ParseVector2(v), [](RectTransform& r, Vector2 p) { r.SetPivot(p); });
      }},
-    {"pos", kAnyType, [](GameObject& w, std::string_view v, Context&, int) {
+    {"pos", kAnyType,
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<RectTransform>(w, ParseVector2(v), [](RectTransform& r, Vector2 p) { r.SetAnchoredPosition(p); });
      }},
-    {"size", kAnyType, [](GameObject& w, std::string_view v, Context&, int) {
+    {"size", kAnyType,
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<RectTransform>(w, ParseVector2(v), [](RectTransform& r, Vector2 p) { r.SetSizeDelta(p); });
      }},
-    {"color", kGraphicTypes, [](GameObject& w, std::string_view v, Context&, int) {
+    {"color", kGraphicTypes,
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<Graphic>(w, ParseHexColor(v), [](Graphic& g, Color c) { g.SetColor(c); });
      }},
-    {"raycast", kGraphicTypes, [](GameObject& w, std::string_view v, Context&, int) {
+    {"raycast", kGraphicTypes,
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<Graphic>(w, ParseBool(v), [](Graphic& g, bool b) { g.SetRaycastTarget(b); });
      }},
-    {"sprite", kImageTypes, [](GameObject& w, std::string_view v, Context& c, int line) {
+    {"sprite", kImageTypes,
+     [](GameObject& w, std::string_view v, Context& c, int line) {
        // Exists first: a missing sprite is this file's error, with its line, not a second warning.
        const Sprite* sprite = Resources::Exists(v) ? Resources::FindSprite(v) : nullptr;
        if (sprite == nullptr) {
@@ -198,86 +213,112 @@ constexpr Rule kRules[] = {
        w.GetComponent<UiImage>()->SetSprite(*sprite);
        return true;
      }},
-    {"imageType", kImageTypes, [](GameObject& w, std::string_view v, Context&, int) {
+    {"imageType", kImageTypes,
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<UiImage>(w, ParseName(v, kImageTypeNames), [](UiImage& i, ImageType t) { i.SetType(t); });
      }},
-    {"border", kImageTypes, [](GameObject& w, std::string_view v, Context&, int) {
-       return Set<UiImage>(w, ParseFloats<4>(v), [](UiImage& i, std::array<float, 4> b) { i.SetBorder({b[0], b[1], b[2], b[3]}); });
+    {"border", kImageTypes,
+     [](GameObject& w, std::string_view v, Context&, int) {
+       return Set<UiImage>(w, ParseFloats<4>(v), [](UiImage& i, std::array<float, 4> b) {
+         i.SetBorder({b[0], b[1], b[2], b[3]});
+       });
      }},
-    {"fillMethod", kImageTypes, [](GameObject& w, std::string_view v, Context&, int) {
+    {"fillMethod", kImageTypes,
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<UiImage>(w, ParseName(v, kFillMethods), [](UiImage& i, FillMethod m) { i.SetFillMethod(m); });
      }},
-    {"fillOrigin", kImageTypes, [](GameObject& w, std::string_view v, Context&, int) {
+    {"fillOrigin", kImageTypes,
+     [](GameObject& w, std::string_view v, Context&, int) {
        UiImage& image = *w.GetComponent<UiImage>();
        return Set<UiImage>(w, ParseFillOrigin(v, image.GetFillMethod()), [](UiImage& i, int o) { i.SetFillOrigin(o); });
      }},
-    {"fillAmount", kImageTypes, [](GameObject& w, std::string_view v, Context&, int) {
+    {"fillAmount", kImageTypes,
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<UiImage>(w, ParseNumber<float>(v), [](UiImage& i, float a) { i.SetFillAmount(a); });
      }},
-    {"fillClockwise", kImageTypes, [](GameObject& w, std::string_view v, Context&, int) {
+    {"fillClockwise", kImageTypes,
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<UiImage>(w, ParseBool(v), [](UiImage& i, bool b) { i.SetFillClockwise(b); });
      }},
-    {"text", Bit(WidgetType::Text), [](GameObject& w, std::string_view v, Context&, int) {
+    {"text", Bit(WidgetType::Text),
+     [](GameObject& w, std::string_view v, Context&, int) {
        w.GetComponent<Text>()->SetText(std::string(v));
        return true;
      }},
-    {"fontSize", Bit(WidgetType::Text), [](GameObject& w, std::string_view v, Context&, int) {
+    {"fontSize", Bit(WidgetType::Text),
+     [](GameObject& w, std::string_view v, Context&, int) {
        const std::optional<int> size = ParseNumber<int>(v);
        return Set<Text>(w, size && *size > 0 ? size : std::nullopt, [](Text& t, int s) { t.SetFontSize(s); });
      }},
-    {"align", Bit(WidgetType::Text), [](GameObject& w, std::string_view v, Context&, int) {
+    {"align", Bit(WidgetType::Text),
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<Text>(w, ParseAlignment(v), [](Text& t, Alignment a) { t.SetAlignment(a.horizontal, a.vertical); });
      }},
-    {"wrap", Bit(WidgetType::Text), [](GameObject& w, std::string_view v, Context&, int) {
+    {"wrap", Bit(WidgetType::Text),
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<Text>(w, ParseBool(v), [](Text& t, bool b) { t.SetWrap(b); });
      }},
-    {"lineSpacing", Bit(WidgetType::Text), [](GameObject& w, std::string_view v, Context&, int) {
+    {"lineSpacing", Bit(WidgetType::Text),
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<Text>(w, ParseNumber<float>(v), [](Text& t, float s) { t.SetLineSpacing(s); });
      }},
-    {"richText", Bit(WidgetType::Text), [](GameObject& w, std::string_view v, Context&, int) {
+    {"richText", Bit(WidgetType::Text),
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<Text>(w, ParseBool(v), [](Text& t, bool b) { t.SetRichText(b); });
      }},
-    {"outlineColor", Bit(WidgetType::Text), [](GameObject& w, std::string_view v, Context&, int) {
+    {"outlineColor", Bit(WidgetType::Text),
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<Text>(w, ParseHexColor(v), [](Text& t, Color c) { t.SetOutlineColor(c); });
      }},
-    {"outlineWidth", Bit(WidgetType::Text), [](GameObject& w, std::string_view v, Context&, int) {
+    {"outlineWidth", Bit(WidgetType::Text),
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<Text>(w, ParseNumber<float>(v), [](Text& t, float width) { t.SetOutlineWidth(width); });
      }},
-    {"interactable", kSelectableTypes, [](GameObject& w, std::string_view v, Context&, int) {
+    {"interactable", kSelectableTypes,
+     [](GameObject& w, std::string_view v, Context&, int) {
        const std::optional<bool> on = ParseBool(v);
        if (!on) return false;
        if (Button* button = w.GetComponent<Button>()) button->SetInteractable(*on);
        if (Toggle* toggle = w.GetComponent<Toggle>()) toggle->SetInteractable(*on);
        return true;
      }},
-    {"isOn", Bit(WidgetType::Toggle), [](GameObject& w, std::string_view v, Context&, int) {
+    {"isOn", Bit(WidgetType::Toggle),
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<Toggle>(w, ParseBool(v), [](Toggle& t, bool b) { t.SetIsOnWithoutNotify(b); });
      }},
-    {"group", Bit(WidgetType::Toggle), [](GameObject& w, std::string_view v, Context& c, int line) {
+    {"group", Bit(WidgetType::Toggle),
+     [](GameObject& w, std::string_view v, Context& c, int line) {
        c.links.push_back({Link::Kind::Group, w.GetComponent<Toggle>(), std::string(v), line});
        return true;
      }},
-    {"checkmark", Bit(WidgetType::Toggle), [](GameObject& w, std::string_view v, Context& c, int line) {
+    {"checkmark", Bit(WidgetType::Toggle),
+     [](GameObject& w, std::string_view v, Context& c, int line) {
        c.links.push_back({Link::Kind::Checkmark, w.GetComponent<Toggle>(), std::string(v), line});
        return true;
      }},
-    {"allowSwitchOff", Bit(WidgetType::ToggleGroup), [](GameObject& w, std::string_view v, Context&, int) {
+    {"allowSwitchOff", Bit(WidgetType::ToggleGroup),
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<ToggleGroup>(w, ParseBool(v), [](ToggleGroup& g, bool b) { g.SetAllowSwitchOff(b); });
      }},
-    {"itemSize", Bit(WidgetType::ScrollList), [](GameObject& w, std::string_view v, Context&, int) {
+    {"itemSize", Bit(WidgetType::ScrollList),
+     [](GameObject& w, std::string_view v, Context&, int) {
        const std::optional<float> size = ParseNumber<float>(v);
-       return Set<ScrollList>(w, size && *size > 0.0f ? size : std::nullopt, [](ScrollList& l, float h) { l.SetItemSize(h); });
+       return Set<ScrollList>(w, size && *size > 0.0f ? size : std::nullopt,
+                              [](ScrollList& l, float h) { l.SetItemSize(h); });
      }},
-    {"axis", Bit(WidgetType::ScrollList), [](GameObject& w, std::string_view v, Context&, int) {
+    {"axis", Bit(WidgetType::ScrollList),
+     [](GameObject& w, std::string_view v, Context&, int) {
        std::optional<ScrollList::Axis> axis;
        if (v == "vertical") axis = ScrollList::Axis::Vertical;
        if (v == "horizontal") axis = ScrollList::Axis::Horizontal;
        return Set<ScrollList>(w, axis, [](ScrollList& l, ScrollList::Axis a) { l.SetAxis(a); });
      }},
-    {"snap", Bit(WidgetType::ScrollList), [](GameObject& w, std::string_view v, Context&, int) {
+    {"snap", Bit(WidgetType::ScrollList),
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<ScrollList>(w, ParseBool(v), [](ScrollList& l, bool b) { l.SetSnap(b); });
      }},
-    {"spacing", Bit(WidgetType::ScrollList), [](GameObject& w, std::string_view v, Context&, int) {
+    {"spacing", Bit(WidgetType::ScrollList),
+     [](GameObject& w, std::string_view v, Context&, int) {
        return Set<ScrollList>(w, ParseNumber<float>(v), [](ScrollList& l, float s) { l.SetSpacing(s); });
      }},
 };
@@ -305,9 +346,14 @@ constexpr std::string_view kStructural[] = {"name", "type", "active"};
 void AddComponents(GameObject& widget, WidgetType type) {
   widget.GetOrAddComponent<RectTransform>();
   switch (type) {
-    case WidgetType::Empty: return;
-    case WidgetType::Image: widget.AddComponent<UiImage>(); return;
-    case WidgetType::Text: widget.AddComponent<Text>(); return;
+    case WidgetType::Empty:
+      return;
+    case WidgetType::Image:
+      widget.AddComponent<UiImage>();
+      return;
+    case WidgetType::Text:
+      widget.AddComponent<Text>();
+      return;
     case WidgetType::Button:
       widget.AddComponent<UiImage>();
       widget.AddComponent<Button>();
@@ -316,8 +362,12 @@ void AddComponents(GameObject& widget, WidgetType type) {
       widget.AddComponent<UiImage>();
       widget.AddComponent<Toggle>();
       return;
-    case WidgetType::ToggleGroup: widget.AddComponent<ToggleGroup>(); return;
-    case WidgetType::ScrollList: widget.AddComponent<ScrollList>(); return;
+    case WidgetType::ToggleGroup:
+      widget.AddComponent<ToggleGroup>();
+      return;
+    case WidgetType::ScrollList:
+      widget.AddComponent<ScrollList>();
+      return;
   }
 }
 
@@ -340,13 +390,15 @@ std::string_view TypeName(WidgetType type) {
 
 void ApplyAttributes(GameObject& widget, const XmlElement& element, WidgetType type, Context& context) {
   for (const XmlAttribute& attribute : element.attributes) {
-    if (!KnownAttribute(attribute.name)) Complain(context, attribute.line, "unknown attribute '{}' on widget '{}'", attribute.name, widget.Name());
+    if (!KnownAttribute(attribute.name))
+      Complain(context, attribute.line, "unknown attribute '{}' on widget '{}'", attribute.name, widget.Name());
   }
   for (const Rule& rule : kRules) {
     const XmlAttribute* attribute = element.Attribute(rule.name);
     if (attribute == nullptr) continue;
     if ((rule.types & Bit(type)) == 0) {
-      Complain(context, attribute->line, "'{}' does not apply to {} widget '{}'", rule.name, TypeName(type), widget.Name());
+      Complain(context, attribute->line, "'{}' does not apply to {} widget '{}'", rule.name, TypeName(type),
+               widget.Name());
     } else if (!rule.apply(widget, attribute->value, context, attribute->line)) {
       Complain(context, attribute->line, "bad {} '{}' on widget '{}'", rule.name, attribute->value, widget.Name());
     }

@@ -11,8 +11,10 @@ std::string ShiftedDecimal(float p_value, int p_places) {
   const bool negative = !digits.empty() && digits.front() == '-';
   if (negative) digits.erase(0, 1);
   size_t point = digits.find('.');
-  if (point == std::string::npos) point = digits.size();
-  else digits.erase(point, 1);
+  if (point == std::string::npos)
+    point = digits.size();
+  else
+    digits.erase(point, 1);
   point += static_cast<size_t>(p_places > 0 ? p_places : 0);
   if (digits.size() < point) digits.append(point - digits.size(), '0');
   std::string whole = digits.substr(0, point);

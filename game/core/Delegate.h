@@ -17,9 +17,9 @@ template <typename... Args>
 class Delegate {
  public:
   template <typename T>
-  Delegate(T* receiver, void (T::*method)(Args...)) : receiver_(receiver), call_([receiver, method](Args... args) {
-                                                        (receiver->*method)(std::forward<Args>(args)...);
-                                                      }) {
+  Delegate(T* receiver, void (T::*method)(Args...))
+      : receiver_(receiver),
+        call_([receiver, method](Args... args) { (receiver->*method)(std::forward<Args>(args)...); }) {
     static_assert(sizeof(method) <= sizeof(MethodBytes), "member pointer too large");
     std::memcpy(method_.data(), &method, sizeof(method));
     if constexpr (std::is_base_of_v<engine::Object, T>) life_ = engine::Ref<engine::Object>(receiver);

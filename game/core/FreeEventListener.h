@@ -17,7 +17,9 @@ class FreeEventListener {
   void AddListener(const Delegate<const std::string&>& p_action) { _listeners_string.push_back(p_action); }
   void AddListener(const Delegate<int32_t>& p_action) { _listeners_int.push_back(p_action); }
   void AddListener(const Delegate<int64_t, int32_t>& p_action) { _listeners_long_int.push_back(p_action); }
-  void AddListener(const Delegate<int64_t, const std::string&>& p_action) { _listeners_long_string.push_back(p_action); }
+  void AddListener(const Delegate<int64_t, const std::string&>& p_action) {
+    _listeners_long_string.push_back(p_action);
+  }
 
   // Each removes the last occurrence of the callback, if any.
   void RemoveListener(const Delegate<>& p_action) { RemoveLast(_listeners, p_action); }

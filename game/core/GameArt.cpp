@@ -43,15 +43,18 @@ void AddBlocks(std::vector<Entry>& entries) {
       entries.push_back({fmt::format("enemy{:02}_{}", type, level), kWorld, 96,
                          [type, level](ArtCanvas& c) { BlockArt::Block(c, type, level); }});
     }
-    entries.push_back({fmt::format("enemy{:02}_ornament", type), kWorld, 128, [type](ArtCanvas& c) { BlockArt::Ornament(c, type); }});
+    entries.push_back(
+        {fmt::format("enemy{:02}_ornament", type), kWorld, 128, [type](ArtCanvas& c) { BlockArt::Ornament(c, type); }});
   }
 }
 
 void AddShip(std::vector<Entry>& entries) {
   entries.push_back({"ship", kWorld, 128, ShipArt::Ship});
   entries.push_back({"ship2", kWorld, 96, ShipArt::Companion});
-  const std::pair<const char*, engine::Color> gears[] = {
-      {"B_gear", ShipArt::kBlueGear}, {"R_gear", ShipArt::kRedGear}, {"G_gear", ShipArt::kGoldGear}, {"O_gear", ShipArt::kOrangeGear}};
+  const std::pair<const char*, engine::Color> gears[] = {{"B_gear", ShipArt::kBlueGear},
+                                                         {"R_gear", ShipArt::kRedGear},
+                                                         {"G_gear", ShipArt::kGoldGear},
+                                                         {"O_gear", ShipArt::kOrangeGear}};
   for (const auto& [name, color] : gears) {
     entries.push_back({name, kWorld, 192, [color = color](ArtCanvas& c) { ShipArt::Gear(c, color); }});
   }
@@ -65,7 +68,8 @@ void AddShip(std::vector<Entry>& entries) {
 
 void AddProps(std::vector<Entry>& entries) {
   for (const int number : {1, 2, 3, 5, 6, 7, 8}) {
-    entries.push_back({fmt::format("prop{:03}", number), kWorld, 96, [number](ArtCanvas& c) { PropArt::Badge(c, number); }});
+    entries.push_back(
+        {fmt::format("prop{:03}", number), kWorld, 96, [number](ArtCanvas& c) { PropArt::Badge(c, number); }});
   }
   entries.push_back({"prop_box", kWorld, 96, PropArt::DroppedBox});
   entries.push_back({"prop_money", kWorld, 96, PropArt::DroppedMoney});
@@ -74,13 +78,13 @@ void AddProps(std::vector<Entry>& entries) {
 
 void AddLevel(std::vector<Entry>& entries) {
   const Entry level[] = {
-      {"floor", kWorld, 128, LevelArt::Floor},     {"border", kWorld, 64, LevelArt::Border},
-      {"wall", kWorld, 64, LevelArt::Wall},       {"door", kWorld, 160, LevelArt::Door},
+      {"floor", kWorld, 128, LevelArt::Floor},       {"border", kWorld, 64, LevelArt::Border},
+      {"wall", kWorld, 64, LevelArt::Wall},          {"door", kWorld, 160, LevelArt::Door},
       {"door_glow", kWorld, 64, LevelArt::DoorGlow}, {"spawn", kWorld, 96, LevelArt::Spawn},
-      {"line", kWorld, 32, LevelArt::Line},        {"bg_chip", kWorld, 48, LevelArt::Chip},
-      {"bg_dust", kWorld, 256, LevelArt::Dust},
-      {"jupian", kWorld, 192, LevelArt::SawBlade}, {"huozhu", kWorld, 128, LevelArt::FirePillar},
-      {"tanqiang", kWorld, 96, LevelArt::BounceWall}, {"liusha", kWorld, 128, LevelArt::Quicksand},
+      {"line", kWorld, 32, LevelArt::Line},          {"bg_chip", kWorld, 48, LevelArt::Chip},
+      {"bg_dust", kWorld, 256, LevelArt::Dust},      {"jupian", kWorld, 192, LevelArt::SawBlade},
+      {"huozhu", kWorld, 128, LevelArt::FirePillar}, {"tanqiang", kWorld, 96, LevelArt::BounceWall},
+      {"liusha", kWorld, 128, LevelArt::Quicksand},
   };
   entries.insert(entries.end(), std::begin(level), std::end(level));
 }
@@ -170,7 +174,8 @@ std::vector<std::string_view> GameArt::Names() {
 }
 
 void GameArt::RegisterAll() {
-  for (const Entry& entry : Catalogue()) engine::Resources::RegisterSprite(std::string(kFolder) + entry.name, Unpacked(entry));
+  for (const Entry& entry : Catalogue())
+    engine::Resources::RegisterSprite(std::string(kFolder) + entry.name, Unpacked(entry));
 }
 
 engine::Image GameArt::Draw(std::string_view recipe) {

@@ -26,11 +26,9 @@ constexpr Look kBigExplosion{1.0f, 1.8f};
 
 // In the order of GameEffects::kNames.
 constexpr Look kLooks[] = {
-    kHit, kBurst, kHit, kStrongHit, {0.5f, 1.0f},
-    kBurst, kBurst, kBurst,
-    {0.5f, 0.9f}, {0.5f, 0.9f}, {0.5f, 0.9f},
-    kExplosion, kBigExplosion, {1.0f, 0.8f}, {1.5f, 1.2f}, kBigExplosion, {0.5f, 1.0f},
-    kExplosion, {0.9f, 1.6f}, {0.9f, 1.6f},
+    kHit,         kBurst,        kHit,         kStrongHit,   {0.5f, 1.0f}, kBurst,        kBurst,
+    kBurst,       {0.5f, 0.9f},  {0.5f, 0.9f}, {0.5f, 0.9f}, kExplosion,   kBigExplosion, {1.0f, 0.8f},
+    {1.5f, 1.2f}, kBigExplosion, {0.5f, 1.0f}, kExplosion,   {0.9f, 1.6f}, {0.9f, 1.6f},
 };
 static_assert(std::size(kLooks) == GameEffects::kNames.size());
 

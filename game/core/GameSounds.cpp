@@ -152,9 +152,7 @@ void Falling(Synth& synth) {
 
 // ---- weapon sounds ----
 
-void Zap(Synth& synth, float at) {
-  Sweep(synth, Wave::Square, at, 0.1f, 1400.0f, 300.0f, 0.5f, Pluck(0.08f), 3500.0f);
-}
+void Zap(Synth& synth, float at) { Sweep(synth, Wave::Square, at, 0.1f, 1400.0f, 300.0f, 0.5f, Pluck(0.08f), 3500.0f); }
 
 void SingleZap(Synth& synth) { Zap(synth, 0.0f); }
 
@@ -240,16 +238,34 @@ struct Recipe {
 // In the order of GameSounds::kNames.
 constexpr Recipe kRecipes[] = {
     {kMusicSeconds, Music},
-    {0.06f, Click}, {0.6f, RisingChime}, {0.5f, Whirr}, {0.4f, Pickup},
-    {0.12f, SingleZap}, {0.35f, NoiseBurst}, {0.2f, DoubleZap}, {0.3f, Thump}, {0.7f, Swirl}, {0.6f, Beam},
-    {1.0f, Booming}, {1.25f, CharmBoom}, {1.2f, LightningBoom},
-    {0.8f, [](Synth& s) { Growl(s, 1.0f); }}, {0.9f, [](Synth& s) { Blast(s, 1.0f); }},
+    {0.06f, Click},
+    {0.6f, RisingChime},
+    {0.5f, Whirr},
+    {0.4f, Pickup},
+    {0.12f, SingleZap},
+    {0.35f, NoiseBurst},
+    {0.2f, DoubleZap},
+    {0.3f, Thump},
+    {0.7f, Swirl},
+    {0.6f, Beam},
+    {1.0f, Booming},
+    {1.25f, CharmBoom},
+    {1.2f, LightningBoom},
+    {0.8f, [](Synth& s) { Growl(s, 1.0f); }},
+    {0.9f, [](Synth& s) { Blast(s, 1.0f); }},
     {1.8f, [](Synth& s) { DeathRumble(s, 1.0f); }},
-    {0.8f, [](Synth& s) { Growl(s, 0.8f); }}, {0.9f, Fires}, {1.8f, [](Synth& s) { DeathRumble(s, 0.85f); }},
-    {0.8f, [](Synth& s) { Growl(s, 0.65f); }}, {0.9f, [](Synth& s) { Blast(s, 0.75f); }},
+    {0.8f, [](Synth& s) { Growl(s, 0.8f); }},
+    {0.9f, Fires},
+    {1.8f, [](Synth& s) { DeathRumble(s, 0.85f); }},
+    {0.8f, [](Synth& s) { Growl(s, 0.65f); }},
+    {0.9f, [](Synth& s) { Blast(s, 0.75f); }},
     {1.8f, [](Synth& s) { DeathRumble(s, 0.7f); }},
-    {0.37f, Coin}, {0.9f, Falling}, {0.8f, Alarm}, {0.34f, CashRegister},
-    {0.5f, [](Synth& s) { Ding(s, 84); }}, {0.5f, [](Synth& s) { Ding(s, 88); }},
+    {0.37f, Coin},
+    {0.9f, Falling},
+    {0.8f, Alarm},
+    {0.34f, CashRegister},
+    {0.5f, [](Synth& s) { Ding(s, 84); }},
+    {0.5f, [](Synth& s) { Ding(s, 88); }},
 };
 static_assert(std::size(kRecipes) == GameSounds::kNames.size());
 

@@ -10,7 +10,7 @@
 
 namespace game {
 namespace {
-constexpr std::array<std::string_view, 6> kMethods = {"SetSplash",  "HideSplash",         "Shake",
+constexpr std::array<std::string_view, 6> kMethods = {"SetSplash",        "HideSplash",         "Shake",
                                                       "LoadInterstitial", "CreateInterstitial", "CreateRewardVideo"};
 }  // namespace
 
@@ -64,7 +64,8 @@ void RecordingHost::Report(std::string_view method) {
 std::vector<HostMessage> RecordingHost::TakeMessages() { return std::exchange(messages_, {}); }
 
 int RecordingHost::CountOf(std::string_view method) const {
-  return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const HostCall& c) { return c.method == method; }));
+  return static_cast<int>(
+      std::count_if(calls_.begin(), calls_.end(), [&](const HostCall& c) { return c.method == method; }));
 }
 
 }  // namespace game

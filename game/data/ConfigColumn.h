@@ -41,7 +41,8 @@ class ConfigColumn {
   ConfigColumn(std::string name, Field Row::*member, bool decimal = false, ConfigRange range = {})
       : name_(std::move(name)), member_(member), parse_(&ParseAs<Field>), decimal_(decimal), range_(range) {}
   template <typename Field>
-  ConfigColumn(std::string name, Field Row::*member, ConfigRange range) : ConfigColumn(std::move(name), member, false, range) {}
+  ConfigColumn(std::string name, Field Row::*member, ConfigRange range)
+      : ConfigColumn(std::move(name), member, false, range) {}
 
   const std::string& Name() const { return name_; }
   // Why `text` cannot fill the column (unparsable, or outside the column's range); none when it did.

@@ -89,8 +89,10 @@ std::optional<std::vector<T>> ConfigLoadManager::Parse(std::string_view text, st
   pugi::xml_document document;
   std::string failure;
   const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-  if (!parsed) failure = fmt::format("not well-formed XML at byte {}: {}", parsed.offset, parsed.description());
-  else if (NestedDeeperThan(document)) failure = fmt::format("elements nested deeper than {}", kMaxXmlNesting);
+  if (!parsed)
+    failure = fmt::format("not well-formed XML at byte {}: {}", parsed.offset, parsed.description());
+  else if (NestedDeeperThan(document))
+    failure = fmt::format("elements nested deeper than {}", kMaxXmlNesting);
   if (!failure.empty()) {
     engine::Log::Error("------读取{}配置文件错误------>", name);
     if (reason != nullptr) *reason = failure;
@@ -112,7 +114,8 @@ std::optional<std::vector<T>> ConfigLoadManager::Parse(std::string_view text, st
 }
 
 template std::optional<std::vector<PlayerConfig>> ConfigLoadManager::Load<PlayerConfig>(std::string*);
-template std::optional<std::vector<PlayerConfig>> ConfigLoadManager::Parse<PlayerConfig>(std::string_view, std::string*);
+template std::optional<std::vector<PlayerConfig>> ConfigLoadManager::Parse<PlayerConfig>(std::string_view,
+                                                                                         std::string*);
 template std::optional<std::vector<LevelConfig>> ConfigLoadManager::Load<LevelConfig>(std::string*);
 template std::optional<std::vector<LevelConfig>> ConfigLoadManager::Parse<LevelConfig>(std::string_view, std::string*);
 template std::optional<std::vector<GoldConfig>> ConfigLoadManager::Load<GoldConfig>(std::string*);
@@ -122,6 +125,7 @@ template std::optional<std::vector<armsConfig>> ConfigLoadManager::Parse<armsCon
 template std::optional<std::vector<limitConfig>> ConfigLoadManager::Load<limitConfig>(std::string*);
 template std::optional<std::vector<limitConfig>> ConfigLoadManager::Parse<limitConfig>(std::string_view, std::string*);
 template std::optional<std::vector<StringConfig>> ConfigLoadManager::Load<StringConfig>(std::string*);
-template std::optional<std::vector<StringConfig>> ConfigLoadManager::Parse<StringConfig>(std::string_view, std::string*);
+template std::optional<std::vector<StringConfig>> ConfigLoadManager::Parse<StringConfig>(std::string_view,
+                                                                                         std::string*);
 
 }  // namespace game

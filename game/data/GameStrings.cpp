@@ -10,8 +10,10 @@ Language CurrentLanguage() {
   switch (engine::Engine::Current().Language()) {
     case engine::SystemLanguage::Chinese:
     case engine::SystemLanguage::ChineseSimplified:
-    case engine::SystemLanguage::ChineseTraditional: return Language::chinese;
-    default: return Language::english;
+    case engine::SystemLanguage::ChineseTraditional:
+      return Language::chinese;
+    default:
+      return Language::english;
   }
 }
 

@@ -41,14 +41,22 @@ bool LoginCycle::Open(GameData& data, const DateTime& now) {
 TimeReward LoginCycle::RewardOfDay(const GameData& data, int32_t p_day, const BigInteger& p_rate) {
   const BigInteger day = p_rate * kMinutesPerDay;
   switch (p_day) {
-    case 1: return TimeReward::Gold(day / 2);
-    case 2: return TimeReward::Gold(day);
-    case 3: return TimeReward::Boxes(1);
-    case 4: return TimeReward::Gold(day * 2);
-    case 5: return TimeReward::Boxes(2);
-    case 6: return TimeReward::Gold(day * 3);
-    case 7: return TimeReward::Weapon(data.REWARD_DAY7_WUQI);
-    default: return {};
+    case 1:
+      return TimeReward::Gold(day / 2);
+    case 2:
+      return TimeReward::Gold(day);
+    case 3:
+      return TimeReward::Boxes(1);
+    case 4:
+      return TimeReward::Gold(day * 2);
+    case 5:
+      return TimeReward::Boxes(2);
+    case 6:
+      return TimeReward::Gold(day * 3);
+    case 7:
+      return TimeReward::Weapon(data.REWARD_DAY7_WUQI);
+    default:
+      return {};
   }
 }
 

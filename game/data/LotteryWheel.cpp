@@ -62,11 +62,16 @@ std::optional<int32_t> LotteryWheel::SpinVideo(GameData& data, const DateTime& n
 TimeReward LotteryWheel::Prize(int32_t p_sector, const BigInteger& p_rate) {
   const BigInteger day = p_rate * kPrizeMinutes;
   switch (p_sector) {
-    case 0: return TimeReward::Boxes(1);
-    case 1: return TimeReward::Gold(day / 3);
-    case 2: return TimeReward::Gold(day / 2);
-    case 3: return TimeReward::Boxes(2);
-    default: return {};
+    case 0:
+      return TimeReward::Boxes(1);
+    case 1:
+      return TimeReward::Gold(day / 3);
+    case 2:
+      return TimeReward::Gold(day / 2);
+    case 3:
+      return TimeReward::Boxes(2);
+    default:
+      return {};
   }
 }
 

@@ -42,9 +42,7 @@ bool MoneyActivite::CutActivite(GameDataManager& manager) {
   return true;
 }
 
-bool MoneyActivite::Running(const GameData& data) {
-  return data.ACTIVITE_MONEY_STATE() && SecondsLeft(data) > 0;
-}
+bool MoneyActivite::Running(const GameData& data) { return data.ACTIVITE_MONEY_STATE() && SecondsLeft(data) > 0; }
 
 int64_t MoneyActivite::SecondsLeft(const GameData& data) {
   if (data.ACTIVITE_ENDTIME_MONEY.IsMinValue()) return 0;
@@ -73,8 +71,8 @@ int64_t MoneyActivite::Credit(GameData& data, float p_money) {
 }
 
 bool MoneyActivite::ShareRewardOnOffer(const GameData& data, float p_reward) {
-  return Running(data) && data.SHARE_TIMES_MONEY <= kMostSharesPaid && data.SHARE_TIME.Date() != DateTime::Now().Date() &&
-         data.MONEY_COUNT() + p_reward <= data.MONEY_COUNT_LIMIT();
+  return Running(data) && data.SHARE_TIMES_MONEY <= kMostSharesPaid &&
+         data.SHARE_TIME.Date() != DateTime::Now().Date() && data.MONEY_COUNT() + p_reward <= data.MONEY_COUNT_LIMIT();
 }
 
 BigInteger MoneyActivite::ExchangeGold(const GameData& data) {

@@ -7,12 +7,9 @@ namespace game {
 
 const ConfigColumns<limitConfig>& limitConfig::Columns() {
   static const ConfigColumns<limitConfig> columns = {
-      {"id", &limitConfig::id, ConfigRange{0, 9}},
-      {"drop_probability", &limitConfig::drop_probability},
-      {"arealv_highest", &limitConfig::arealv_highest},
-      {"frequency_highest", &limitConfig::frequency_highest},
-      {"strength_highest", &limitConfig::strength_highest},
-      {"firepower_highest", &limitConfig::firepower_highest},
+      {"id", &limitConfig::id, ConfigRange{0, 9}},          {"drop_probability", &limitConfig::drop_probability},
+      {"arealv_highest", &limitConfig::arealv_highest},     {"frequency_highest", &limitConfig::frequency_highest},
+      {"strength_highest", &limitConfig::strength_highest}, {"firepower_highest", &limitConfig::firepower_highest},
   };
   return columns;
 }

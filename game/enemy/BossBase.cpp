@@ -94,7 +94,7 @@ BigInteger BossBase::StartHp() const {
   const std::string text = level != nullptr ? level->levelConfig().blood_total : std::string();
   if (const auto total = BigInteger::Parse(text)) return *total * 3;
   engine::Log::Warning("boss '{}': the level's blood_total '{}' is no number; it starts with 3 hit points",
-                     GetGameObject().Name(), text);
+                       GetGameObject().Name(), text);
   return BigInteger(3);
 }
 

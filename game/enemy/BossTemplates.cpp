@@ -40,8 +40,8 @@ struct Clip {
   const char* name;
   float seconds;
 };
-constexpr Clip kClips[] = {{"wait", 1.0f},       {"boss comeing", 1.5f}, {"Standby", 1.0f},
-                           {"die", 2.0f},        {"Normal Atk", 1.0f},   {"power Atk", 1.0f}};
+constexpr Clip kClips[] = {{"wait", 1.0f}, {"boss comeing", 1.5f}, {"Standby", 1.0f},
+                           {"die", 2.0f},  {"Normal Atk", 1.0f},   {"power Atk", 1.0f}};
 
 engine::GameObject& Part(engine::GameObject& parent, std::string name) {
   return parent.GetScene().CreateObject(std::move(name), &parent);

@@ -152,8 +152,10 @@ bool OrnamentUnder(EnemyType p_type) {
     case EnemyType::Enemy04:
     case EnemyType::Enemy05:
     case EnemyType::Enemy08:
-    case EnemyType::Enemy11: return true;
-    default: return false;
+    case EnemyType::Enemy11:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -167,16 +169,26 @@ struct SizeRow {
 
 SizeRow SizeOf(int32_t p_bigLv, bool gold) {
   switch (p_bigLv) {
-    case 0: return {1, 1.1f, 3.0f, false};
-    case 1: return gold ? SizeRow{1, 1.2f, 3.0f, false} : SizeRow{1, 0.8f, 1.0f, false};
-    case 2: return {2, 1.0f, 0.7f, true};
-    case 3: return {3, 1.2f, 0.6f, true};
-    case 4: return {4, 1.4f, 0.5f, true};
-    case 5: return {5, 2.2f, 0.42f, true};
-    case -1: return {1, 1.0f, 3.0f, false};
-    case -2: return {1, 0.9f, 3.0f, false};
-    case -3: return {1, 0.8f, 3.0f, false};
-    default: return {p_bigLv, 0.8f, 1.0f, false};
+    case 0:
+      return {1, 1.1f, 3.0f, false};
+    case 1:
+      return gold ? SizeRow{1, 1.2f, 3.0f, false} : SizeRow{1, 0.8f, 1.0f, false};
+    case 2:
+      return {2, 1.0f, 0.7f, true};
+    case 3:
+      return {3, 1.2f, 0.6f, true};
+    case 4:
+      return {4, 1.4f, 0.5f, true};
+    case 5:
+      return {5, 2.2f, 0.42f, true};
+    case -1:
+      return {1, 1.0f, 3.0f, false};
+    case -2:
+      return {1, 0.9f, 3.0f, false};
+    case -3:
+      return {1, 0.8f, 3.0f, false};
+    default:
+      return {p_bigLv, 0.8f, 1.0f, false};
   }
 }
 
@@ -191,9 +203,12 @@ DeathEffects DeathEffectsOf(EnemyType p_type) {
     case EnemyType::Enemy02:
     case EnemyType::Enemy05:
     case EnemyType::Enemy06:
-    case EnemyType::Enemy09: return {"death_enemy_red", "blood_red"};
-    case EnemyType::Enemy13: return {"death_enemy_gold", "blood_yellow"};
-    default: return {"death_enemy_purple", "blood_purple"};
+    case EnemyType::Enemy09:
+      return {"death_enemy_red", "blood_red"};
+    case EnemyType::Enemy13:
+      return {"death_enemy_gold", "blood_yellow"};
+    default:
+      return {"death_enemy_purple", "blood_purple"};
   }
 }
 
@@ -313,8 +328,8 @@ void Enemy::SetDrawingOrder(int32_t p_layer) {
   }
 }
 
-void Enemy::Set(EnemyType p_type, int32_t p_bigLv, const BigInteger& p_hp, engine::Vector3 p_direction,
-                int32_t p_layer, const std::vector<engine::Vector3>* p_path) {
+void Enemy::Set(EnemyType p_type, int32_t p_bigLv, const BigInteger& p_hp, engine::Vector3 p_direction, int32_t p_layer,
+                const std::vector<engine::Vector3>* p_path) {
   ResetLife();
   _time_created = 0.0f;
   if (p_path != nullptr) {

@@ -112,7 +112,8 @@ void BuildBlock(engine::GameObject& root, int type) {
   engine::GameObject& warning = Part(root, std::string(Enemy::NAME_WARNING));
   AddTrigger(warning, EnemyTemplates::kWarningRadius);
   // Only the healer reads the blocks in its warning sphere; every other type only looks for the ship.
-  warning.SetLayer(type == static_cast<int>(EnemyType::Enemy02) ? PhysicsLayers::kBlockSense : PhysicsLayers::kShipSense);
+  warning.SetLayer(type == static_cast<int>(EnemyType::Enemy02) ? PhysicsLayers::kBlockSense
+                                                                : PhysicsLayers::kShipSense);
   engine::GameObject& body = Part(root, "Enemy");
   AddTrigger(body, EnemyTemplates::kBodyRadius);
   body.SetLayer(PhysicsLayers::kBlockBody);

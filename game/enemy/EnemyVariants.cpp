@@ -50,11 +50,21 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void Enemy::StartTypeBehaviour() {
   switch (_type) {
-    case EnemyType::Enemy02: typeRoutine_ = StartCoroutine(Enemy02HpRecycle()); break;
-    case EnemyType::Enemy03: typeRoutine_ = StartCoroutine(Enemy03HightSpeed()); break;
-    case EnemyType::Enemy06: typeRoutine_ = StartCoroutine(Enemy06HpRecycle()); break;
-    case EnemyType::Enemy07: typeRoutine_ = StartCoroutine(Enemy07Split()); break;
-    case EnemyType::Enemy09: typeRoutine_ = StartCoroutine(Enemy09Star()); break;
+    case EnemyType::Enemy02:
+      typeRoutine_ = StartCoroutine(Enemy02HpRecycle());
+      break;
+    case EnemyType::Enemy03:
+      typeRoutine_ = StartCoroutine(Enemy03HightSpeed());
+      break;
+    case EnemyType::Enemy06:
+      typeRoutine_ = StartCoroutine(Enemy06HpRecycle());
+      break;
+    case EnemyType::Enemy07:
+      typeRoutine_ = StartCoroutine(Enemy07Split());
+      break;
+    case EnemyType::Enemy09:
+      typeRoutine_ = StartCoroutine(Enemy09Star());
+      break;
     case EnemyType::Enemy11:
       // The small ones it spawns do not spawn.
       if (_bigLv != 1) typeRoutine_ = StartCoroutine(Enemy11Split());
@@ -63,7 +73,8 @@ void Enemy::StartTypeBehaviour() {
       SetShown(_objP, true);
       SetShown(_bomb_self, false);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -142,7 +142,9 @@ void GoldAnimation::Launch(ShotCtrl* controller, NwayHomingShot* coins, const en
   coins->Shot();
 }
 
-void GoldAnimation::MoveTo(engine::Vector2 canvasPoint) { GetTransform().SetPosition({canvasPoint.x, canvasPoint.y, 0.0f}); }
+void GoldAnimation::MoveTo(engine::Vector2 canvasPoint) {
+  GetTransform().SetPosition({canvasPoint.x, canvasPoint.y, 0.0f});
+}
 
 engine::Vector2 GoldAnimation::CanvasPoint(const engine::GameObject& object) {
   if (object.GetComponent<engine::RectTransform>() != nullptr) {

@@ -65,8 +65,8 @@ class GoldAnimation : public engine::Behaviour, public SingleInstance<GoldAnimat
 
  private:
   // Through the shot, so that launches never collide: one line of coins always fires at once.
-  void Launch(ShotCtrl* controller, NwayHomingShot* coins, const engine::Ref<engine::GameObject>& target,
-              int32_t count, float spread, float homingDelay, const BigInteger& coinValue);
+  void Launch(ShotCtrl* controller, NwayHomingShot* coins, const engine::Ref<engine::GameObject>& target, int32_t count,
+              float spread, float homingDelay, const BigInteger& coinValue);
   void MoveTo(engine::Vector2 canvasPoint);
 };
 

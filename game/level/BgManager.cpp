@@ -16,11 +16,11 @@ namespace game {
 namespace {
 
 constexpr int kDustSprites = 3;
-constexpr float kDustSize = 15.5f;      // world units: one sprite, and the distance between two
-constexpr float kDustPicture = 2.56f;   // world units of the dust picture at scale 1
-constexpr int kDustOrder = 2;           // over the floor, under the level's own pieces
+constexpr float kDustSize = 15.5f;     // world units: one sprite, and the distance between two
+constexpr float kDustPicture = 2.56f;  // world units of the dust picture at scale 1
+constexpr int kDustOrder = 2;          // over the floor, under the level's own pieces
 constexpr int kChipOrder = 6;
-constexpr float kChipPicture = 1.5f;    // the chip picture is small: scaled up under the chip's own size
+constexpr float kChipPicture = 1.5f;  // the chip picture is small: scaled up under the chip's own size
 constexpr engine::Color kDustTint{1.0f, 1.0f, 1.0f, 0.55f};
 constexpr engine::Color kChipTint{1.0f, 1.0f, 1.0f, 0.3f};
 

@@ -44,8 +44,7 @@ void CalcBorder::Awake() {
 
 void CalcBorder::Start() {
   if (!borderUp || !borderDown || !borderLeft || !borderRight) {
-    engine::Log::Error("'{}': a border object is missing; the world rectangle stays as it was",
-                       GetGameObject().Name());
+    engine::Log::Error("'{}': a border object is missing; the world rectangle stays as it was", GetGameObject().Name());
     return;
   }
   const float left = borderLeft->GetTransform().Position().x;

@@ -59,7 +59,11 @@ void LevelLight::ShowGlow() {
   glow.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
   const float seconds = mAni ? mAni->CurrentStateLength() : kOverDelay;
   engine::Tween::Value(
-      0.0f, 1.0f, seconds, [sprite = mSprite](float alpha) { sprite->SetColor({1.0f, 1.0f, 1.0f, alpha}); }, &glow);
+      0.0f, 1.0f, seconds,
+      [sprite = mSprite](float alpha) {
+        sprite->SetColor({1.0f, 1.0f, 1.0f, alpha});
+      },
+      &glow);
 }
 
 void LevelLight::Over() {

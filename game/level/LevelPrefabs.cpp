@@ -125,7 +125,8 @@ void BuildSaw(engine::GameObject& root) {
   sphere.SetRadius(kSawRadius);
   engine::GameObject& image = AddChild(root, "image", engine::Vector3::Zero());
   AddSprite(image, "Image/jupian", kSawOrder);
-  engine::Tween::LocalRotate(image.GetTransform(), {0.0f, 360.0f, 0.0f}, kSawTurnSeconds, engine::RotateMode::FastBeyond360)
+  engine::Tween::LocalRotate(image.GetTransform(), {0.0f, 360.0f, 0.0f}, kSawTurnSeconds,
+                             engine::RotateMode::FastBeyond360)
       .SetEase(engine::Ease::Linear)
       .SetLoops(-1);
 }
@@ -192,9 +193,8 @@ void Register(std::string_view name, engine::Resources::Builder build) {
 
 void LevelPrefabs::RegisterAll() {
   Register(kCameraPath, [](engine::GameObject& root) { root.AddComponent<Path_Camera>(); });
-  Register(kSpawnPoint, [](engine::GameObject& root) {
-    AddSprite(root, "Image/spawn", kSpawnOrder).SetColor(kSpawnTint);
-  });
+  Register(kSpawnPoint,
+           [](engine::GameObject& root) { AddSprite(root, "Image/spawn", kSpawnOrder).SetColor(kSpawnTint); });
   Register(kBorder, BuildBorder);
   Register(kWall, BuildWall);
   Register(kDoor, BuildDoor);

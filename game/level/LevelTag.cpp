@@ -36,7 +36,7 @@ void LevelTag::SetTag(int32_t p_level) {
   GetGameObject().SetActive(true);
   if (textLevel) textLevel->SetText(std::to_string(p_level));
   const std::array<engine::GameObject*, 5> marks = {tag_normal.Get(), tag_gold.Get(), tag_special.Get(),
-                                                     tag_smallBoss.Get(), tag_boss.Get()};
+                                                    tag_smallBoss.Get(), tag_boss.Get()};
   for (engine::GameObject* mark : marks) {
     if (mark != nullptr) mark->SetActive(false);
   }

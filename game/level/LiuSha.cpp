@@ -14,7 +14,8 @@ namespace game {
 namespace {
 
 bool Walks(std::string_view name) {
-  return name.find(GameValues::NAME_ENEMY) != std::string_view::npos || name.find(GameValues::NAME_PLAYER) != std::string_view::npos;
+  return name.find(GameValues::NAME_ENEMY) != std::string_view::npos ||
+         name.find(GameValues::NAME_PLAYER) != std::string_view::npos;
 }
 
 }  // namespace
@@ -23,7 +24,8 @@ void LiuSha::Take(engine::Collider& other) {
   if (!Walks(other.GetGameObject().Name())) return;
   engine::NavAgent* const agent = other.GetGameObject().GetComponentInParent<engine::NavAgent>();
   if (agent == nullptr) return;
-  const bool known = std::any_of(navCache.begin(), navCache.end(), [agent](const Slowed& s) { return s.agent.Get() == agent; });
+  const bool known =
+      std::any_of(navCache.begin(), navCache.end(), [agent](const Slowed& s) { return s.agent.Get() == agent; });
   if (known) return;
   agent->SetSpeed(agent->Speed() * kSlowFactor);
   navCache.push_back({engine::Ref<engine::NavAgent>(agent), engine::Ref<engine::Collider>(&other)});
@@ -32,7 +34,8 @@ void LiuSha::Take(engine::Collider& other) {
 void LiuSha::OnTriggerExit(engine::Collider& other) {
   if (!Walks(other.GetGameObject().Name())) return;
   const engine::NavAgent* const agent = other.GetGameObject().GetComponentInParent<engine::NavAgent>();
-  const auto found = std::find_if(navCache.begin(), navCache.end(), [agent](const Slowed& s) { return s.agent.Get() == agent; });
+  const auto found =
+      std::find_if(navCache.begin(), navCache.end(), [agent](const Slowed& s) { return s.agent.Get() == agent; });
   if (agent != nullptr && found != navCache.end()) Release(static_cast<size_t>(found - navCache.begin()));
 }
 

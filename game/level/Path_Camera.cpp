@@ -61,9 +61,10 @@ void Path_Camera::CollectStops() {
 
 void Path_Camera::ReportGaps() const {
   if (pathPoints.empty()) {
-    engine::Log::Error("scene '{}': the camera path has no stops (a group '{}' before it, one child per stop); "
-                       "the camera stays where it is",
-                       SceneName(), kStopsGroup);
+    engine::Log::Error(
+        "scene '{}': the camera path has no stops (a group '{}' before it, one child per stop); "
+        "the camera stays where it is",
+        SceneName(), kStopsGroup);
     return;
   }
   for (int32_t i = 0; i < StopCount(); ++i) {

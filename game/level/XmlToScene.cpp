@@ -161,9 +161,10 @@ void XmlToScene::CreateObject(const pugi::xml_node& p_parentNode, engine::GameOb
     Place(*made, placement);
     if (fromTemplate) continue;
     if (IsUnknownObject(element, p_parentObj) && p_unknown.insert(objectName).second) {
-      engine::Log::Warning("scene file '{}': '{}' is no object the game knows (no template {}{}, nothing inside it); "
-                           "built as an empty object",
-                           p_file, objectName, kPrefabPath, objectName);
+      engine::Log::Warning(
+          "scene file '{}': '{}' is no object the game knows (no template {}{}, nothing inside it); "
+          "built as an empty object",
+          p_file, objectName, kPrefabPath, objectName);
     }
     CreateObject(element, *made, p_file, p_unknown);
   }

@@ -31,8 +31,8 @@ class XmlToScene {
  private:
   // The objects of the `gameObject` children of `p_parentNode`, under `p_parentObj`. `p_unknown`: the
   // names already reported as neither a template nor a group, so that each is logged once.
-  static void CreateObject(const pugi::xml_node& p_parentNode, engine::GameObject& p_parentObj,
-                           std::string_view p_file, std::set<std::string>& p_unknown);
+  static void CreateObject(const pugi::xml_node& p_parentNode, engine::GameObject& p_parentObj, std::string_view p_file,
+                           std::set<std::string>& p_unknown);
 };
 
 }  // namespace game

@@ -16,8 +16,8 @@ namespace game {
 namespace {
 
 constexpr std::array<std::string_view, 16> kPlacements = {
-    "",      "",        "offline", "level_gold", "weapon", "slime", "revive", "spin",
-    "levelup", "dollar", "dollar", "rateus",     "share",  "in001", "in001",  ""};
+    "",        "",       "offline", "level_gold", "weapon", "slime", "revive", "spin",
+    "levelup", "dollar", "dollar",  "rateus",     "share",  "in001", "in001",  ""};
 
 }  // namespace
 
@@ -105,6 +105,8 @@ void AdManager::DropReward() {
 
 void AdManager::LoadInterstitial() { CallHostActivity("LoadInterstitial"); }
 
-void AdManager::ShowInterstitial(ADScene p_scene) { CallHostActivity("CreateInterstitial", {GetPlacementName(p_scene)}); }
+void AdManager::ShowInterstitial(ADScene p_scene) {
+  CallHostActivity("CreateInterstitial", {GetPlacementName(p_scene)});
+}
 
 }  // namespace game

@@ -71,13 +71,27 @@ class FlatJsonReader {
       if (at_ >= text_.size()) return std::nullopt;
       const char escaped = text_[at_++];
       switch (escaped) {
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'u': out += "\\u"; break;
-        default: out += escaped; break;
+        case 'n':
+          out += '\n';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'u':
+          out += "\\u";
+          break;
+        default:
+          out += escaped;
+          break;
       }
     }
     return std::nullopt;

@@ -78,7 +78,6 @@ class BaseShot : public engine::Behaviour {
 
  private:
   engine::Routine FireLines(int32_t wayNum, float nextLineDelay, FireOne fire);
-
 };
 
 }  // namespace game

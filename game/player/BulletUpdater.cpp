@@ -59,7 +59,8 @@ void Turn(BulletMotion& b, const BulletUpdater::FrameStep& step) {
   }
   b.m_angle += b.m_accelTurn * step.deltaTime;
   if (b.m_waveSpeed > 0.0f && b.m_waveRangeSize > 0.0f) {
-    BulletUpdater::SetHeading(b, b.m_angle + b.m_waveRangeSize * 0.5f * std::sin(b.m_waveSpeed * b.m_selfFrameCnt / 100.0f));
+    BulletUpdater::SetHeading(
+        b, b.m_angle + b.m_waveRangeSize * 0.5f * std::sin(b.m_waveSpeed * b.m_selfFrameCnt / 100.0f));
     b.m_selfFrameCnt += step.deltaFrameCount;
   }
 }
@@ -78,7 +79,8 @@ void Move(BulletMotion& b, float dt) {
 bool IsVisible(const BulletMotion& b, const VisibleAreas& areas) {
   const engine::Vector3 p = b.transform->Position();
   if (b.m_axisMove == AXIS::X_AND_Y) {
-    return p.x >= 0.0f && p.x <= engine::Canvas::kReferenceWidth && p.y >= 0.0f && p.y <= engine::Canvas::kReferenceHeight;
+    return p.x >= 0.0f && p.x <= engine::Canvas::kReferenceWidth && p.y >= 0.0f &&
+           p.y <= engine::Canvas::kReferenceHeight;
   }
   return p.x >= areas.fieldMin.x && p.x <= areas.fieldMax.x && p.z >= areas.fieldMin.y && p.z <= areas.fieldMax.y;
 }
@@ -174,7 +176,8 @@ void BulletUpdater::StepBullets(const FrameStep& step) {
     const StepEnd end = Step(bullets_[i], step, areas);
     if (end == StepEnd::Flying) continue;
     PatternBullet& bullet = *bullets_[i].bullet;
-    if (end == StepEnd::SelfDestroyed && bullets_[i]._visible) PlayDestroyEffect(bullet, bullets_[i].transform->Position());
+    if (end == StepEnd::SelfDestroyed && bullets_[i]._visible)
+      PlayDestroyEffect(bullet, bullets_[i].transform->Position());
     bullet.Release();
   }
   stepping_ = false;

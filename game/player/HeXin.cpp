@@ -58,8 +58,10 @@ std::string HeXinMgr::HeXin_tip(int32_t p_id) {
   switch (engine::Engine::Current().Language()) {
     case engine::SystemLanguage::Chinese:
     case engine::SystemLanguage::ChineseSimplified:
-    case engine::SystemLanguage::ChineseTraditional: return row->chinese_text;
-    default: return row->english_text;
+    case engine::SystemLanguage::ChineseTraditional:
+      return row->chinese_text;
+    default:
+      return row->english_text;
   }
 }
 

@@ -98,7 +98,8 @@ void RemoveOne(std::vector<engine::Ref<Enemy>>& p_list, const Enemy* p_enemy) {
 }
 
 void ShowSlowMotion(bool p_show) {
-  if (PlayerManager* const players = PlayerManager::Instance()) players->event_slow_motion.SendEvent(int32_t{p_show ? 1 : 0});
+  if (PlayerManager* const players = PlayerManager::Instance())
+    players->event_slow_motion.SendEvent(int32_t{p_show ? 1 : 0});
 }
 
 }  // namespace
@@ -409,7 +410,9 @@ void Player::PickUp(Prop& p_prop) {
     case PropType::Box:
       if (level != nullptr && level->_get_box_count <= 0) level->AddBox();
       break;
-    case PropType::Money: PickUpMoney(); break;
+    case PropType::Money:
+      PickUpMoney();
+      break;
     default:
       if (PropManager* props = PropManager::Instance(); props != nullptr && Leveling()) props->GetProp(kind);
       break;

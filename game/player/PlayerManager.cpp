@@ -36,8 +36,10 @@ void PlayerManager::OnDestroy() { UnregisterInstance(this); }
 
 std::string_view PlayerManager::TemplateName(PlayerType p_type) {
   switch (p_type) {
-    case PlayerType::Player1: return "PlayerWithShot";
-    case PlayerType::Player2: return "PlayerWithShot_player2";
+    case PlayerType::Player1:
+      return "PlayerWithShot";
+    case PlayerType::Player2:
+      return "PlayerWithShot_player2";
   }
   return "";
 }
@@ -127,8 +129,8 @@ void PlayerManager::CreateWuQi(int32_t p_type) {
     return;
   }
   engine::Transform* mount = player->GetTransform().Find("WuQi");
-  engine::GameObject* copy = engine::Resources::Instantiate(
-      path, mount != nullptr ? &mount->GetGameObject() : &player->GetGameObject());
+  engine::GameObject* copy =
+      engine::Resources::Instantiate(path, mount != nullptr ? &mount->GetGameObject() : &player->GetGameObject());
   if (copy == nullptr) return;
   copy->GetTransform().SetLocalPosition(engine::Vector3::Zero());
   wuQi = copy->GetComponentInChildren<WuQi>(true);

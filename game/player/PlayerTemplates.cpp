@@ -47,8 +47,8 @@ struct PropLook {
 };
 
 constexpr PropLook kProps[] = {
-    {"Prop001", "Image/prop001"}, {"Prop002", "Image/prop002"}, {"Prop003", "Image/prop003"},
-    {"Prop005", "Image/prop005"}, {"Prop006", "Image/prop006"}, {"Prop007", "Image/prop007"},
+    {"Prop001", "Image/prop001"}, {"Prop002", "Image/prop002"},  {"Prop003", "Image/prop003"},
+    {"Prop005", "Image/prop005"}, {"Prop006", "Image/prop006"},  {"Prop007", "Image/prop007"},
     {"Prop008", "Image/prop008"}, {"PropBox", "Image/prop_box"}, {"PropMoney", "Image/prop_money"},
 };
 

@@ -24,11 +24,21 @@ void PlayerUIAnimation::SetAnimation(PlayerUIAnimationType p_type) {
   engine::Vector3 target = engine::Vector3::Zero();
   float seconds = 1.0f;
   switch (p_type) {
-    case PlayerUIAnimationType::normal: target = POSITION_PLAYER_Normal; break;
-    case PlayerUIAnimationType::ui01: target = POSITION_PLAYER_UI01; break;
-    case PlayerUIAnimationType::ui02: target = POSITION_PLAYER_UI02; break;
-    case PlayerUIAnimationType::ui03: target = POSITION_PLAYER_UI03; break;
-    case PlayerUIAnimationType::ui04: target = POSITION_PLAYER_UI04; break;
+    case PlayerUIAnimationType::normal:
+      target = POSITION_PLAYER_Normal;
+      break;
+    case PlayerUIAnimationType::ui01:
+      target = POSITION_PLAYER_UI01;
+      break;
+    case PlayerUIAnimationType::ui02:
+      target = POSITION_PLAYER_UI02;
+      break;
+    case PlayerUIAnimationType::ui03:
+      target = POSITION_PLAYER_UI03;
+      break;
+    case PlayerUIAnimationType::ui04:
+      target = POSITION_PLAYER_UI04;
+      break;
     case PlayerUIAnimationType::end:
       if (PropManager* props = PropManager::Instance()) props->ClearPlayer2();
       target = OffScreen(ship.Position(), POSITION_PLAYER_END);

@@ -59,32 +59,51 @@ void PropManager::OnDestroy() { UnregisterInstance(this); }
 
 std::string_view PropManager::TemplateName(PropType p_type) {
   switch (p_type) {
-    case PropType::HuoLi_QiangHua: return "Prop001";
-    case PropType::ShotSpeed_FanBei: return "Prop002";
-    case PropType::EnemySpeed_XueRuo: return "Prop003";
-    case PropType::ZhaoHuanDuiYou: return "";
-    case PropType::DianShiChengJin: return "Prop005";
-    case PropType::DongLiSuoJian: return "Prop006";
-    case PropType::DiRenJiaSu: return "Prop007";
-    case PropType::EnemyBodyx2: return "Prop008";
-    case PropType::Box: return "PropBox";
-    case PropType::Money: return "PropMoney";
+    case PropType::HuoLi_QiangHua:
+      return "Prop001";
+    case PropType::ShotSpeed_FanBei:
+      return "Prop002";
+    case PropType::EnemySpeed_XueRuo:
+      return "Prop003";
+    case PropType::ZhaoHuanDuiYou:
+      return "";
+    case PropType::DianShiChengJin:
+      return "Prop005";
+    case PropType::DongLiSuoJian:
+      return "Prop006";
+    case PropType::DiRenJiaSu:
+      return "Prop007";
+    case PropType::EnemyBodyx2:
+      return "Prop008";
+    case PropType::Box:
+      return "PropBox";
+    case PropType::Money:
+      return "PropMoney";
   }
   return "";
 }
 
 std::string_view PropManager::EndCallName(PropType p_type) {
   switch (p_type) {
-    case PropType::HuoLi_QiangHua: return "End_HuoLi_QiangHua";
-    case PropType::ShotSpeed_FanBei: return "End_ShotSpeed_FanBei";
-    case PropType::EnemySpeed_XueRuo: return "End_EnemySpeed_XueRuo";
-    case PropType::ZhaoHuanDuiYou: return "End_ZhaoHuanDuiYou";
-    case PropType::DianShiChengJin: return "End_DianShiChengJin";
-    case PropType::DongLiSuoJian: return "End_DongLiSuoJian";
-    case PropType::DiRenJiaSu: return "End_DiRenJiaSu";
-    case PropType::EnemyBodyx2: return "End_EnemyBodyx2";
+    case PropType::HuoLi_QiangHua:
+      return "End_HuoLi_QiangHua";
+    case PropType::ShotSpeed_FanBei:
+      return "End_ShotSpeed_FanBei";
+    case PropType::EnemySpeed_XueRuo:
+      return "End_EnemySpeed_XueRuo";
+    case PropType::ZhaoHuanDuiYou:
+      return "End_ZhaoHuanDuiYou";
+    case PropType::DianShiChengJin:
+      return "End_DianShiChengJin";
+    case PropType::DongLiSuoJian:
+      return "End_DongLiSuoJian";
+    case PropType::DiRenJiaSu:
+      return "End_DiRenJiaSu";
+    case PropType::EnemyBodyx2:
+      return "End_EnemyBodyx2";
     case PropType::Box:
-    case PropType::Money: return "";
+    case PropType::Money:
+      return "";
   }
   return "";
 }
@@ -161,15 +180,22 @@ void PropManager::GetProp(PropType p_type) {
   event_buff.SendEvent(static_cast<int32_t>(p_type));
   switch (p_type) {
     case PropType::HuoLi_QiangHua:
-    case PropType::DianShiChengJin: RefreshShips(); break;
+    case PropType::DianShiChengJin:
+      RefreshShips();
+      break;
     case PropType::ShotSpeed_FanBei:
       fanBei_count_shotSpeed = 1;
       RefreshShips();
       Restart("Refresh_ShotSpeed_FanBei", _propDuration * 0.5f);
       break;
-    case PropType::EnemyBodyx2: event_prop_direnBianDa.Invoke(); break;
-    case PropType::ZhaoHuanDuiYou: SummonPlayer2(); break;
-    default: break;
+    case PropType::EnemyBodyx2:
+      event_prop_direnBianDa.Invoke();
+      break;
+    case PropType::ZhaoHuanDuiYou:
+      SummonPlayer2();
+      break;
+    default:
+      break;
   }
   Restart(EndCallName(p_type), _propDuration);
 }

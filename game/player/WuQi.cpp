@@ -39,8 +39,8 @@ int WuQi::StrengthBracket() {
   }
   const GameData& record = data->gameData;
   if (record.FUWUQI_ID < 0 || static_cast<size_t>(record.FUWUQI_ID) >= record.FUWUQI_POOL.size()) {
-    engine::Log::Warning("equipped weapon {} is not among the {} owned: the lowest strength is used",
-                         record.FUWUQI_ID, record.FUWUQI_POOL.size());
+    engine::Log::Warning("equipped weapon {} is not among the {} owned: the lowest strength is used", record.FUWUQI_ID,
+                         record.FUWUQI_POOL.size());
     return 0;
   }
   return Bracket(record.FUWUQI_POOL[static_cast<size_t>(record.FUWUQI_ID)].PROPERTY_STRENGTH_LV);

@@ -62,7 +62,8 @@ void WuQi003::WuQiActive(bool p_active) {
   _atkCD = ForStrength(kAtkCDs);
   const float afterShot = ForStrength(kAfterShotDelays);
   for (const engine::Ref<ShotCtrl>& ctrl : shotCtrl) {
-    if (ShotCtrl* c = ctrl.Get(); c != nullptr && !c->m_shotList.empty()) c->m_shotList.front().m_afterDelay = afterShot;
+    if (ShotCtrl* c = ctrl.Get(); c != nullptr && !c->m_shotList.empty())
+      c->m_shotList.front().m_afterDelay = afterShot;
   }
   activeState = p_active;
   if (p_active) {

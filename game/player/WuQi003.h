@@ -27,7 +27,7 @@ class WuQi003 : public WuQi {
 
   float _atkCD = 0.0f;
   std::array<engine::Ref<engine::GameObject>, kTurrets> wuqis;
-  std::vector<engine::Vector3> wuqisEuler;  // rest angles, recorded once
+  std::vector<engine::Vector3> wuqisEuler;               // rest angles, recorded once
   std::array<engine::Ref<ShotCtrl>, kTurrets> shotCtrl;  // shotCtrl01 … shotCtrl08
   engine::Ref<engine::GameObject> warningRange;
   std::vector<engine::Ref<Enemy>> _warningEnemy;

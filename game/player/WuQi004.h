@@ -8,8 +8,8 @@ namespace game {
 class WuQi004 : public WuQi {
  public:
   // The 24–31 bracket sits between its neighbours.
-  static constexpr ByBracket<float> kSizes = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f};       // beam width
-  static constexpr ByBracket<float> kShotCDs = {5.0f, 4.0f, 3.5f, 3.0f, 2.5f};     // seconds between flashes
+  static constexpr ByBracket<float> kSizes = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f};    // beam width
+  static constexpr ByBracket<float> kShotCDs = {5.0f, 4.0f, 3.5f, 3.0f, 2.5f};  // seconds between flashes
   static constexpr float kShrinkSeconds = 0.4f;
   static constexpr float kHideSeconds = 0.5f;
 

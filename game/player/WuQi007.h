@@ -10,7 +10,7 @@ class WuQi007 : public WuQi {
  public:
   static constexpr ByBracket<float> kShotSpeeds = {1.6f, 1.2f, 0.9f, 0.7f, 0.5f};
 
-  float _shotSpeed = 1.6f;  // seconds for both emitters
+  float _shotSpeed = 1.6f;                        // seconds for both emitters
   std::array<engine::Ref<ShotCtrl>, 2> shotCtrl;  // shotCtrl01, shotCtrl02
 
   void WuQiActive(bool p_active) override;

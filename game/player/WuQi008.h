@@ -9,7 +9,7 @@ class WuQi008 : public WuQi {
  public:
   static constexpr ByBracket<float> kShotSpeeds = {0.8f, 0.6f, 0.4f, 0.3f, 0.2f};
 
-  float _shotSpeed = 0.2f;  // seconds for both pairs
+  float _shotSpeed = 0.2f;                        // seconds for both pairs
   std::array<engine::Ref<ShotCtrl>, 4> shotCtrl;  // shotCtrl01 … shotCtrl04
 
   void WuQiActive(bool p_active) override;

@@ -21,8 +21,8 @@ void WuQiBulletBoom::OnDisable() {
   if (AudioManager* audio = AudioManager::Instance()) audio->Play(sound_);
   EffectManager* effects = EffectManager::Instance();
   if (effects == nullptr) return;
-  const engine::Vector3 at = GetTransform().Position() +
-                             engine::Vector3{engine::Random::Range(-0.2f, 0.2f), engine::Random::Range(0.0f, 0.4f), 0.0f};
+  const engine::Vector3 at = GetTransform().Position() + engine::Vector3{engine::Random::Range(-0.2f, 0.2f),
+                                                                         engine::Random::Range(0.0f, 0.4f), 0.0f};
   for (int i = 0; i < effectCount_; ++i) effects->Play(effect_, at, false);
 }
 

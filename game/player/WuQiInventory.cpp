@@ -17,21 +17,29 @@ namespace {
 
 int32_t* LevelField(FuWuQiProperty& p_weapon, int32_t p_kind) {
   switch (p_kind) {
-    case FuWuQiProperty::kFirepower: return &p_weapon.PROPERTY_ATK_LV;
-    case FuWuQiProperty::kStrength: return &p_weapon.PROPERTY_STRENGTH_LV;
-    case FuWuQiProperty::kGoldValue: return &p_weapon.PROPERTY_COST_LV;
-    case FuWuQiProperty::kIncome: return &p_weapon.PROPERTY_EARNINGS_LV;
-    default: return nullptr;
+    case FuWuQiProperty::kFirepower:
+      return &p_weapon.PROPERTY_ATK_LV;
+    case FuWuQiProperty::kStrength:
+      return &p_weapon.PROPERTY_STRENGTH_LV;
+    case FuWuQiProperty::kGoldValue:
+      return &p_weapon.PROPERTY_COST_LV;
+    case FuWuQiProperty::kIncome:
+      return &p_weapon.PROPERTY_EARNINGS_LV;
+    default:
+      return nullptr;
   }
 }
 
-std::optional<BigInteger> WeaponTablePrice(const FuWuQiProperty& p_weapon, int32_t p_lv, std::string ConfigFuWuQi::*p_column) {
+std::optional<BigInteger> WeaponTablePrice(const FuWuQiProperty& p_weapon, int32_t p_lv,
+                                           std::string ConfigFuWuQi::*p_column) {
   const PlayerManager* const players = PlayerManager::Instance();
   if (players == nullptr) return std::nullopt;
   const std::optional<ConfigFuWuQi> row = players->GetConfigWuQi(p_weapon.PROPERTY_TYPE, p_lv);
   if (!row) return std::nullopt;
   std::optional<BigInteger> price = BigInteger::Parse((*row).*p_column);
-  if (!price) engine::Log::Error("weapon type {} level {}: price '{}' is not a number", p_weapon.PROPERTY_TYPE, p_lv, (*row).*p_column);
+  if (!price)
+    engine::Log::Error("weapon type {} level {}: price '{}' is not a number", p_weapon.PROPERTY_TYPE, p_lv,
+                       (*row).*p_column);
   return price;
 }
 
@@ -79,11 +87,15 @@ int32_t WuQiInventory::Level(const FuWuQiProperty& p_weapon, int32_t p_kind) {
 int32_t WuQiInventory::TopLevel(const FuWuQiProperty& p_weapon, int32_t p_kind) {
   const limitConfig* const limit = ConfigLoadManager::limitConfigM.GetData(p_weapon.PROPERTY_TYPE);
   switch (p_kind) {
-    case FuWuQiProperty::kFirepower: return limit != nullptr ? limit->firepower_highest : 0;
-    case FuWuQiProperty::kStrength: return limit != nullptr ? limit->strength_highest : 0;
+    case FuWuQiProperty::kFirepower:
+      return limit != nullptr ? limit->firepower_highest : 0;
+    case FuWuQiProperty::kStrength:
+      return limit != nullptr ? limit->strength_highest : 0;
     case FuWuQiProperty::kGoldValue:
-    case FuWuQiProperty::kIncome: return ConfigLoadManager::goldConfig.Highest();
-    default: return 0;
+    case FuWuQiProperty::kIncome:
+      return ConfigLoadManager::goldConfig.Highest();
+    default:
+      return 0;
   }
 }
 
@@ -91,11 +103,16 @@ std::optional<BigInteger> WuQiInventory::Price(const FuWuQiProperty& p_weapon, i
   const int32_t level = Level(p_weapon, p_kind);
   if (level >= TopLevel(p_weapon, p_kind)) return std::nullopt;
   switch (p_kind) {
-    case FuWuQiProperty::kFirepower: return WeaponTablePrice(p_weapon, level, &ConfigFuWuQi::price_atk);
-    case FuWuQiProperty::kStrength: return WeaponTablePrice(p_weapon, level, &ConfigFuWuQi::price_shotSpeed);
-    case FuWuQiProperty::kGoldValue: return GoldTablePrice(level, &GoldConfig::value_expend);
-    case FuWuQiProperty::kIncome: return GoldTablePrice(level, &GoldConfig::gain_expend);
-    default: return std::nullopt;
+    case FuWuQiProperty::kFirepower:
+      return WeaponTablePrice(p_weapon, level, &ConfigFuWuQi::price_atk);
+    case FuWuQiProperty::kStrength:
+      return WeaponTablePrice(p_weapon, level, &ConfigFuWuQi::price_shotSpeed);
+    case FuWuQiProperty::kGoldValue:
+      return GoldTablePrice(level, &GoldConfig::value_expend);
+    case FuWuQiProperty::kIncome:
+      return GoldTablePrice(level, &GoldConfig::gain_expend);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -110,7 +127,8 @@ std::optional<WuQiInventory::Step> WuQiInventory::CheapestUpgrade(const FuWuQiPr
 
 BigInteger WuQiInventory::Firepower(const FuWuQiProperty& p_weapon) {
   const PlayerManager* const players = PlayerManager::Instance();
-  const std::optional<ConfigFuWuQi> row = players != nullptr ? players->GetConfigWuQi(p_weapon.PROPERTY_TYPE, p_weapon.PROPERTY_ATK_LV) : std::nullopt;
+  const std::optional<ConfigFuWuQi> row =
+      players != nullptr ? players->GetConfigWuQi(p_weapon.PROPERTY_TYPE, p_weapon.PROPERTY_ATK_LV) : std::nullopt;
   if (!row) return BigInteger(0);
   return BigInteger::Parse(row->atk).value_or(BigInteger(0));
 }
@@ -138,9 +156,13 @@ bool WuQiInventory::CanBuyAnyUpgrade(const GameData& p_data) {
   });
 }
 
-WuQiInventory::Upgrade WuQiInventory::BuyUpgrade(GameDataManager& p_manager, int32_t p_row) { return Raise(p_manager, p_row, true); }
+WuQiInventory::Upgrade WuQiInventory::BuyUpgrade(GameDataManager& p_manager, int32_t p_row) {
+  return Raise(p_manager, p_row, true);
+}
 
-WuQiInventory::Upgrade WuQiInventory::FreeUpgrade(GameDataManager& p_manager, int32_t p_row) { return Raise(p_manager, p_row, false); }
+WuQiInventory::Upgrade WuQiInventory::FreeUpgrade(GameDataManager& p_manager, int32_t p_row) {
+  return Raise(p_manager, p_row, false);
+}
 
 // The top level is checked here, whatever the button showed: an upgrade past the table's last row
 // charges nothing and changes nothing.

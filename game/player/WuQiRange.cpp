@@ -24,7 +24,8 @@ void WuQiRange::Exit(std::vector<engine::Ref<Enemy>>& list, engine::Collider& ot
   Enemy* block = BlockOf(other);
   if (block == nullptr) return;
   if (block == targetEnemy.Get()) target = nullptr;
-  const auto at = std::find_if(list.begin(), list.end(), [block](const engine::Ref<Enemy>& e) { return e.Get() == block; });
+  const auto at =
+      std::find_if(list.begin(), list.end(), [block](const engine::Ref<Enemy>& e) { return e.Get() == block; });
   if (at != list.end()) list.erase(at);
 }
 

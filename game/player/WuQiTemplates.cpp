@@ -107,11 +107,20 @@ void BuildBullet(engine::GameObject& root, const BulletLook& look) {
     root.AddComponent<DelayBulletRecyle>()->watchRadius = look.radius;
   }
   switch (look.boom) {
-    case Boom::Frost: root.AddComponent<WuQi008_audio>(); break;
-    case Boom::Lightning: root.AddComponent<WuQi009_audio>(); break;
-    case Boom::Missile: root.AddComponent<WuQi005_audio>(); break;
-    case Boom::BlackHole: root.AddComponent<WuQiBullet006>(); break;
-    case Boom::None: break;
+    case Boom::Frost:
+      root.AddComponent<WuQi008_audio>();
+      break;
+    case Boom::Lightning:
+      root.AddComponent<WuQi009_audio>();
+      break;
+    case Boom::Missile:
+      root.AddComponent<WuQi005_audio>();
+      break;
+    case Boom::BlackHole:
+      root.AddComponent<WuQiBullet006>();
+      break;
+    case Boom::None:
+      break;
   }
 }
 
@@ -163,8 +172,10 @@ void Emitters(engine::GameObject& root, const Emitter (&emitters)[N], std::array
 
 constexpr Emitter kFourAhead[] = {
     {{-0.5f, 0.0f, 0.4f}, 0.0f}, {{0.5f, 0.0f, 0.4f}, 0.0f}, {{-0.9f, 0.0f, 0.0f}, 0.0f}, {{0.9f, 0.0f, 0.0f}, 0.0f}};
-constexpr Emitter kFourHoles[] = {
-    {{-0.6f, 0.0f, 0.6f}, 20.0f}, {{0.6f, 0.0f, 0.6f}, -20.0f}, {{-0.6f, 0.0f, -0.3f}, 60.0f}, {{0.6f, 0.0f, -0.3f}, -60.0f}};
+constexpr Emitter kFourHoles[] = {{{-0.6f, 0.0f, 0.6f}, 20.0f},
+                                  {{0.6f, 0.0f, 0.6f}, -20.0f},
+                                  {{-0.6f, 0.0f, -0.3f}, 60.0f},
+                                  {{0.6f, 0.0f, -0.3f}, -60.0f}};
 
 engine::GameObject& RangeSphere(engine::GameObject& root, float radius) {
   engine::GameObject& range = Child(root, "warningRange");
@@ -201,8 +212,9 @@ void BuildTurrets(engine::GameObject& root) {
   engine::GameObject& ring = Child(root, "turrets");
   for (int i = 0; i < WuQi003::kTurrets; ++i) {
     const float degrees = 360.0f / WuQi003::kTurrets * static_cast<float>(i);
-    engine::GameObject& turret = Child(ring, fmt::format("turret{:02}", i + 1),
-                                       {std::sin(degrees * kDegToRad) * kRing, 0.0f, std::cos(degrees * kDegToRad) * kRing});
+    engine::GameObject& turret =
+        Child(ring, fmt::format("turret{:02}", i + 1),
+              {std::sin(degrees * kDegToRad) * kRing, 0.0f, std::cos(degrees * kDegToRad) * kRing});
     turret.GetTransform().SetLocalEulerAngles({0.0f, degrees, 0.0f});
     Picture(turret, "Image/sanjiao", 0.5f, kWeaponOrder);
     NwayShot& shell = Fan(turret, kShell003, 1, 0.0f, 0.0f, 14.0f, 1.5f);
@@ -249,8 +261,10 @@ void BuildLaunchers(engine::GameObject& root) {
   weapon.warningRange = &RangeSphere(root, 7.0f);
   // shotCtrl01 left, 02 right, 03 up, 04 down.
   const std::pair<engine::Ref<engine::Animator>*, engine::Vector3> launchers[] = {
-      {&weapon.animatorLeft, {-0.9f, 0.0f, 0.0f}}, {&weapon.animatorRight, {0.9f, 0.0f, 0.0f}},
-      {&weapon.animatorUp, {0.0f, 0.0f, 0.9f}}, {&weapon.animatorDown, {0.0f, 0.0f, -0.9f}}};
+      {&weapon.animatorLeft, {-0.9f, 0.0f, 0.0f}},
+      {&weapon.animatorRight, {0.9f, 0.0f, 0.0f}},
+      {&weapon.animatorUp, {0.0f, 0.0f, 0.9f}},
+      {&weapon.animatorDown, {0.0f, 0.0f, -0.9f}}};
   for (size_t i = 0; i < std::size(launchers); ++i) {
     engine::GameObject& launcher = Child(root, fmt::format("shotCtrl{:02}", i + 1), launchers[i].second);
     Picture(launcher, "Image/G_gear", 0.5f, kWeaponOrder);

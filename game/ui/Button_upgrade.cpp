@@ -31,14 +31,16 @@ engine::Text* CountText(engine::GameObject* button) {
 void Button_upgrade::Init() {
   if (initialized_) return;
   initialized_ = true;
-  for (const std::string_view name : kChildren) _btPool.emplace_back(engine::UiLayout::FindObject(GetGameObject(), name));
+  for (const std::string_view name : kChildren)
+    _btPool.emplace_back(engine::UiLayout::FindObject(GetGameObject(), name));
   _price = CountText(Child(kPrice));
   _freePrice = CountText(Child(kFree));
   engine::GameObject* const free = Child(kFree);
   if (free == nullptr) return;
   // The free button's taps ask for the video; its click list (the upgrade) runs only once it is watched.
   if (engine::Button* button = free->GetComponent<engine::Button>()) button->SetEnabled(false);
-  UIEventListener::Get(*free)->onPointerClick.Set([this](const engine::PointerEventData& data) { ClickFreeUpgrade(data); });
+  UIEventListener::Get(*free)->onPointerClick.Set(
+      [this](const engine::PointerEventData& data) { ClickFreeUpgrade(data); });
 }
 
 engine::GameObject* Button_upgrade::Child(int32_t p_state) const {
@@ -73,7 +75,8 @@ void Button_upgrade::SetCallback(const std::function<void()>& p_callback) {
 }
 
 void Button_upgrade::ClickFreeUpgrade(const engine::PointerEventData& /*p_data*/) {
-  AdManager::AskRewardVideo(ADScene::rewardVideo_upgrade, [this] { ADfinishCallback(); }, this);
+  AdManager::AskRewardVideo(
+      ADScene::rewardVideo_upgrade, [this] { ADfinishCallback(); }, this);
 }
 
 void Button_upgrade::ADfinishCallback() {
@@ -85,7 +88,8 @@ void Button_upgrade::ADfinishCallback() {
     data->gameData.SetGOLD_COUNT(data->gameData.GOLD_COUNT() + _free_gold_count);
   }
   engine::GameObject* const free = Child(kFree);
-  if (engine::Button* button = free != nullptr ? free->GetComponent<engine::Button>() : nullptr) button->onClick.Invoke();
+  if (engine::Button* button = free != nullptr ? free->GetComponent<engine::Button>() : nullptr)
+    button->onClick.Invoke();
 }
 
 void Button_upgrade::OnDisable() {

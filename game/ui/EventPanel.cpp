@@ -66,7 +66,8 @@ void EventPanel::ClickCloseCallback() {
   PlayTapSound();
   Hide();
   AdManager* const ads = AdManager::Instance();
-  if (ads != nullptr && engine::Random::Range(0, 100) < kAdChancePercent) ads->ShowInterstitial(ADScene::table_overView);
+  if (ads != nullptr && engine::Random::Range(0, 100) < kAdChancePercent)
+    ads->ShowInterstitial(ADScene::table_overView);
 }
 
 }  // namespace game

@@ -24,11 +24,13 @@ void HeXinCellView::BindWidgets() {
     toggle->SetCheckmark(engine::UiLayout::FindObject(cell, "cell_on"));
     toggle->toggleClickEvent.AddListener([this] { onClick(); });
   }
-  for (int32_t id = 0; id < HeXinMgr::hexin_count; ++id) cores.emplace_back(engine::UiLayout::FindObject(cell, fmt::format("cell_hexin{}", id)));
+  for (int32_t id = 0; id < HeXinMgr::hexin_count; ++id)
+    cores.emplace_back(engine::UiLayout::FindObject(cell, fmt::format("cell_hexin{}", id)));
   objLock = engine::UiLayout::FindObject(cell, "cell_lock");
 }
 
-void HeXinCellView::SetData(int32_t p_dataIndex, engine::ToggleGroup* p_group, bool p_lit, std::function<void(int32_t)> p_event) {
+void HeXinCellView::SetData(int32_t p_dataIndex, engine::ToggleGroup* p_group, bool p_lit,
+                            std::function<void(int32_t)> p_event) {
   BindWidgets();
   _dataIndex_cache = p_dataIndex;
   if (toggle) {

@@ -21,13 +21,9 @@ void SaveRecord() {
   if (GameDataManager* manager = GameDataManager::Instance()) manager->Save();
 }
 
-std::string Short(const BigInteger& p_value) {
-  return BigIntToString(p_value);
-}
+std::string Short(const BigInteger& p_value) { return BigIntToString(p_value); }
 
-std::string Localized(int32_t p_id) {
-  return GetString(p_id);
-}
+std::string Localized(int32_t p_id) { return GetString(p_id); }
 
 std::string Clock(int64_t p_seconds, bool p_withSeconds) {
   const int64_t seconds = std::max<int64_t>(p_seconds, 0);

@@ -91,7 +91,8 @@ UIMananger& UIMananger::CreateScreens(engine::GameObject& parent) {
 }
 
 std::string UIMananger::BrokenRequiredLayout() const {
-  for (const ViewPanel* required : {static_cast<const ViewPanel*>(view_main.Get()), static_cast<const ViewPanel*>(view_over.Get())}) {
+  for (const ViewPanel* required :
+       {static_cast<const ViewPanel*>(view_main.Get()), static_cast<const ViewPanel*>(view_over.Get())}) {
     if (required != nullptr && !required->LayoutBuilt()) return "UI/" + required->GetGameObject().Name() + ".xml";
   }
   return {};

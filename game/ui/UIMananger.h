@@ -55,10 +55,10 @@ class UIMananger : public engine::Behaviour, public SingleInstance<UIMananger> {
   engine::Ref<View_yamaxun> view_yaMaXun;
   engine::Ref<View_rateUs> view_rate;
   engine::Ref<View_share> view_share;
-  engine::Ref<View_box_hexin> view_box_hexin;  // the core box
+  engine::Ref<View_box_hexin> view_box_hexin;    // the core box
   engine::Ref<View_main_hexin> view_main_hexin;  // the cores tab
-  engine::Ref<View_Self> view_sell;            // the sell confirmation
-  engine::Ref<View_quit> view_quit;            // asked before quitting
+  engine::Ref<View_Self> view_sell;              // the sell confirmation
+  engine::Ref<View_quit> view_quit;              // asked before quitting
 
   void Awake() override;
   void Start() override;

@@ -96,7 +96,8 @@ engine::Routine ViewLevelTag::MoveOn() {
   PopStamp(level_X.Get());
   co_await engine::Wait(kStampGrow);
   for (size_t i = 0; i < 4; ++i) {
-    if (tags[i]) engine::Tween::LocalMove(tags[i]->GetTransform(), positions_[i], kSlide).SetEase(engine::Ease::OutExpo);
+    if (tags[i])
+      engine::Tween::LocalMove(tags[i]->GetTransform(), positions_[i], kSlide).SetEase(engine::Ease::OutExpo);
   }
   if (tags[1]) engine::Tween::Scale(tags[1]->GetTransform(), _levelScale_min, kSlide).SetEase(engine::Ease::OutExpo);
   if (tags[2]) engine::Tween::Scale(tags[2]->GetTransform(), _levelScale_max, kSlide).SetEase(engine::Ease::OutExpo);

@@ -27,7 +27,8 @@ void PlaySound(std::string_view p_name) {
 }  // namespace
 
 std::span<const engine::Operation> View_box_hexin::Operations() const {
-  static constexpr engine::Operation kOperations[] = {{"ShowClose", &engine::CallOperation<&View_box_hexin::ShowClose>}};
+  static constexpr engine::Operation kOperations[] = {
+      {"ShowClose", &engine::CallOperation<&View_box_hexin::ShowClose>}};
   return kOperations;
 }
 
@@ -78,7 +79,8 @@ bool View_box_hexin::OnBackKey() {
 void View_box_hexin::ClickOpenCallback() {
   PlayTapSound();
   if (opened_) return;
-  AdManager::AskRewardVideo(ADScene::rewardVideo_box_chip, [this] { BoxAdfinish(); }, this);
+  AdManager::AskRewardVideo(
+      ADScene::rewardVideo_box_chip, [this] { BoxAdfinish(); }, this);
 }
 
 void View_box_hexin::BoxAdfinish() {

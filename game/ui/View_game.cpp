@@ -36,9 +36,7 @@ constexpr int32_t kBoxLevelStep = 50;
 // The marker sits on the top edge of its badge, mostly above it, so the number stays readable.
 constexpr float kBoxTagLift = 24.0f;
 
-std::string String(int32_t p_id) {
-  return GetString(p_id);
-}
+std::string String(int32_t p_id) { return GetString(p_id); }
 
 engine::GameObject* ParentOf(const engine::Component* widget) {
   if (widget == nullptr) return nullptr;
@@ -201,11 +199,20 @@ void View_game::ShowPrompt(bool p_isboss) {
   const std::string text = String(p_isboss ? kBossText : kWaveText);
   switch (type) {
     case 0:
-    case 2: ShowTextPrompt(text_prompt_wave.Get(), text); break;
-    case 1: SetShown(objprompt_gold.Get(), true); break;
-    case 3: ShowTextPrompt(text_prompt_boss.Get(), text); break;
-    case 4: SetShown(objPrompt_smallBoss.Get(), true); break;
-    default: break;
+    case 2:
+      ShowTextPrompt(text_prompt_wave.Get(), text);
+      break;
+    case 1:
+      SetShown(objprompt_gold.Get(), true);
+      break;
+    case 3:
+      ShowTextPrompt(text_prompt_boss.Get(), text);
+      break;
+    case 4:
+      SetShown(objPrompt_smallBoss.Get(), true);
+      break;
+    default:
+      break;
   }
 }
 

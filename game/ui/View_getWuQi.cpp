@@ -35,9 +35,7 @@ void PlaySound(std::string_view p_name) {
   if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name);
 }
 
-std::string ShortForm(const BigInteger& p_value) {
-  return BigIntToString(p_value);
-}
+std::string ShortForm(const BigInteger& p_value) { return BigIntToString(p_value); }
 
 }  // namespace
 
@@ -103,7 +101,8 @@ void View_getWuQi::ShowGoods(std::string_view p_picture, std::string p_count, bo
   SetShown(obj_star.Get(), p_star3);
   if (count_goods) count_goods->SetText(std::move(p_count));
   if (!icon_goods) return;
-  const engine::Sprite* picture = engine::Resources::Exists(p_picture) ? engine::Resources::FindSprite(p_picture) : nullptr;
+  const engine::Sprite* picture =
+      engine::Resources::Exists(p_picture) ? engine::Resources::FindSprite(p_picture) : nullptr;
   if (picture != nullptr) {
     icon_goods->SetSprite(*picture);
   } else {

@@ -66,7 +66,6 @@ class View_getWuQi : public ViewPanel, public SingleInstance<View_getWuQi> {
   void ClickCallback();
   bool OnBackKey() override;
 
-
  private:
   void ShowGoods(std::string_view p_picture, std::string p_count, bool p_star3);
   void ShowWeaponMark(const FuWuQiProperty& p_data);

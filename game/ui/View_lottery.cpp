@@ -120,7 +120,8 @@ void View_lottery::ClickLotteryFreeCallback() {
   PlayTapSound();
   const GameData* const data = show::Record();
   if (_lotterying || data == nullptr || LotteryWheel::VideoSpinsLeft(*data, DateTime::Now()) <= 0) return;
-  AdManager::AskRewardVideo(ADScene::rewardVideo_lottery, [this] { ADfinishCallback(); }, this);
+  AdManager::AskRewardVideo(
+      ADScene::rewardVideo_lottery, [this] { ADfinishCallback(); }, this);
 }
 
 void View_lottery::ADfinishCallback() {
@@ -137,7 +138,8 @@ void View_lottery::ClickCloseCallback() {
   if (_lotterying) return;  // the wheel is not closed while it turns
   Hide();
   AdManager* const ads = AdManager::Instance();
-  if (ads != nullptr && engine::Random::Range(0, 100) < kAdChancePercent) ads->ShowInterstitial(ADScene::table_overView);
+  if (ads != nullptr && engine::Random::Range(0, 100) < kAdChancePercent)
+    ads->ShowInterstitial(ADScene::table_overView);
 }
 
 void View_lottery::Lottery(int32_t p_sector) {
@@ -148,8 +150,9 @@ void View_lottery::Lottery(int32_t p_sector) {
   pending_ = p_sector;
   _lotteryAngle = LotteryWheel::kAngles[static_cast<size_t>(p_sector)] + kExtraTurns;
   const float from = std::fmod(angle_, 360.0f);
-  engine::Tween::Value(from, static_cast<float>(_lotteryAngle), kSpinSeconds, [this](float p_angle) { PlaceBall(p_angle); },
-                       &GetGameObject())
+  engine::Tween::Value(
+      from, static_cast<float>(_lotteryAngle), kSpinSeconds, [this](float p_angle) { PlaceBall(p_angle); },
+      &GetGameObject())
       .SetEase(engine::Ease::OutQuint);
   spinRoutine_ = StartCoroutine(LotteryComplete());
 }

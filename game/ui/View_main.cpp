@@ -79,13 +79,9 @@ GameData* Data() {
   return manager != nullptr ? &manager->gameData : nullptr;
 }
 
-std::string Short(const BigInteger& p_value) {
-  return BigIntToString(p_value);
-}
+std::string Short(const BigInteger& p_value) { return BigIntToString(p_value); }
 
-std::string Localized(int32_t p_id) {
-  return GetString(p_id);
-}
+std::string Localized(int32_t p_id) { return GetString(p_id); }
 
 void SetText(const engine::Ref<engine::Text>& p_text, std::string p_value) {
   if (p_text) p_text->SetText(std::move(p_value));
@@ -127,8 +123,9 @@ engine::Vector3 View_main::WorldPointUnder(const engine::GameObject& p_widget) {
 }
 
 std::span<const engine::Operation> View_main::Operations() const {
-  static constexpr engine::Operation kOperations[] = {{"ShowHero", &engine::CallOperation<&View_main::ShowHero>},
-                                                      {"ActiveMoneyTime", &engine::CallOperation<&View_main::ActiveMoneyTime>}};
+  static constexpr engine::Operation kOperations[] = {
+      {"ShowHero", &engine::CallOperation<&View_main::ShowHero>},
+      {"ActiveMoneyTime", &engine::CallOperation<&View_main::ActiveMoneyTime>}};
   return kOperations;
 }
 
@@ -213,7 +210,8 @@ engine::Routine View_main::FirstFrame() {
     ads->ShowInterstitial(ADScene::table_overView);
   }
   RefreshMainView();
-  for (const engine::Ref<engine::GameObject>* hidden : {&bt_rank, &viewPlane, &viewFuWuQi, &bt_money, &obj_yaMaXun_lock}) {
+  for (const engine::Ref<engine::GameObject>* hidden :
+       {&bt_rank, &viewPlane, &viewFuWuQi, &bt_money, &obj_yaMaXun_lock}) {
     SetShown(hidden->Get(), false);
   }
   if (text_timeMoney) SetShown(&text_timeMoney->GetGameObject(), false);
@@ -316,7 +314,8 @@ void View_main::RefreshLevelNumbers(int32_t p_level) {
   // As on the level strip: no level 0, none beyond the table.
   if (text_level_last) SetShown(&text_level_last->GetGameObject(), p_level > 1);
   if (text_level_next) {
-    SetShown(&text_level_next->GetGameObject(), p_level + 1 < static_cast<int32_t>(ConfigLoadManager::levelConfig.dict().size()));
+    SetShown(&text_level_next->GetGameObject(),
+             p_level + 1 < static_cast<int32_t>(ConfigLoadManager::levelConfig.dict().size()));
   }
   SetText(text_start, fmt::format(fmt::runtime(Localized(kStartText)), p_level));
 }
@@ -478,7 +477,8 @@ void View_main::ShipTo(PlayerUIAnimationType p_type) {
 
 void View_main::FullScreenAdByChance() {
   AdManager* const ads = AdManager::Instance();
-  if (ads != nullptr && engine::Random::Range(0, 100) < kAdChancePercent) ads->ShowInterstitial(ADScene::table_overView);
+  if (ads != nullptr && engine::Random::Range(0, 100) < kAdChancePercent)
+    ads->ShowInterstitial(ADScene::table_overView);
 }
 
 void View_main::ClickSetCallback() {
@@ -645,11 +645,14 @@ void View_main::ShowTeach() {
       if (data->BOX_COUNT() <= 0) data->SetBOX_COUNT(1);  // a free box to learn with
       if (page != nullptr) page->SetTeach(4, false);
       break;
-    case kTeachLotteryLevel: highlight->SetTeach(4); break;
+    case kTeachLotteryLevel:
+      highlight->SetTeach(4);
+      break;
     case kTeachWeaponsLevel:
       if (page != nullptr) page->SetTeach(5, false);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -23,7 +23,9 @@ GameData* EventData() {
   return manager != nullptr ? &manager->gameData : nullptr;
 }
 
-engine::GameObject* ObjectOf(const engine::Ref<engine::Text>& p_text) { return p_text ? &p_text->GetGameObject() : nullptr; }
+engine::GameObject* ObjectOf(const engine::Ref<engine::Text>& p_text) {
+  return p_text ? &p_text->GetGameObject() : nullptr;
+}
 
 }  // namespace
 
@@ -74,7 +76,8 @@ void View_main::EventMoneyStateCallback() {
     SetShown(obj_yaMaXun_icon.Get(), exchange);
     SetShown(obj_money_icon.Get(), !exchange);
     if (!exchange && text_tip_yamaxun) {
-      text_tip_yamaxun->SetText(fmt::format(fmt::runtime(GetString(kUnlockText)), MoneyActivite::DaysToExchange(*data)));
+      text_tip_yamaxun->SetText(
+          fmt::format(fmt::runtime(GetString(kUnlockText)), MoneyActivite::DaysToExchange(*data)));
     }
   }
   EventMoneyCountCallback();

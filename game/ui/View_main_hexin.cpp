@@ -25,9 +25,7 @@ namespace {
 
 constexpr std::string_view kCountFormat = "<color=#FFD33A>({0}/{1})</color>";
 
-std::string Localized(int32_t p_id) {
-  return GetString(p_id);
-}
+std::string Localized(int32_t p_id) { return GetString(p_id); }
 
 void PreviewOnShip(int32_t p_id) {
   if (PlayerManager* players = PlayerManager::Instance()) players->ShowHeXin(p_id);
@@ -97,7 +95,7 @@ void View_main_hexin::JumpIndex() {
 void View_main_hexin::BindCell(engine::GameObject& p_item, int p_index) {
   p_item.SetName(fmt::format("Cell {}", p_index));
   p_item.GetOrAddComponent<HeXinCellView>()->SetData(p_index, group.Get(), p_index == shown_,
-                                                      [this](int32_t p_id) { CellViewSelected(p_id); });
+                                                     [this](int32_t p_id) { CellViewSelected(p_id); });
 }
 
 void View_main_hexin::CellViewSelected(int32_t p_dataIndex) {
@@ -123,7 +121,8 @@ void View_main_hexin::ShowFragments(int32_t p_id) {
   const GameData& data = GameDataManager::Required().gameData;
   if (objChipIcon) {
     const std::string picture = "Image/" + HeXinMgr::GetChipImage(p_id);
-    if (const engine::Sprite* sprite = engine::Resources::Exists(picture) ? engine::Resources::FindSprite(picture) : nullptr) {
+    if (const engine::Sprite* sprite =
+            engine::Resources::Exists(picture) ? engine::Resources::FindSprite(picture) : nullptr) {
       objChipIcon->SetSprite(*sprite);
     } else {
       engine::Log::Warning("cores tab: no fragment picture {}", picture);

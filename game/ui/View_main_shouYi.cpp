@@ -98,7 +98,8 @@ void View_main::ClickGetShouYiCallback() {
 
 void View_main::ClicGetDoubleShouYiCallback() {
   PlayTapSound();
-  AdManager::AskRewardVideo(ADScene::rewardVideo_mainView, [this] { ADfinishCallback(); }, this);
+  AdManager::AskRewardVideo(
+      ADScene::rewardVideo_mainView, [this] { ADfinishCallback(); }, this);
 }
 
 void View_main::ADfinishCallback() { GetShouYiGold(IdleIncome::kVideoTimes); }

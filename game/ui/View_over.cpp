@@ -40,12 +40,12 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kFailText = 59;        // "Failed: {0}% of the blocks were left"
-constexpr int32_t kMoneyTip = 97;        // the event's first stage
-constexpr int32_t kExchangeTip = 112;    // its exchange stage
-constexpr int32_t kRateEvery = 3;        // the rate offer after wins that unlock 4, 7, 10, …
-constexpr int32_t kCoreBoxSure = 2;      // past this many results without an offer, the next offers
-constexpr int32_t kCoreBoxChance = 50;   // percent, otherwise
+constexpr int32_t kFailText = 59;       // "Failed: {0}% of the blocks were left"
+constexpr int32_t kMoneyTip = 97;       // the event's first stage
+constexpr int32_t kExchangeTip = 112;   // its exchange stage
+constexpr int32_t kRateEvery = 3;       // the rate offer after wins that unlock 4, 7, 10, …
+constexpr int32_t kCoreBoxSure = 2;     // past this many results without an offer, the next offers
+constexpr int32_t kCoreBoxChance = 50;  // percent, otherwise
 constexpr float kStampWait = 1.0f;
 constexpr float kSlide = 1.0f;
 constexpr float kMoneyFlight = 0.5f;
@@ -67,18 +67,13 @@ void Save() {
   if (GameDataManager* manager = GameDataManager::Instance()) manager->Save();
 }
 
-std::string Localized(int32_t p_id) {
-  return GetString(p_id);
-}
+std::string Localized(int32_t p_id) { return GetString(p_id); }
 
-std::string ShortForm(const BigInteger& p_value) {
-  return BigIntToString(p_value);
-}
+std::string ShortForm(const BigInteger& p_value) { return BigIntToString(p_value); }
 
 void SetText(const engine::Ref<engine::Text>& p_text, std::string p_value) {
   if (p_text) p_text->SetText(std::move(p_value));
 }
-
 
 bool HasBoss(int32_t p_level) {
   const LevelConfig* const row = ConfigLoadManager::levelConfig.GetData(p_level);
@@ -132,7 +127,8 @@ void View_over::BindBadgeRow() {
   level000_obj = Widget("level000_obj");
   const std::array<engine::Ref<LevelTag>*, 4> badges = {&level001_obj, &level002_obj, &level003_obj, &level004_obj};
   for (size_t i = 0; i < badges.size(); ++i) {
-    if (engine::GameObject* holder = Widget(fmt::format("level00{}_obj", i + 1))) *badges[i] = &LevelTag::Create(*holder);
+    if (engine::GameObject* holder = Widget(fmt::format("level00{}_obj", i + 1)))
+      *badges[i] = &LevelTag::Create(*holder);
   }
   level_X = Widget("level_X");
   if (level_X && level002_obj) level_X->GetTransform().SetParent(&level002_obj->GetTransform(), false);
@@ -274,7 +270,8 @@ void View_over::Click_Get_Callback() {
 void View_over::Click_GetDouble_Callback() {
   PlayTapSound();
   if (!open_) return;
-  AdManager::AskRewardVideo(ADScene::rewardVideo_overView, [this] { ADfinishCallback(); }, this);
+  AdManager::AskRewardVideo(
+      ADScene::rewardVideo_overView, [this] { ADfinishCallback(); }, this);
 }
 
 void View_over::ADfinishCallback() {
@@ -289,7 +286,8 @@ void View_over::Collect(const BigInteger& p_gold) {
   Hide();
   ShowScreen(&UIMananger::view_main);
   const PlayerManager* const players = PlayerManager::Instance();
-  if (players != nullptr && players->player && players->player->uiAnimation) players->player->uiAnimation->SetInitPosition();
+  if (players != nullptr && players->player && players->player->uiAnimation)
+    players->player->uiAnimation->SetInitPosition();
   if (GoldAnimation* coins = GoldAnimation::Instance()) {
     coins->CreatedGold_MainView(p_gold);
     return;
@@ -318,7 +316,8 @@ void View_over::Click_GetMoney_Callback() {
   const GameData* const data = Data();
   const ADScene scene =
       data != nullptr && data->activiteType() != 0 ? ADScene::rewardVideo_money_yamaxun : ADScene::rewardVideo_money;
-  AdManager::AskRewardVideo(scene, [this] { ADfinish_GetMoney_Callback(); }, this);
+  AdManager::AskRewardVideo(
+      scene, [this] { ADfinish_GetMoney_Callback(); }, this);
 }
 
 // Nothing is saved here: the screen saves when it closes.
@@ -333,7 +332,8 @@ void View_over::ADfinish_GetMoney_Callback() {
   if (!image_money || !bt_money_get || !text_timeMoney) return;
   engine::Transform& icon = image_money->GetTransform();
   const engine::Transform& timer = text_timeMoney->GetTransform();
-  const engine::GameObject& target = timer.ChildCount() > 0 ? timer.GetChild(0)->GetGameObject() : timer.GetGameObject();
+  const engine::GameObject& target =
+      timer.ChildCount() > 0 ? timer.GetChild(0)->GetGameObject() : timer.GetGameObject();
   // The icon's anchors sit at the screen's bottom left, so its position is a canvas point.
   const engine::Vector2 from = GoldAnimation::CanvasPoint(*bt_money_get);
   const engine::Vector2 to = GoldAnimation::CanvasPoint(target);
@@ -393,7 +393,8 @@ engine::Routine View_over::BadgeRow() {
   co_await engine::Wait(ViewLevelTag::kStampGrow);
   SetShown(bossTag.Get(), HasBoss(unlocked));
   for (size_t i = 1; i < places.size(); ++i) {
-    if (places[i] != nullptr) engine::Tween::LocalMove(*places[i], _levelPos[i - 1], kSlide).SetEase(engine::Ease::OutExpo);
+    if (places[i] != nullptr)
+      engine::Tween::LocalMove(*places[i], _levelPos[i - 1], kSlide).SetEase(engine::Ease::OutExpo);
   }
   if (places[2] != nullptr) engine::Tween::Scale(*places[2], _levelScale_min, kSlide).SetEase(engine::Ease::OutExpo);
   if (places[3] != nullptr) engine::Tween::Scale(*places[3], _levelScale_max, kSlide).SetEase(engine::Ease::OutExpo);

@@ -111,7 +111,7 @@ class View_over : public ViewPanel {
   std::array<engine::Transform*, 5> Places() const;  // level000_obj … level004_obj
 
   Settled settled_;
-  bool open_ = false;        // shown, and its gold not taken yet
+  bool open_ = false;  // shown, and its gold not taken yet
   bool positionsKept_ = false;
 };
 

@@ -24,9 +24,7 @@ void View_prompt::Awake() {
   if (data != nullptr && data->SaveFailures() > 0) ShowSaveFailed();
 }
 
-void View_prompt::ShowSaveFailed() {
-  ShowDialog(GetString(kSaveFailedText));
-}
+void View_prompt::ShowSaveFailed() { ShowDialog(GetString(kSaveFailedText)); }
 
 void View_prompt::ShowDialog(const std::string& p_text) {
   if (!_text) _text = GetGameObject().GetComponentInChildren<engine::Text>(true);

@@ -59,7 +59,8 @@ void View_rateUs::ClickRateCallback() {
 
 void View_rateUs::ClickGetCallback() {
   PlayTapSound();
-  AdManager::AskRewardVideo(ADScene::rewardVideo_money_rate, [this] { ADfinish_GetMoney_Callback(); }, this);
+  AdManager::AskRewardVideo(
+      ADScene::rewardVideo_money_rate, [this] { ADfinish_GetMoney_Callback(); }, this);
 }
 
 void View_rateUs::ADfinish_GetMoney_Callback() {

@@ -48,7 +48,8 @@ void View_revive::OnDisable() {
 
 void View_revive::ClickCallback() {
   PlayTapSound();
-  AdManager::AskRewardVideo(ADScene::rewardVideo_reviveView, [this] { ADfinishCallback(); }, this);
+  AdManager::AskRewardVideo(
+      ADScene::rewardVideo_reviveView, [this] { ADfinishCallback(); }, this);
 }
 
 void View_revive::ADfinishCallback() {

@@ -79,7 +79,8 @@ void View_share::Delay() {
 
 void View_share::ClickGetCallback() {
   PlayTapSound();
-  AdManager::AskRewardVideo(ADScene::rewardVideo_money_share, [this] { ADfinish_GetMoney_Callback(); }, this);
+  AdManager::AskRewardVideo(
+      ADScene::rewardVideo_money_share, [this] { ADfinish_GetMoney_Callback(); }, this);
 }
 
 void View_share::ADfinish_GetMoney_Callback() {

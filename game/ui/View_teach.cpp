@@ -41,7 +41,8 @@ std::span<const engine::Operation> View_teach::Operations() const {
 void View_teach::Awake() {
   RegisterInstance(this);
   bt = Widget("bt");
-  for (int32_t page = 0; page < kPages; ++page) teachs[static_cast<size_t>(page)] = Widget(fmt::format("teach{}", page));
+  for (int32_t page = 0; page < kPages; ++page)
+    teachs[static_cast<size_t>(page)] = Widget(fmt::format("teach{}", page));
   OnTap(bt.Get(), [this] { ClickCallback(); });
   Hide();
 }

@@ -22,10 +22,14 @@ namespace {
 // The chains of highlights: after the ship button its attack upgrade, and so on.
 int32_t NextInChain(int32_t p_btIndex) {
   switch (p_btIndex) {
-    case 0: return 1;
-    case 2: return 3;
-    case 4: return 5;
-    default: return -1;
+    case 0:
+      return 1;
+    case 2:
+      return 3;
+    case 4:
+      return 5;
+    default:
+      return -1;
   }
 }
 
@@ -112,7 +116,8 @@ void View_teach_bt::ListenToTaps(engine::GameObject& button) {
 void View_teach_bt::TakeButtons() {
   if (subscribed_) return;
   subscribed_ = true;
-  const bool handedIn = std::any_of(teach_bts.begin(), teach_bts.end(), [](const auto& button) { return bool(button); });
+  const bool handedIn =
+      std::any_of(teach_bts.begin(), teach_bts.end(), [](const auto& button) { return bool(button); });
   const View_main* const main = View_main::Instance();
   for (size_t i = 0; i < teach_bts.size(); ++i) {
     if (!handedIn && main != nullptr) teach_bts[i] = main->TeachButton(static_cast<int>(i));
@@ -137,7 +142,8 @@ void View_teach_bt::Lift(int32_t p_btIndex) {
   button.GetTransform().SetParent(&btP_teach->GetTransform(), false);
   const engine::Placement layer = engine::RectTransform::PlacementOf(*btP_teach);
   const engine::Vector2 pivot = rect->Pivot();
-  const engine::Vector2 pivotPoint{at.rect.min.x + pivot.x * at.rect.Width(), at.rect.min.y + pivot.y * at.rect.Height()};
+  const engine::Vector2 pivotPoint{at.rect.min.x + pivot.x * at.rect.Width(),
+                                   at.rect.min.y + pivot.y * at.rect.Height()};
   rect->SetAnchorMin({0.0f, 0.0f});
   rect->SetAnchorMax({0.0f, 0.0f});
   rect->SetSizeDelta(at.size);
@@ -151,7 +157,8 @@ void View_teach_bt::PutBack(int32_t p_btIndex) {
   if (button == nullptr || !btP_teach || button->GetTransform().Parent() != &btP_teach->GetTransform()) return;
   engine::GameObject* const parent = teach_bts_parent[static_cast<size_t>(p_btIndex)].Get();
   if (parent == nullptr) {
-    engine::Log::Warning("tutorial highlight: the parent of button '{}' is gone; it stays above the dimmer", button->Name());
+    engine::Log::Warning("tutorial highlight: the parent of button '{}' is gone; it stays above the dimmer",
+                         button->Name());
     return;
   }
   button->GetTransform().SetParent(&parent->GetTransform(), false);

@@ -41,7 +41,8 @@ void View_yamaxun::Refresh(const GameData& data) {
     bt_get_label->SetText(offered ? Filled(kExchangeText, gold) : GetString(kNothingText));
   }
   if (text_rate) {
-    text_rate->SetText(Filled(kRateText, IncomeRate(data) * BigInteger(static_cast<long long>(MoneyActivite::kGoldMinutesPerPoint))));
+    text_rate->SetText(
+        Filled(kRateText, IncomeRate(data) * BigInteger(static_cast<long long>(MoneyActivite::kGoldMinutesPerPoint))));
   }
 }
 

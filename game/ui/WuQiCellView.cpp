@@ -26,9 +26,11 @@ void WuQiCellView::BindWidgets() {
     toggle->SetCheckmark(engine::UiLayout::FindObject(cell, "cell_on"));
     toggle->toggleClickEvent.AddListener([this] { onClick(); });
   }
-  if (engine::GameObject* picture = engine::UiLayout::FindObject(cell, "cell_icon")) icon = picture->GetOrAddComponent<WuQiIcon>();
+  if (engine::GameObject* picture = engine::UiLayout::FindObject(cell, "cell_icon"))
+    icon = picture->GetOrAddComponent<WuQiIcon>();
   newTag = engine::UiLayout::FindObject(cell, "cell_new");
-  for (size_t i = 0; i < stars.size(); ++i) stars[i] = engine::UiLayout::FindObject(cell, fmt::format("cell_star{}", i));
+  for (size_t i = 0; i < stars.size(); ++i)
+    stars[i] = engine::UiLayout::FindObject(cell, fmt::format("cell_star{}", i));
 }
 
 void WuQiCellView::SetData(int32_t p_dataIndex, engine::ToggleGroup* p_group, const FuWuQiProperty& p_data,
@@ -50,7 +52,8 @@ void WuQiCellView::SetData(int32_t p_dataIndex, engine::ToggleGroup* p_group, co
 }
 
 void WuQiCellView::onClick() {
-  if (GameDataManager* manager = GameDataManager::Instance(); manager != nullptr && WuQiInventory::ClearNewMark(manager->gameData, _dataIndex_cache)) {
+  if (GameDataManager* manager = GameDataManager::Instance();
+      manager != nullptr && WuQiInventory::ClearNewMark(manager->gameData, _dataIndex_cache)) {
     if (newTag) newTag->SetActive(false);
   }
   if (_event_click) _event_click(_dataIndex_cache);

@@ -55,13 +55,9 @@ constexpr float kPanelTopMargin = 10.0f;
 
 GameDataManager* Manager() { return GameDataManager::Instance(); }
 
-std::string Short(const BigInteger& p_value) {
-  return BigIntToString(p_value);
-}
+std::string Short(const BigInteger& p_value) { return BigIntToString(p_value); }
 
-std::string Localized(int32_t p_id) {
-  return GetString(p_id);
-}
+std::string Localized(int32_t p_id) { return GetString(p_id); }
 
 void SetText(engine::Text* p_text, std::string p_value) {
   if (p_text != nullptr) p_text->SetText(std::move(p_value));
@@ -69,7 +65,9 @@ void SetText(engine::Text* p_text, std::string p_value) {
 
 void Shown(engine::GameObject* p_object, bool p_shown) { ViewPanel::SetShown(p_object, p_shown); }
 
-engine::GameObject* ObjectOf(engine::Component* p_component) { return p_component != nullptr ? &p_component->GetGameObject() : nullptr; }
+engine::GameObject* ObjectOf(engine::Component* p_component) {
+  return p_component != nullptr ? &p_component->GetGameObject() : nullptr;
+}
 
 void PlaySound(std::string_view p_name) {
   if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name);
@@ -91,18 +89,22 @@ std::string ShortText(const std::string& p_decimal) {
 std::string ValueText(const FuWuQiProperty& p_weapon, int32_t p_kind, int32_t p_level) {
   if (p_kind == FuWuQiProperty::kFirepower || p_kind == FuWuQiProperty::kStrength) {
     const PlayerManager* const players = PlayerManager::Instance();
-    const std::optional<ConfigFuWuQi> row = players != nullptr ? players->GetConfigWuQi(p_weapon.PROPERTY_TYPE, p_level) : std::nullopt;
+    const std::optional<ConfigFuWuQi> row =
+        players != nullptr ? players->GetConfigWuQi(p_weapon.PROPERTY_TYPE, p_level) : std::nullopt;
     if (!row) return {};
     return ShortText(p_kind == FuWuQiProperty::kFirepower ? row->atk : row->shotSpeed);
   }
   const GoldConfig* const row = ConfigLoadManager::goldConfig.GetData(p_level);
   if (row == nullptr) return {};
-  return Short(BigInteger(static_cast<int64_t>(p_kind == FuWuQiProperty::kGoldValue ? row->glod_value : row->glod_gain)));
+  return Short(
+      BigInteger(static_cast<int64_t>(p_kind == FuWuQiProperty::kGoldValue ? row->glod_value : row->glod_gain)));
 }
 
 }  // namespace
 
-engine::GameObject* WuQiPanel::Find(const char* p_name) const { return engine::UiLayout::FindObject(GetGameObject(), p_name); }
+engine::GameObject* WuQiPanel::Find(const char* p_name) const {
+  return engine::UiLayout::FindObject(GetGameObject(), p_name);
+}
 
 template <typename T>
 T* WuQiPanel::Find(const char* p_name) const {
@@ -116,9 +118,11 @@ void WuQiPanel::Bind() {
   for (int32_t i = 0; i < kRows; ++i) {
     const size_t row = static_cast<size_t>(i);
     text_property_lv[row] = engine::UiLayout::Find<engine::Text>(GetGameObject(), fmt::format("text_property_lv{}", i));
-    text_property_count[row] = engine::UiLayout::Find<engine::Text>(GetGameObject(), fmt::format("text_property_count{}", i));
+    text_property_count[row] =
+        engine::UiLayout::Find<engine::Text>(GetGameObject(), fmt::format("text_property_count{}", i));
     bg_tiao_wuqi[row] = engine::UiLayout::FindObject(GetGameObject(), fmt::format("bg_tiao_wuqi{}", i));
-    if (engine::GameObject* button = engine::UiLayout::FindObject(GetGameObject(), fmt::format("bt_property_up{}", i))) {
+    if (engine::GameObject* button =
+            engine::UiLayout::FindObject(GetGameObject(), fmt::format("bt_property_up{}", i))) {
       bt_property_up[row] = button->GetOrAddComponent<Button_upgrade>();
       bt_property_up[row]->SetCallback([this, i] { Property_up(i); });
       bt_property_up[row]->SetFreeCallback([this, i] { FreeUpgrade(i); });
@@ -175,13 +179,14 @@ void WuQiPanel::RefreshWuQiProperty() {
   Shown(sellObj.Get(), true);
   Shown(box_level_abount.Get(), false);
   if (weapon == nullptr) {
-    engine::Log::Error("weapon panel: the equipped weapon {} is not among the {} owned", data.FUWUQI_ID, data.FUWUQI_POOL.size());
+    engine::Log::Error("weapon panel: the equipped weapon {} is not among the {} owned", data.FUWUQI_ID,
+                       data.FUWUQI_POOL.size());
     return;
   }
   SetText(text_wuqi_price.Get(), Short(weapon->PROPERTY_SELL_PRICE));
   const int32_t unlocked = data.UNLOCK_LEVEL_COUNT;
-  SetText(text_box_levelAbount.Get(),
-          fmt::format(fmt::runtime(Localized(kNextThreeStarText)), unlocked - unlocked % kThreeStarEvery + kThreeStarEvery));
+  SetText(text_box_levelAbount.Get(), fmt::format(fmt::runtime(Localized(kNextThreeStarText)),
+                                                  unlocked - unlocked % kThreeStarEvery + kThreeStarEvery));
   const auto rows = static_cast<int32_t>(std::min<size_t>(weapon->hasProperty.size(), kRows));
   ShowRows(rows);
   for (int32_t i = 0; i < rows; ++i) {
@@ -205,7 +210,8 @@ void WuQiPanel::ShowRows(int32_t p_count) {
 void WuQiPanel::Fit(int32_t p_rows) {
   const Fitting& fitting = kFittings[static_cast<size_t>(std::clamp(p_rows, 1, kRows) - 1)];
   if (view_bg_wuqi) {
-    if (auto* rect = view_bg_wuqi->GetComponent<engine::RectTransform>()) rect->SetSizeDelta({kBackgroundWidth, fitting.background});
+    if (auto* rect = view_bg_wuqi->GetComponent<engine::RectTransform>())
+      rect->SetSizeDelta({kBackgroundWidth, fitting.background});
   }
   if (auto* rect = GetGameObject().GetComponent<engine::RectTransform>()) {
     rect->SetSizeDelta({rect->SizeDelta().x, kRowsBottom + fitting.background + kPanelTopMargin});
@@ -217,7 +223,8 @@ void WuQiPanel::RefreshRow(int32_t p_row, int32_t p_kind, int32_t p_level) {
   const size_t row = static_cast<size_t>(p_row);
   const GameData& data = Manager()->gameData;
   const FuWuQiProperty& weapon = *WuQiInventory::Equipped(data);
-  const int32_t label = p_kind >= 0 && p_kind < WuQiInventory::kPropertyKinds ? kLabels[static_cast<size_t>(p_kind)] : 0;
+  const int32_t label =
+      p_kind >= 0 && p_kind < WuQiInventory::kPropertyKinds ? kLabels[static_cast<size_t>(p_kind)] : 0;
   SetText(text_property_lv[row].Get(), Localized(label) + fmt::format("(Lv.{})", p_level));
   SetText(text_property_count[row].Get(), ValueText(weapon, p_kind, p_level));
   Button_upgrade* const button = bt_property_up[row].Get();
@@ -239,7 +246,8 @@ void WuQiPanel::Property_up(int32_t p_index) {
   GameDataManager* const manager = Manager();
   if (manager == nullptr) return;
   if (WuQiInventory::BuyUpgrade(*manager, p_index) == WuQiInventory::Upgrade::Bought) {
-    engine::Text* const at = p_index >= 0 && p_index < kRows ? text_property_count[static_cast<size_t>(p_index)].Get() : nullptr;
+    engine::Text* const at =
+        p_index >= 0 && p_index < kRows ? text_property_count[static_cast<size_t>(p_index)].Get() : nullptr;
     if (EffectManager* effects = EffectManager::Instance(); effects != nullptr && at != nullptr) {
       effects->Play("MagicSoftmuzzleFire", View_main::WorldPointUnder(at->GetGameObject()), false);
     }
@@ -274,7 +282,8 @@ void WuQiPanel::BtBoxCallback() {
   ViewPanel::PlayTapSound();
   const GameDataManager* const manager = Manager();
   if (manager == nullptr || manager->gameData.BOX_COUNT() <= 0) return;
-  AdManager::AskRewardVideo(ADScene::rewardVideo_box, [this] { BoxAdfinish(); }, this);
+  AdManager::AskRewardVideo(
+      ADScene::rewardVideo_box, [this] { BoxAdfinish(); }, this);
 }
 
 void WuQiPanel::BtBoxLevelCallback() {
@@ -285,7 +294,8 @@ void WuQiPanel::BtBoxLevelCallback() {
     ShowThreeStarHint();
     return;
   }
-  AdManager::AskRewardVideo(ADScene::rewardVideo_box, [this] { BoxLevelAdfinish(); }, this);
+  AdManager::AskRewardVideo(
+      ADScene::rewardVideo_box, [this] { BoxLevelAdfinish(); }, this);
 }
 
 void WuQiPanel::BoxAdfinish() { OpenBox(false); }
@@ -296,8 +306,8 @@ void WuQiPanel::BoxLevelAdfinish() { OpenBox(true); }
 void WuQiPanel::OpenBox(bool p_threeStar) {
   GameDataManager* const manager = Manager();
   if (manager == nullptr) return;
-  const std::optional<FuWuQiProperty> weapon =
-      WuQiInventory::OpenBox(*manager, p_threeStar ? WuQiInventory::BoxKind::ThreeStar : WuQiInventory::BoxKind::Ordinary);
+  const std::optional<FuWuQiProperty> weapon = WuQiInventory::OpenBox(
+      *manager, p_threeStar ? WuQiInventory::BoxKind::ThreeStar : WuQiInventory::BoxKind::Ordinary);
   if (!weapon) return;
   if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set(*weapon);
   RefreshWuQiView();

@@ -25,7 +25,8 @@ std::vector<engine::Vector3> Path(uint64_t seed, int frames) {
   CasualHand hand(seed);
   hand.Press({});
   std::vector<engine::Vector3> path;
-  for (int i = 0; i < frames; ++i) path.push_back(hand.Follow({3.0f, 0.0f, static_cast<float>(i % 90) * 0.05f}, kFrame));
+  for (int i = 0; i < frames; ++i)
+    path.push_back(hand.Follow({3.0f, 0.0f, static_cast<float>(i % 90) * 0.05f}, kFrame));
   return path;
 }
 

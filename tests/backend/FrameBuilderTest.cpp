@@ -77,7 +77,8 @@ TEST_F(FrameBuilderTest, SpritesDrawBySortingOrderThenByHeight) {
     int red;
   };
   const Case cases[] = {{1, 0.0f, 40}, {0, 5.0f, 30}, {0, -1.0f, 20}, {-2, 9.0f, 10}, {0, 5.0f, 31}};
-  for (const Case& c : cases) AddSprite({0.0f, c.y, 0.0f}, c.order).SetColor({static_cast<float>(c.red) / 255.0f, 0, 0, 1});
+  for (const Case& c : cases)
+    AddSprite({0.0f, c.y, 0.0f}, c.order).SetColor({static_cast<float>(c.red) / 255.0f, 0, 0, 1});
   Build();
   // Equal order and height keep the order the objects were added in.
   EXPECT_EQ(RedOfEachQuad(), (std::vector<int>{10, 20, 30, 31, 40}));
@@ -125,7 +126,8 @@ TEST_F(FrameBuilderTest, BatchesBreakOnlyWhereTheTextureChanges) {
   };
   const Case cases[] = {
       {"1000 sprites of one page", 1000, [&](int) { return pageA; }, [](int i) { return i % 7; }, 1},
-      {"two pages at one order group by page", 1000, [&](int i) { return i % 2 ? pageA : pageB; }, [](int) { return 0; }, 2},
+      {"two pages at one order group by page", 1000, [&](int i) { return i % 2 ? pageA : pageB; },
+       [](int) { return 0; }, 2},
       {"two pages alternating by order", 10, [&](int i) { return i % 2 ? pageA : pageB; }, [](int i) { return i; }, 10},
       {"plain sprites with pages", 9, [&](int i) { return i % 3 == 0 ? kNoTexture : pageA; }, [](int) { return 0; }, 2},
   };
@@ -154,13 +156,15 @@ TEST_F(FrameBuilderTest, InactiveDisabledEmptyAndOutOfViewSpritesAreSkipped) {
   const Case cases[] = {
       {"in view", {0, 0, 0}, none, {}, true},
       {"inactive object", {0, 0, 0}, [](SpriteRenderer& r) { r.GetGameObject().SetActive(false); }, {}, false},
-      {"inactive parent", {0, 0, 0},
+      {"inactive parent",
+       {0, 0, 0},
        [this](SpriteRenderer& r) {
          GameObject& parent = engine.GetScene().CreateObject("parent");
          r.GetTransform().SetParent(&parent.GetTransform());
          parent.SetActive(false);
        },
-       {}, false},
+       {},
+       false},
       {"disabled renderer", {0, 0, 0}, [](SpriteRenderer& r) { r.SetEnabled(false); }, {}, false},
       {"no sprite", {0, 0, 0}, [](SpriteRenderer& r) { r.SetSprite(nullptr); }, {}, false},
       {"just past the right edge", {9.51f, 0, 0}, none, {}, false},
@@ -245,7 +249,8 @@ TEST_F(FrameBuilderTest, LineStripIsAQuadPerSegmentAcrossItsWidth) {
   objects.push_back(&object);
   Build();
   ASSERT_EQ(builder.Vertices().size(), 8u);
-  const Vector2 expected[] = {{0, -0.25f}, {2, -0.25f}, {2, 0.25f}, {0, 0.25f}, {2.25f, 0}, {2.25f, 3}, {1.75f, 3}, {1.75f, 0}};
+  const Vector2 expected[] = {{0, -0.25f}, {2, -0.25f}, {2, 0.25f}, {0, 0.25f},
+                              {2.25f, 0},  {2.25f, 3},  {1.75f, 3}, {1.75f, 0}};
   for (size_t i = 0; i < 8; ++i) ExpectNear(ToWorld(builder.Vertices()[i]), expected[i], "corner");
   EXPECT_EQ(builder.Vertices()[0].b, 255);
   EXPECT_EQ(builder.Stats().sprites, 0);

@@ -24,7 +24,8 @@ Image Filled(int width, int height, Rgba color) {
 }
 
 Rgba At(const Image& image, int x, int y) {
-  const std::uint8_t* p = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+  const std::uint8_t* p =
+      &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
   return {p[0], p[1], p[2], p[3]};
 }
 

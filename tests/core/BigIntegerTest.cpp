@@ -57,15 +57,15 @@ TEST(BigInteger, CanonicalTextRoundTrips) {
       "0",
       "1",
       "-1",
-      "9223372036854775807",                       // INT64_MAX
-      "9223372036854775808",                       // 2^63
-      "-9223372036854775808",                      // INT64_MIN
+      "9223372036854775807",   // INT64_MAX
+      "9223372036854775808",   // 2^63
+      "-9223372036854775808",  // INT64_MIN
       "-9223372036854775809",
-      "18446744073709551615",                      // 2^64 - 1
-      "18446744073709551616",                      // 2^64
+      "18446744073709551615",  // 2^64 - 1
+      "18446744073709551616",  // 2^64
       "-18446744073709551617",
-      "340282366920938463463374607431768211455",   // 2^128 - 1, the last inline value
-      "340282366920938463463374607431768211456",   // 2^128
+      "340282366920938463463374607431768211455",  // 2^128 - 1, the last inline value
+      "340282366920938463463374607431768211456",  // 2^128
       "-340282366920938463463374607431768211457",
       "1000000000000000000",                       // 10^18
       "10000000000000000000",                      // 10^19, one print block plus a leading 1
@@ -83,14 +83,10 @@ TEST(BigInteger, CanonicalTextRoundTrips) {
 
 TEST(BigInteger, SignsAndLeadingZerosNormalize) {
   const std::pair<const char*, const char*> cases[] = {
-      {"007", "7"},
-      {"0000", "0"},
-      {"-0", "0"},
-      {"+0", "0"},
-      {"-000", "0"},
-      {"+42", "42"},
-      {"-000123", "-123"},
-      {"000000000000000000000000000018446744073709551616", "18446744073709551616"},
+      {"007", "7"},        {"0000", "0"},
+      {"-0", "0"},         {"+0", "0"},
+      {"-000", "0"},       {"+42", "42"},
+      {"-000123", "-123"}, {"000000000000000000000000000018446744073709551616", "18446744073709551616"},
   };
   for (const auto& [text, canonical] : cases) {
     std::optional<BigInteger> parsed = BigInteger::Parse(text);
@@ -103,9 +99,23 @@ TEST(BigInteger, SignsAndLeadingZerosNormalize) {
 
 TEST(BigInteger, MalformedTextIsRejected) {
   const std::string_view cases[] = {
-      "", "-", "+", "12a", " 12", "1 2", "0x10", "1.5", "--1", "+-1", "-+1", "1-", "12 ", "12\n", "1e5",
-      "\xd9\xa1",                    // ARABIC-INDIC DIGIT ONE
-      std::string_view("1\0", 2),    // embedded NUL
+      "",
+      "-",
+      "+",
+      "12a",
+      " 12",
+      "1 2",
+      "0x10",
+      "1.5",
+      "--1",
+      "+-1",
+      "-+1",
+      "1-",
+      "12 ",
+      "12\n",
+      "1e5",
+      "\xd9\xa1",                  // ARABIC-INDIC DIGIT ONE
+      std::string_view("1\0", 2),  // embedded NUL
   };
   for (std::string_view text : cases) {
     EXPECT_FALSE(BigInteger::Parse(text).has_value()) << '"' << text << '"';
@@ -224,8 +234,9 @@ TEST(BigInteger, ComparesAcrossTheSixtyFourBitBoundary) {
       EXPECT_EQ(a >= b, !less);
       EXPECT_EQ(a == b, same);
       EXPECT_EQ(a != b, !same);
-      EXPECT_EQ(a <=> b, less ? std::strong_ordering::less : same ? std::strong_ordering::equal
-                                                                  : std::strong_ordering::greater);
+      EXPECT_EQ(a <=> b, less   ? std::strong_ordering::less
+                         : same ? std::strong_ordering::equal
+                                : std::strong_ordering::greater);
     }
   }
   // Built-in integers on either side.
@@ -253,12 +264,13 @@ TEST(BigInteger, ToDoubleRoundsToNearest) {
       {kMin, -9223372036854775808.0},
       {kMax, 9223372036854775808.0},
       {BigInteger::Pow10(30), 1e30},
-      {Pow2(80) + Pow2(27) - 1, 0x1p80},                      // just below half an ulp
-      {Pow2(80) + Pow2(27), 0x1p80},                          // tie, to even
-      {Pow2(80) + Pow2(27) + 1, 0x1p80 + 0x1p28},             // just above the tie
-      {Pow2(80) + Pow2(28) + Pow2(27), 0x1p80 + 0x1p29},      // tie, to even (upward)
+      {Pow2(80) + Pow2(27) - 1, 0x1p80},                  // just below half an ulp
+      {Pow2(80) + Pow2(27), 0x1p80},                      // tie, to even
+      {Pow2(80) + Pow2(27) + 1, 0x1p80 + 0x1p28},         // just above the tie
+      {Pow2(80) + Pow2(28) + Pow2(27), 0x1p80 + 0x1p29},  // tie, to even (upward)
       // A value Boost 1.74's own conversion rounds wrongly.
-      {Big("339179428186818499324760870053222446856634554851227552982669020176385209558110050229645951627852798657653977"
+      {Big("33917942818681849932476087005322244685663455485122755298266902017638520955811005022964595162785279865765397"
+           "7"
            "601042722677505655327326989640294381669137375651996368496706716092849201326832309152301599130540270594"),
        3.391794281868185e+209},
       {Pow2(1024) - Pow2(970) - 1, std::numeric_limits<double>::max()},

@@ -33,11 +33,12 @@ using Rgb = std::array<int, 3>;
 // Every picture the game's code, templates and screens ask for by name.
 std::vector<std::string> NamesTheGameUses() {
   std::vector<std::string> names = {
-      "ship", "ship2", "B_gear", "R_gear", "G_gear", "O_gear", "gear_speedLine", "shield", "sanjiao",
-      "prop001", "prop002", "prop003", "prop005", "prop006", "prop007", "prop008", "prop_box", "prop_money",
-      "floor", "border", "wall", "door", "door_glow", "spawn", "line", "bg_chip", "jupian", "huozhu",
-      "tanqiang", "liusha", "jinbi", "event_point", "event_exchange", "xiangzi",
-      "jinbi_piece", "zi_piece", "cheng_piece", "lv_piece", "huang_piece",
+      "ship",     "ship2",       "B_gear",   "R_gear",      "G_gear",         "O_gear",  "gear_speedLine",
+      "shield",   "sanjiao",     "prop001",  "prop002",     "prop003",        "prop005", "prop006",
+      "prop007",  "prop008",     "prop_box", "prop_money",  "floor",          "border",  "wall",
+      "door",     "door_glow",   "spawn",    "line",        "bg_chip",        "jupian",  "huozhu",
+      "tanqiang", "liusha",      "jinbi",    "event_point", "event_exchange", "xiangzi", "jinbi_piece",
+      "zi_piece", "cheng_piece", "lv_piece", "huang_piece",
   };
   for (int type = 1; type <= 13; ++type) {
     for (int level = 1; level <= 5; ++level) names.push_back(fmt::format("enemy{:02}_{}", type, level));
@@ -51,7 +52,8 @@ std::vector<std::string> NamesTheGameUses() {
 std::string PathOf(std::string_view name) { return std::string(GameArt::kFolder) + std::string(name); }
 
 Rgb PixelOf(const Image& image, int x, int y) {
-  const std::uint8_t* p = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+  const std::uint8_t* p =
+      &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
   return {p[0], p[1], p[2]};
 }
 
@@ -188,11 +190,13 @@ class GameArtRenderTest : public GameArtTest {
 
   // The pixel under the world point (x, z).
   Rgb AtWorld(float x, float z) const {
-    return PixelOf(surface, static_cast<int>(kWidth / 2.0f + x * kPixelsPerUnit), static_cast<int>(kHeight / 2.0f - z * kPixelsPerUnit));
+    return PixelOf(surface, static_cast<int>(kWidth / 2.0f + x * kPixelsPerUnit),
+                   static_cast<int>(kHeight / 2.0f - z * kPixelsPerUnit));
   }
 
   static bool IsField(Rgb pixel) {
-    return std::abs(pixel[0] - kField[0]) <= 3 && std::abs(pixel[1] - kField[1]) <= 3 && std::abs(pixel[2] - kField[2]) <= 3;
+    return std::abs(pixel[0] - kField[0]) <= 3 && std::abs(pixel[1] - kField[1]) <= 3 &&
+           std::abs(pixel[2] - kField[2]) <= 3;
   }
 
   std::unique_ptr<engine::OffscreenContext> context;

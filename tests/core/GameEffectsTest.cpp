@@ -52,9 +52,10 @@ TEST_F(GameEffectsTest, DurationsFitTheKindOfEffect) {
     float atMost;
   };
   const Case cases[] = {
-      {"MagicSwordHitBlue", 0.3f, 0.5f}, {"SoftFightAction", 0.3f, 0.5f}, {"SoftFightAction_adv", 0.3f, 0.5f},
-      {"bomb", 0.6f, 1.0f},              {"death_enemy_red", 0.6f, 1.0f}, {"FrostExplosionBlue", 0.6f, 1.0f},
-      {"WarningPoint", 1.0f, 1.0f},      {"HuoZhu", 1.5f, 1.5f},
+      {"MagicSwordHitBlue", 0.3f, 0.5f},   {"SoftFightAction", 0.3f, 0.5f},
+      {"SoftFightAction_adv", 0.3f, 0.5f}, {"bomb", 0.6f, 1.0f},
+      {"death_enemy_red", 0.6f, 1.0f},     {"FrostExplosionBlue", 0.6f, 1.0f},
+      {"WarningPoint", 1.0f, 1.0f},        {"HuoZhu", 1.5f, 1.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -72,7 +72,9 @@ TEST_F(GodTest, ManagersUnregisterWhenTheRootGoes) {
 
 TEST_F(GodTest, FailingHostNeverBreaksOffTheStartup) {
   struct ThrowingHost : HostActivity {
-    HostCallResult Call(std::string_view, const std::vector<HostArg>&) override { throw std::runtime_error("no activity"); }
+    HostCallResult Call(std::string_view, const std::vector<HostArg>&) override {
+      throw std::runtime_error("no activity");
+    }
   } throwing;
   HostActivity::SetCurrent(&throwing);
   engine::LogCapture capture;

@@ -33,7 +33,8 @@ TEST(UIEventListener, TapCallsClickListThenNoParameterList) {
   listener->onPointerClickNoParameter.AddListener([&] { calls += "n"; });
   listener->OnPointerClick({});  // only a no-parameter listener: still called
   EXPECT_EQ(calls, "n");
-  listener->onPointerClick.AddListener([&](const engine::PointerEventData& d) { calls += "c" + std::to_string(d.clickCount); });
+  listener->onPointerClick.AddListener(
+      [&](const engine::PointerEventData& d) { calls += "c" + std::to_string(d.clickCount); });
   engine::PointerEventData tap;
   tap.clickCount = 1;
   listener->OnPointerClick(tap);

@@ -90,7 +90,8 @@ TEST(ConfigLoadManager, BadRowIsDroppedWithTwoErrorLinesAndItsNeighboursLoad) {
        R"(blood_total="100" Number="1" Probability="12" />)",
        "bossid"},
       {R"(<LevelConfig id="2" type="0" map_id="m" blood_low="10" blood_high="20" foeid="1" bossid="0" )"
-       R"(blood_total="1)" + std::string(45, '0') + R"(" Number="1" Probability="12" />)",
+       R"(blood_total="1)" +
+           std::string(45, '0') + R"(" Number="1" Probability="12" />)",
        "blood_total"},
   };
   for (const Case& c : cases) {

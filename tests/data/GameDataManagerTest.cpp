@@ -23,7 +23,6 @@
 namespace game {
 namespace {
 
-
 std::string Weapon(int type, std::string_view more = "") {
   return fmt::format("<FuWuQiProperty><PROPERTY_TYPE>{}</PROPERTY_TYPE>{}</FuWuQiProperty>", type, more);
 }

@@ -63,7 +63,8 @@ TEST(GameData, ASavedBalanceIsReadBackWholeWhateverThisRunsCeiling) {
     data.LoadMONEY_COUNT(c.saved);
     EXPECT_FLOAT_EQ(data.MONEY_COUNT(), c.loaded);
     data.SetMONEY_COUNT(data.MONEY_COUNT() + 1.0f);
-    EXPECT_FLOAT_EQ(data.MONEY_COUNT(), std::min(c.loaded + 1.0f, data.MONEY_COUNT_LIMIT())) << "still capped afterwards";
+    EXPECT_FLOAT_EQ(data.MONEY_COUNT(), std::min(c.loaded + 1.0f, data.MONEY_COUNT_LIMIT()))
+        << "still capped afterwards";
   }
 }
 

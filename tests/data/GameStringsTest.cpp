@@ -15,11 +15,12 @@ TEST(GameStrings, TextsFollowTheSystemLanguage) {
     engine::SystemLanguage language;
     const char* text;
   };
-  const Case cases[] = {{engine::SystemLanguage::English, "Attack"},
-                        {engine::SystemLanguage::Other, "Attack"},
-                        {engine::SystemLanguage::Chinese, "攻击力"},
-                        {engine::SystemLanguage::ChineseSimplified, "攻击力"},
-                        {engine::SystemLanguage::ChineseTraditional, "攻击力"}};  // the traditional column is never shown
+  const Case cases[] = {
+      {engine::SystemLanguage::English, "Attack"},
+      {engine::SystemLanguage::Other, "Attack"},
+      {engine::SystemLanguage::Chinese, "攻击力"},
+      {engine::SystemLanguage::ChineseSimplified, "攻击力"},
+      {engine::SystemLanguage::ChineseTraditional, "攻击力"}};  // the traditional column is never shown
   for (const Case& c : cases) {
     engine::EngineOptions options;
     options.language = c.language;

@@ -46,7 +46,8 @@ TEST(SaveCrash, ASaveCutShortAtEveryStepLeavesTheOldOrTheNewRecordAndNoTemporary
   for (int steps = 0;; ++steps) {
     SCOPED_TRACE(steps);
     const engine::TempFolder folder;
-    ASSERT_TRUE(XmlSaver().CreateXML(folder / GameDataManager::dataFileName, RecordXml("<GOLD_COUNT>111</GOLD_COUNT>")));
+    ASSERT_TRUE(
+        XmlSaver().CreateXML(folder / GameDataManager::dataFileName, RecordXml("<GOLD_COUNT>111</GOLD_COUNT>")));
     const int status = SaveInAChild(folder.Path(), RecordXml("<GOLD_COUNT>222</GOLD_COUNT>"), steps);
     ASSERT_TRUE(status == kFinished || status >= kCutShortAt) << status;
 

@@ -21,8 +21,8 @@ namespace game {
 namespace {
 
 // Every text id a screen asks the string table for.
-constexpr int kTextIds[] = {4,   5,   7,   11,  13,  18,  21,  44,  45,  59,  62,  95,  97,  103, 112, 116,
-                            117, 118, 119, 120, 121, 122, 123, 124, 125, 200, 217, 240, 241, 242, 243, 244, 280};
+constexpr int kTextIds[] = {4,   5,   7,   11,  13,  18,  21,  44,  45,  59,  62,  95,  97,  103, 112, 116, 117,
+                            118, 119, 120, 121, 122, 123, 124, 125, 200, 217, 240, 241, 242, 243, 244, 280};
 // The texts the screens fill in.
 constexpr int kPatternIds[] = {59, 62, 116, 125, 200};
 

@@ -68,9 +68,12 @@ bool Play(GameData& data, Act act) {
     case Act::Login:
       LoginCycle::Open(data, now);
       return LoginCycle::Take(data, now).has_value();
-    case Act::Idle: return IdleIncome::Collect(data, 1, now).Sign() > 0;
-    case Act::FreeSpin: return LotteryWheel::SpinFree(data, now).has_value();
-    case Act::VideoSpin: return LotteryWheel::SpinVideo(data, now).has_value();
+    case Act::Idle:
+      return IdleIncome::Collect(data, 1, now).Sign() > 0;
+    case Act::FreeSpin:
+      return LotteryWheel::SpinFree(data, now).has_value();
+    case Act::VideoSpin:
+      return LotteryWheel::SpinVideo(data, now).has_value();
   }
   return false;
 }
@@ -104,8 +107,13 @@ TEST(TimeRewards, ClockCasesPayEachRewardOnceAndNeverForAClockMovedBack) {
        3,
        2,
        1},
-      {"a missed day keeps the cycle", kRate600, {{0, Act::Login, true}, {3 * kDay, Act::Login, true}}, 500 + day1 + day2,
-       0, 1, 2},
+      {"a missed day keeps the cycle",
+       kRate600,
+       {{0, Act::Login, true}, {3 * kDay, Act::Login, true}},
+       500 + day1 + day2,
+       0,
+       1,
+       2},
       {"clock back a day and forward a day: nothing more",
        kRate600,
        {{0, Act::Login, true}, {-kDay, Act::Login, false}, {kDay, Act::Login, false}, {kDay, Act::Login, true}},
@@ -118,7 +126,10 @@ TEST(TimeRewards, ClockCasesPayEachRewardOnceAndNeverForAClockMovedBack) {
       {"idle income after 30 h stops at 24 h", kRate600, {{30 * kHour, Act::Idle, true}}, 864'500, 0, 1, 0},
       {"idle income with the clock moved back",
        kRate600,
-       {{-kHour, Act::Idle, false}, {kHour + 10, Act::Idle, true}, {-2 * kHour, Act::Idle, false}, {2 * kHour + 10, Act::Idle, true}},
+       {{-kHour, Act::Idle, false},
+        {kHour + 10, Act::Idle, true},
+        {-2 * kHour, Act::Idle, false},
+        {2 * kHour + 10, Act::Idle, true}},
        700,
        0,
        1,

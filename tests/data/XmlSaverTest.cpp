@@ -24,7 +24,6 @@ constexpr std::string_view kKeyHex = "363035313933363431383530373239343633313538
 const char* const kFixtureXml = "tests/data/fixtures/PlaneData8.xml";
 const char* const kFixtureSave = "tests/data/fixtures/PlaneData8.dat";
 
-
 GameData Read(std::string_view members) {
   XmlSaver::Parsed parsed = XmlSaver().DeserializeObject(RecordXml(members));
   EXPECT_TRUE(parsed.record) << parsed.error;

@@ -53,9 +53,7 @@ class BossCycle : public BossWorld, public ::testing::WithParamInterface<BossCas
  public:
   BossCycle() : boss(Place(GetParam().path)) {}
 
-  bool Listed() const {
-    return std::count(enemies->_enemysCache.begin(), enemies->_enemysCache.end(), boss) == 1;
-  }
+  bool Listed() const { return std::count(enemies->_enemysCache.begin(), enemies->_enemysCache.end(), boss) == 1; }
   int CalledIn() const { return enemies->activeEnemyCount() - (Listed() ? 1 : 0); }
   const std::string& Animation() const { return boss->skeletonAnimation->AnimationName(); }
   void KillCalledIn() {
@@ -262,19 +260,21 @@ TEST_P(BossLeavesWithItsLevel, AndTheNextLevelStartsWithoutIt) {
                            [&](const engine::Ref<Enemy>& e) { return boss && e.Get() == boss.Get(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, BossLeavesWithItsLevel,
-    ::testing::Values(LevelEnd{"Home", [](level_test::LevelWorld& w) { w.level->ExitLevel(false, true); }},
-                      LevelEnd{"Lost", [](level_test::LevelWorld& w) {
-                                 w.level->reviveTimes = 1;
-                                 w.level->HitPlayer();
-                               }},
-                      LevelEnd{"Won", [](level_test::LevelWorld& w) { w.level->Win(); }},
-                      LevelEnd{"Cleared", [](level_test::LevelWorld& w) {
-                                 w.level->ClearLevel();
-                                 w.level->ExitLevel(false, true);
-                               }}),
-    [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, BossLeavesWithItsLevel,
+                         ::testing::Values(LevelEnd{"Home",
+                                                    [](level_test::LevelWorld& w) { w.level->ExitLevel(false, true); }},
+                                           LevelEnd{"Lost",
+                                                    [](level_test::LevelWorld& w) {
+                                                      w.level->reviveTimes = 1;
+                                                      w.level->HitPlayer();
+                                                    }},
+                                           LevelEnd{"Won", [](level_test::LevelWorld& w) { w.level->Win(); }},
+                                           LevelEnd{"Cleared",
+                                                    [](level_test::LevelWorld& w) {
+                                                      w.level->ClearLevel();
+                                                      w.level->ExitLevel(false, true);
+                                                    }}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace game::enemy_test

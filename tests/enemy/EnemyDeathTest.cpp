@@ -37,12 +37,18 @@ TEST_F(BlockDeath, EachTypeDiesInItsColours) {
     const char* blood;
   };
   const Case cases[] = {
-      {EnemyType::Enemy01, "death_enemy_red", "blood_red"},      {EnemyType::Enemy02, "death_enemy_red", "blood_red"},
-      {EnemyType::Enemy03, "death_enemy_purple", "blood_purple"}, {EnemyType::Enemy04, "death_enemy_purple", "blood_purple"},
-      {EnemyType::Enemy05, "death_enemy_red", "blood_red"},      {EnemyType::Enemy06, "death_enemy_red", "blood_red"},
-      {EnemyType::Enemy07, "death_enemy_purple", "blood_purple"}, {EnemyType::Enemy08, "death_enemy_purple", "blood_purple"},
-      {EnemyType::Enemy09, "death_enemy_red", "blood_red"},      {EnemyType::Enemy10, "death_enemy_purple", "blood_purple"},
-      {EnemyType::Enemy11, "death_enemy_purple", "blood_purple"}, {EnemyType::Enemy12, "death_enemy_purple", "blood_purple"},
+      {EnemyType::Enemy01, "death_enemy_red", "blood_red"},
+      {EnemyType::Enemy02, "death_enemy_red", "blood_red"},
+      {EnemyType::Enemy03, "death_enemy_purple", "blood_purple"},
+      {EnemyType::Enemy04, "death_enemy_purple", "blood_purple"},
+      {EnemyType::Enemy05, "death_enemy_red", "blood_red"},
+      {EnemyType::Enemy06, "death_enemy_red", "blood_red"},
+      {EnemyType::Enemy07, "death_enemy_purple", "blood_purple"},
+      {EnemyType::Enemy08, "death_enemy_purple", "blood_purple"},
+      {EnemyType::Enemy09, "death_enemy_red", "blood_red"},
+      {EnemyType::Enemy10, "death_enemy_purple", "blood_purple"},
+      {EnemyType::Enemy11, "death_enemy_purple", "blood_purple"},
+      {EnemyType::Enemy12, "death_enemy_purple", "blood_purple"},
       {EnemyType::Enemy13, "death_enemy_gold", "blood_yellow"},
   };
   for (const Case& c : cases) {
@@ -78,7 +84,7 @@ TEST_F(BlockDeath, EventPointsDropOnceALevelOnlyWhileTheEventHasRoom) {
     const char* what;
     bool moneyLevel;
     DateTime eventEnd;
-    float headroom;  // the ceiling less the balance
+    float headroom;   // the ceiling less the balance
     float collected;  // in this level already
     int drops;
   };

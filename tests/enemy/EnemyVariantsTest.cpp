@@ -237,9 +237,7 @@ class StarWorld : public VariantsWorld {
     return block.IsCaptured() && block.GetTransform().Parent() == &captor.GetTransform() &&
            Lists(captor._enemys_connect, &block);
   }
-  bool Free(const Enemy& block) const {
-    return !block.IsCaptured() && block.GetTransform().Parent() == nullptr;
-  }
+  bool Free(const Enemy& block) const { return !block.IsCaptured() && block.GetTransform().Parent() == nullptr; }
 
   Enemy* star = nullptr;
 };

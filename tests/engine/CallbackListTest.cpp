@@ -16,7 +16,8 @@ TEST(CallbackList, ChangesMadeDuringARaiseTakeEffectFromTheNextOne) {
     const char* second;  // what the next raise calls
   };
   const Case cases[] = {
-      {"adds one", [](CallbackList<std::string*>& l) { l.AddListener([](std::string* s) { *s += "c"; }); }, "ab", "abc"},
+      {"adds one", [](CallbackList<std::string*>& l) { l.AddListener([](std::string* s) { *s += "c"; }); }, "ab",
+       "abc"},
       {"removes all", [](CallbackList<std::string*>& l) { l.RemoveAllListeners(); }, "ab", ""},
       {"sets one", [](CallbackList<std::string*>& l) { l.Set([](std::string* s) { *s += "d"; }); }, "ab", "d"},
   };

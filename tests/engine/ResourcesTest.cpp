@@ -74,9 +74,8 @@ TEST_F(TemplateTest, MissingTemplateLogsOneErrorNamingThePath) {
 TEST_F(TemplateTest, EveryAwakeRunsAfterTheWholeTreeIsBuilt) {
   // A template that takes in another: the inner copy waits for the outer one too.
   const Transform* outer = nullptr;
-  Resources::RegisterTemplate("Effect/Spark", [&outer](GameObject& root) {
-    root.AddComponent<Waker>("spark", *outer)->field = 3;
-  });
+  Resources::RegisterTemplate("Effect/Spark",
+                              [&outer](GameObject& root) { root.AddComponent<Waker>("spark", *outer)->field = 3; });
   Resources::RegisterTemplate("Enemy/Enemy002", [&outer](GameObject& root) {
     outer = &root.GetTransform();
     root.AddComponent<Waker>("root", root.GetTransform())->field = 1;
@@ -86,9 +85,9 @@ TEST_F(TemplateTest, EveryAwakeRunsAfterTheWholeTreeIsBuilt) {
     journal->push_back("built");
   });
   Resources::Instantiate("Enemy/Enemy002", &holder);
-  EXPECT_EQ(events, (std::vector<std::string>{"built", "root.Awake sees 2 children, field 1",
-                                              "p.Awake sees 2 children, field 2",
-                                              "spark.Awake sees 2 children, field 3"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"built", "root.Awake sees 2 children, field 1",
+                                      "p.Awake sees 2 children, field 2", "spark.Awake sees 2 children, field 3"}));
 }
 
 TEST_F(TemplateTest, RootDeactivatedByItsBuilderStaysAsleep) {
@@ -121,8 +120,9 @@ TEST_F(ResourcesTest, TextResolvesXmlThenTxtThenTheExactName) {
     const char* path;
     std::optional<std::string> text;
   };
-  const Case cases[] = {{"Config/Both", "xml"},      {"Config/Plain", "plain"},     {"LevelData/raw.dat", "raw"},
-                        {"Config/Missing", std::nullopt}, {"../Config/Both", std::nullopt}, {"", std::nullopt}};
+  const Case cases[] = {{"Config/Both", "xml"},           {"Config/Plain", "plain"},
+                        {"LevelData/raw.dat", "raw"},     {"Config/Missing", std::nullopt},
+                        {"../Config/Both", std::nullopt}, {"", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(Resources::LoadText(c.path), c.text) << c.path;
 }
 

@@ -154,9 +154,15 @@ TEST_F(RoutineTest, RoutineThatEndsItsOwnObjectRunsToItsNextWait) {
     auto routine = [&]() -> Routine {
       co_await NextFrame();
       switch (ending) {
-        case Ending::Hide: host.GetGameObject().SetActive(false); break;
-        case Ending::Destroy: local.GetScene().Destroy(host.GetGameObject()); break;
-        case Ending::StopSelf: host.StopCoroutine(self); break;
+        case Ending::Hide:
+          host.GetGameObject().SetActive(false);
+          break;
+        case Ending::Destroy:
+          local.GetScene().Destroy(host.GetGameObject());
+          break;
+        case Ending::StopSelf:
+          host.StopCoroutine(self);
+          break;
       }
       reached = 1;  // still running after ending itself
       co_await NextFrame();

@@ -93,8 +93,10 @@ TEST(Synth, NotesThatCannotSoundAreLoggedAndSkipped) {
   const struct {
     const char* what;
     float start, length, hz;
-  } cases[] = {{"no length", 0.0f, 0.0f, 440.0f}, {"negative start", -0.1f, 0.1f, 440.0f},
-               {"after the end", 1.0f, 0.1f, 440.0f}, {"no pitch", 0.0f, 0.1f, 0.0f},
+  } cases[] = {{"no length", 0.0f, 0.0f, 440.0f},
+               {"negative start", -0.1f, 0.1f, 440.0f},
+               {"after the end", 1.0f, 0.1f, 440.0f},
+               {"no pitch", 0.0f, 0.1f, 0.0f},
                {"not a number", nan, 0.1f, 440.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

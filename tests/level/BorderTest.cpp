@@ -75,13 +75,13 @@ TEST_F(BorderTest, TheFourBordersLieOnTheFieldsEdgesAndFenceTheBlocksWalkableAre
 
 TEST_F(BorderTest, PatternBulletsThatReachABorderGoBackToTheirPoolUnlessTheyEndThemselves) {
   struct Case {
-    const char* name;    // of the object that touches the border
-    bool carriedAbove;   // its bullet component sits on its parent
+    const char* name;   // of the object that touches the border
+    bool carriedAbove;  // its bullet component sits on its parent
     float desDistance;
     bool released;
   };
   const Case cases[] = {
-      {"PlayerBullet", true, 4.0f, true},  {"PlayerBullet", false, 0.0f, true}, {"EnemyBullet", false, 4.0f, false},
+      {"PlayerBullet", true, 4.0f, true}, {"PlayerBullet", false, 0.0f, true}, {"EnemyBullet", false, 4.0f, false},
       {"WuQiBullet", false, 0.0f, false}, {"Enemy001", false, 0.0f, false},
   };
   for (const Case& c : cases) {

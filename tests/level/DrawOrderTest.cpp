@@ -20,7 +20,8 @@ void Collect(const engine::GameObject& object, std::vector<DrawKey>& sprites, st
   if (const auto* sprite = object.GetComponent<engine::SpriteRenderer>()) {
     sprites.emplace_back(sprite->SortingLayer(), sprite->SortingOrder());
   }
-  if (const auto* text = object.GetComponent<engine::Text>()) texts.emplace_back(text->SortingLayer(), text->SortingOrder());
+  if (const auto* text = object.GetComponent<engine::Text>())
+    texts.emplace_back(text->SortingLayer(), text->SortingOrder());
   const engine::Transform& transform = object.GetTransform();
   for (int i = 0; i < transform.ChildCount(); ++i) Collect(transform.GetChild(i)->GetGameObject(), sprites, texts);
 }
@@ -52,8 +53,8 @@ TEST_F(DrawOrder, DoorBlocksWithTheirLabelsAndShipAreDrawnInThatOrder) {
   EXPECT_EQ(a.texts.front().first, DrawLayers::kBlocks) << "the label is drawn with its block";
   const DrawKey aTop = std::max(*std::max_element(a.sprites.begin(), a.sprites.end()), a.texts.front());
   EXPECT_EQ(aTop, a.texts.front()) << "the label over its own body and ornament";
-  const DrawKey bBody = *std::min_element(b.sprites.begin(), b.sprites.end(),
-                                          [](DrawKey x, DrawKey y) { return x.second < y.second; });
+  const DrawKey bBody =
+      *std::min_element(b.sprites.begin(), b.sprites.end(), [](DrawKey x, DrawKey y) { return x.second < y.second; });
   EXPECT_LE(aTop, bBody) << "the later block covers the earlier one's label";
 
   ASSERT_NE(LevelLight::Instance(), nullptr);

@@ -29,7 +29,8 @@ namespace {
 using engine::Vector3;
 
 engine::GameObject& Place(std::string_view prefab, Vector3 position, Vector3 scale = Vector3::One()) {
-  engine::GameObject* object = engine::Resources::Instantiate(std::string(XmlToScene::kPrefabPath) + std::string(prefab));
+  engine::GameObject* object =
+      engine::Resources::Instantiate(std::string(XmlToScene::kPrefabPath) + std::string(prefab));
   EXPECT_NE(object, nullptr) << prefab;
   object->GetTransform().SetPosition(position);
   object->GetTransform().SetLocalScale(scale);
@@ -164,8 +165,8 @@ TEST_F(QuicksandTest, OverlappingZonesQuarterTheSpeedAndEachExitGivesItsShareBac
     float x;
     float speed;
   };
-  const Stop walk[] = {{-1, kSpeed / 2}, {1, kSpeed / 4}, {3, kSpeed / 2}, {6, kSpeed}, {1, kSpeed / 4}, {-1, kSpeed / 2},
-                       {-6, kSpeed}};
+  const Stop walk[] = {{-1, kSpeed / 2}, {1, kSpeed / 4},  {3, kSpeed / 2}, {6, kSpeed},
+                       {1, kSpeed / 4},  {-1, kSpeed / 2}, {-6, kSpeed}};
   for (const Stop& stop : walk) EXPECT_EQ(WalkTo(stop.x), stop.speed) << "at x " << stop.x;
 }
 

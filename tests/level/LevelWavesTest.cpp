@@ -91,8 +91,8 @@ TEST_F(Waves, APlanMakesExactlyItsNumberOfWavesTheLastTakingTheRest) {
     std::vector<int32_t> ends;
   };
   const Case cases[] = {
-      {10, 3, {3, 6, 10}},  {9, 3, {3, 6, 9}},    {8, 3, {2, 4, 8}},         {6, 2, {3, 6}},
-      {5, 1, {5}},          {12, 4, {3, 6, 9, 12}}, {4, 9, {1, 2, 3, 4}},  // more waves than blocks: one each
+      {10, 3, {3, 6, 10}}, {9, 3, {3, 6, 9}},      {8, 3, {2, 4, 8}},    {6, 2, {3, 6}},
+      {5, 1, {5}},         {12, 4, {3, 6, 9, 12}}, {4, 9, {1, 2, 3, 4}},  // more waves than blocks: one each
   };
   for (const Case& c : cases) {
     level->SetlevelConfig(Row(0, "1", 0, "0", c.number));
@@ -225,8 +225,8 @@ TEST_F(Waves, ProgressIsTheLargestShareWhoseCeilingTheDeathsReach) {
     int32_t deaths;
     int32_t progress;
   };
-  for (const Case c : {Case{7, 6, 85}, Case{7, 7, 100}, Case{40, 10, 25}, Case{40, 0, 0}, Case{3, 1, 33},
-                       Case{0, 0, 100}}) {
+  for (const Case c :
+       {Case{7, 6, 85}, Case{7, 7, 100}, Case{40, 10, 25}, Case{40, 0, 0}, Case{3, 1, 33}, Case{0, 0, 100}}) {
     level->level_enemy_count_total = c.total;
     level->Setenemy_count_death(c.deaths);
     EXPECT_EQ(level->levelProgress(), c.progress) << c.deaths << " of " << c.total;

@@ -1,4 +1,5 @@
-// A level that could never end (no exit door to leave by) is refused at its entry: one line naming the scene, back to the main screen.
+// A level that could never end (no exit door to leave by) is refused at its entry: one line naming the scene, back to
+// the main screen.
 #include "engine/Log.h"
 #include "tests/engine/TempAssetRoot.h"
 #include "tests/level/LevelWorld.h"
@@ -11,7 +12,8 @@ namespace {
 // The shipped assets with one file changed by `edit`, set up before the world starts.
 struct EditedAssets {
   EditedAssets(const std::filesystem::path& file, const std::function<std::string(std::string)>& edit) {
-    std::filesystem::copy(shipped, root / "", std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(shipped, root / "",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     root.Write(file, edit(engine::ReadWholeFile(shipped / file).value_or("")));
   }
   const std::filesystem::path shipped = engine::Resources::AssetRoot();  // before the root below replaces it

@@ -100,12 +100,14 @@ TEST_F(AdTest, AVideoStillPlayingKeepsItsRewardPending) {
 TEST_F(AdTest, ARewardIsNotPaidOnceTheScreenThatAskedIsClosed) {
   engine::Component& screen = *offer->AddComponent<engine::Behaviour>();
   int paid = 0;
-  ads->ShowRewardVideo(ADScene::rewardVideo_reviveView, [&paid] { ++paid; }, &screen);
+  ads->ShowRewardVideo(
+      ADScene::rewardVideo_reviveView, [&paid] { ++paid; }, &screen);
   offer->SetActive(false);
   engine_.StepFrame();
   EXPECT_EQ(paid, 0);
   offer->SetActive(true);
-  ads->ShowRewardVideo(ADScene::rewardVideo_reviveView, [&paid] { ++paid; }, &screen);
+  ads->ShowRewardVideo(
+      ADScene::rewardVideo_reviveView, [&paid] { ++paid; }, &screen);
   ads->WithdrawReward(&screen);
   engine_.StepFrame();
   EXPECT_EQ(paid, 0);

@@ -56,7 +56,8 @@ TEST_F(BulletPoolTest, DestroyedBulletsDropOutOfTheirList) {
 }
 
 TEST_F(BulletPoolTest, ListsAreKeptPerTemplate) {
-  engine::Resources::RegisterTemplate("Bullet/Other", [](engine::GameObject& root) { root.AddComponent<PatternBullet>(); });
+  engine::Resources::RegisterTemplate("Bullet/Other",
+                                      [](engine::GameObject& root) { root.AddComponent<PatternBullet>(); });
   PatternBullet* one = Get(pool);
   pool.ReleaseBullet(one);
   PatternBullet* other = Get(pool, "Bullet/Other");

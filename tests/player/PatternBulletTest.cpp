@@ -15,8 +15,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 class PatternBulletFlight : public BulletWorld {
  public:
   PatternBulletFlight() {
-    engine::Resources::RegisterTemplate(
-        "Effect/boom", [](engine::GameObject& root) { root.AddComponent<engine::ParticleSystem>()->SetDuration(1.0f); });
+    engine::Resources::RegisterTemplate("Effect/boom", [](engine::GameObject& root) {
+      root.AddComponent<engine::ParticleSystem>()->SetDuration(1.0f);
+    });
   }
 
   // The "boom" effects shown so far.
@@ -40,8 +41,8 @@ TEST_F(PatternBulletFlight, MovesAlongItsHeadingInItsPlaneTurnedToMatch) {
     engine::Vector3 after1s;
   };
   const Case cases[] = {
-      {AXIS::X_AND_Z, 0.0f, {0, 0, 1}},   {AXIS::X_AND_Z, 90.0f, {-1, 0, 0}}, {AXIS::X_AND_Z, -90.0f, {1, 0, 0}},
-      {AXIS::X_AND_Z, 180.0f, {0, 0, -1}}, {AXIS::X_AND_Y, 0.0f, {0, 1, 0}},  {AXIS::X_AND_Y, 90.0f, {-1, 0, 0}},
+      {AXIS::X_AND_Z, 0.0f, {0, 0, 1}},    {AXIS::X_AND_Z, 90.0f, {-1, 0, 0}}, {AXIS::X_AND_Z, -90.0f, {1, 0, 0}},
+      {AXIS::X_AND_Z, 180.0f, {0, 0, -1}}, {AXIS::X_AND_Y, 0.0f, {0, 1, 0}},   {AXIS::X_AND_Y, 90.0f, {-1, 0, 0}},
   };
   for (const Case& c : cases) {
     PatternBullet& bullet = Fire({.speed = 1.0f, .angle = c.angle, .axisMove = c.axis});
@@ -154,8 +155,8 @@ TEST_F(PatternBulletFlight, HomingWaitsForItsDelayStopsAfterItsDurationAndIgnore
   target.GetTransform().SetPosition({-1000, 0, 0});
   for (const Case& c : cases) {
     target.SetActive(c.targetActive);
-    PatternBullet& bullet = Fire(
-        {.speed = 0.001f, .homing = {true, &target, 30.0f, c.beginDelay, c.duration}, .axisMove = AXIS::X_AND_Z});
+    PatternBullet& bullet =
+        Fire({.speed = 0.001f, .homing = {true, &target, 30.0f, c.beginDelay, c.duration}, .axisMove = AXIS::X_AND_Z});
     RunFrames(60);
     EXPECT_NEAR(AngleBetween(HeadingOf(bullet), c.headingAfter1s), 0.0f, 0.6f)
         << c.beginDelay << " " << c.duration << " " << c.targetActive;
@@ -171,8 +172,11 @@ TEST_F(PatternBulletFlight, HoldsStillInsideAValidPauseWindowOnly) {
   };
   const Case cases[] = {{0.5f, 1.0f, 1.0f}, {1.0f, 0.5f, 1.5f}, {-0.5f, 1.0f, 1.5f}, {0.0f, 0.25f, 1.25f}};
   for (const Case& c : cases) {
-    PatternBullet& bullet = Fire(
-        {.speed = 1.0f, .pauseAndResume = true, .pauseTime = c.pause, .resumeTime = c.resume, .axisMove = AXIS::X_AND_Z});
+    PatternBullet& bullet = Fire({.speed = 1.0f,
+                                  .pauseAndResume = true,
+                                  .pauseTime = c.pause,
+                                  .resumeTime = c.resume,
+                                  .axisMove = AXIS::X_AND_Z});
     RunSeconds(1.5);
     EXPECT_NEAR(bullet.GetTransform().Position().z, c.distanceAfter1500ms, 2.0f * kFrame) << c.pause << "-" << c.resume;
     bullet.Release();
@@ -180,8 +184,7 @@ TEST_F(PatternBulletFlight, HoldsStillInsideAValidPauseWindowOnly) {
 }
 
 TEST_F(PatternBulletFlight, APausedShotTimerHoldsEveryBulletAndResumingGoesOn) {
-  PatternBullet& waving =
-      Fire({.speed = 1.0f, .wave = {true, 10.0f, 40.0f}, .axisMove = AXIS::X_AND_Z}, {5, 0, 0});
+  PatternBullet& waving = Fire({.speed = 1.0f, .wave = {true, 10.0f, 40.0f}, .axisMove = AXIS::X_AND_Z}, {5, 0, 0});
   PatternBullet& straight = Fire({.speed = 1.0f, .axisMove = AXIS::X_AND_Z});
   RunSeconds(0.5);
   const engine::Vector3 held = straight.GetTransform().Position();
@@ -197,7 +200,8 @@ TEST_F(PatternBulletFlight, APausedShotTimerHoldsEveryBulletAndResumingGoesOn) {
 
 TEST_F(PatternBulletFlight, WavingSwingsTheHeadingAroundItsWay) {
   // Heading = way + range / 2 × sin(speed × frames / 100), the frame count starting at 0.
-  PatternBullet& bullet = Fire({.speed = 1.0f, .angle = 30.0f, .wave = {true, 10.0f, 40.0f}, .axisMove = AXIS::X_AND_Z});
+  PatternBullet& bullet =
+      Fire({.speed = 1.0f, .angle = 30.0f, .wave = {true, 10.0f, 40.0f}, .axisMove = AXIS::X_AND_Z});
   for (int frame = 1; frame <= 40; ++frame) {
     engine.StepFrame();
     const float expected = 30.0f + 20.0f * std::sin(10.0f * static_cast<float>(frame - 1) / 100.0f);

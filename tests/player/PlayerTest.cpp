@@ -102,7 +102,8 @@ TEST_F(PlayerTest, AttackCoreAddsHalfTheAttackOnItsRollsAlsoBelowAHundred) {
     Play(kNormalLevel);
     // Four blocks in reach, each rolling the core's bonus on every tick.
     std::vector<Enemy*> blocks;
-    for (const engine::Vector3 offset : {kInReach, -kInReach, engine::Vector3{0, 0, 1.2f}, engine::Vector3{0, 0, -1.2f}}) {
+    for (const engine::Vector3 offset :
+         {kInReach, -kInReach, engine::Vector3{0, 0, 1.2f}, engine::Vector3{0, 0, -1.2f}}) {
       blocks.push_back(&Block(ShipAt() + offset, BigInteger(1000000)));
     }
     std::set<std::string> seen;

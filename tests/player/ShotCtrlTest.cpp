@@ -41,9 +41,13 @@ TEST_F(ShotCtrlTest, RefusesAListItCannotFireWithItsWarning) {
   const Case cases[] = {
       {"Cannot shot because ShotList is not set.", [](ShotCtrl&, ShotCtrlTest&) {}},
       {"Cannot shot because all ShotObj of ShotList is not set.",
-       [](ShotCtrl& c, ShotCtrlTest&) { c.m_shotList = {{nullptr, 1.0f}, {nullptr, 0.5f}}; }},
+       [](ShotCtrl& c, ShotCtrlTest&) {
+         c.m_shotList = {{nullptr, 1.0f}, {nullptr, 0.5f}};
+       }},
       {"Cannot shot because loop is true and all AfterDelay of ShotList is zero.",
-       [](ShotCtrl& c, ShotCtrlTest& t) { c.m_shotList = {{t.Shot("a"), 0.0f}, {t.Shot("b"), 0.0f}}; }},
+       [](ShotCtrl& c, ShotCtrlTest& t) {
+         c.m_shotList = {{t.Shot("a"), 0.0f}, {t.Shot("b"), 0.0f}};
+       }},
   };
   for (const Case& c : cases) {
     ShotCtrl& ctrl = Controller();

@@ -24,7 +24,8 @@ class ShotsTest : public BulletWorld {
   // The headings of the bullets in flight, rounded to whole degrees, sorted.
   std::vector<int> Headings() const {
     std::vector<int> headings;
-    for (const PatternBullet* bullet : InFlight()) headings.push_back(static_cast<int>(std::lround(HeadingOf(*bullet))) % 360);
+    for (const PatternBullet* bullet : InFlight())
+      headings.push_back(static_cast<int>(std::lround(HeadingOf(*bullet))) % 360);
     std::sort(headings.begin(), headings.end());
     return headings;
   }
@@ -39,51 +40,69 @@ TEST_F(ShotsTest, ShotsWithoutBulletsSpeedOrWaysWarnAndFireNothing) {
     const char* warning;
   };
   const Case cases[] = {
-      {"n-way without bullets", [](ShotsTest& t) -> BaseShot& {
+      {"n-way without bullets",
+       [](ShotsTest& t) -> BaseShot& {
          auto& s = t.MakeShot<NwayShot>();
          s.m_bulletNum = 0;
          return s;
-       }, kNumSpeedWays},
-      {"homing n-way without ways", [](ShotsTest& t) -> BaseShot& {
+       },
+       kNumSpeedWays},
+      {"homing n-way without ways",
+       [](ShotsTest& t) -> BaseShot& {
          auto& s = t.MakeShot<NwayHomingShot>();
          s.m_wayNum = 0;
          return s;
-       }, kNumSpeedWays},
-      {"homing n-way without speed", [](ShotsTest& t) -> BaseShot& {
+       },
+       kNumSpeedWays},
+      {"homing n-way without speed",
+       [](ShotsTest& t) -> BaseShot& {
          auto& s = t.MakeShot<NwayHomingShot>();
          s.m_bulletSpeed = 0.0f;
          return s;
-       }, kNumSpeedWays},
-      {"waving fan without ways", [](ShotsTest& t) -> BaseShot& {
+       },
+       kNumSpeedWays},
+      {"waving fan without ways",
+       [](ShotsTest& t) -> BaseShot& {
          auto& s = t.MakeShot<SineWaveFanShot>();
          s.m_wayNum = 0;
          return s;
-       }, kNumSpeedWays},
-      {"homing without bullets", [](ShotsTest& t) -> BaseShot& {
+       },
+       kNumSpeedWays},
+      {"homing without bullets",
+       [](ShotsTest& t) -> BaseShot& {
          auto& s = t.MakeShot<HomingShot>();
          s.m_bulletNum = -1;
          return s;
-       }, kNumSpeed},
-      {"ring with a gap without speed", [](ShotsTest& t) -> BaseShot& {
+       },
+       kNumSpeed},
+      {"ring with a gap without speed",
+       [](ShotsTest& t) -> BaseShot& {
          auto& s = t.MakeShot<HoleCircleShot>();
          s.m_bulletSpeed = -2.0f;
          return s;
-       }, kNumSpeed},
-      {"ring without bullets", [](ShotsTest& t) -> BaseShot& {
+       },
+       kNumSpeed},
+      {"ring without bullets",
+       [](ShotsTest& t) -> BaseShot& {
          auto& s = t.MakeShot<CircleShot>();
          s.m_bulletNum = 0;
          return s;
-       }, kNumSpeed},
-      {"stream without speed", [](ShotsTest& t) -> BaseShot& {
+       },
+       kNumSpeed},
+      {"stream without speed",
+       [](ShotsTest& t) -> BaseShot& {
          auto& s = t.MakeShot<LinearShot>();
          s.m_bulletSpeed = 0.0f;
          return s;
-       }, kNumSpeed},
-      {"spiral without bullets", [](ShotsTest& t) -> BaseShot& {
+       },
+       kNumSpeed},
+      {"spiral without bullets",
+       [](ShotsTest& t) -> BaseShot& {
          auto& s = t.MakeShot<SpiralShot>();
          s.m_bulletNum = 0;
          return s;
-       }, kNumSpeed},
+       },
+       kNumSpeed},
   };
   for (const Case& c : cases) {
     BaseShot& shot = c.make(*this);
@@ -102,8 +121,8 @@ TEST_F(ShotsTest, HoleCircleSkipsTheAnglesWithinHalfTheHoleMeasuredRoundTheCircl
     std::set<int> skipped;
   };
   const Case cases[] = {
-      {90.0f, 60.0f, {60, 90, 120}},  {0.0f, 60.0f, {330, 0, 30}},  {-270.0f, 60.0f, {60, 90, 120}},
-      {390.0f, 60.0f, {0, 30, 60}},   {90.0f, 0.0f, {90}},          {45.0f, 20.0f, {}},
+      {90.0f, 60.0f, {60, 90, 120}}, {0.0f, 60.0f, {330, 0, 30}}, {-270.0f, 60.0f, {60, 90, 120}},
+      {390.0f, 60.0f, {0, 30, 60}},  {90.0f, 0.0f, {90}},         {45.0f, 20.0f, {}},
   };
   for (const Case& c : cases) {
     HoleCircleShot& shot = MakeShot<HoleCircleShot>();
@@ -244,8 +263,9 @@ TEST_F(ShotsTest, HomingShotAimsAtALiveTargetElseFliesAlongItsHeadingWithHomingO
     int heading;
     bool homing;
   };
-  const Case cases[] = {
-      {"live target", true, true, 120, true}, {"hidden target", true, false, 40, false}, {"no target", false, false, 40, false}};
+  const Case cases[] = {{"live target", true, true, 120, true},
+                        {"hidden target", true, false, 40, false},
+                        {"no target", false, false, 40, false}};
   for (const Case& c : cases) {
     engine::GameObject& target = engine.GetScene().CreateObject("target");
     target.GetTransform().SetPosition(PatternBullet::Direction(AXIS::X_AND_Z, 120.0f) * 10.0f);

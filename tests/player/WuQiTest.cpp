@@ -43,7 +43,8 @@ class WuQiTest : public LevelWorld {
   }
   engine::Vector3 Ship() const { return PlayerManager::Instance()->player->GetTransform().Position(); }
   Enemy& Block(engine::Vector3 offset) {
-    Enemy* block = enemies->Create(EnemyType::Enemy01, Ship() + offset, 1, BigInteger(1000000), engine::Vector3::Zero());
+    Enemy* block =
+        enemies->Create(EnemyType::Enemy01, Ship() + offset, 1, BigInteger(1000000), engine::Vector3::Zero());
     EXPECT_NE(block, nullptr);
     return *block;
   }
@@ -75,7 +76,8 @@ class WuQiTest : public LevelWorld {
 };
 
 TEST_F(WuQiTest, StrengthBracketsSplitAt8_16_24_32) {
-  const std::pair<int32_t, int> cases[] = {{1, 0}, {7, 0}, {8, 1}, {15, 1}, {16, 2}, {23, 2}, {24, 3}, {31, 3}, {32, 4}, {300, 4}};
+  const std::pair<int32_t, int> cases[] = {{1, 0},  {7, 0},  {8, 1},  {15, 1}, {16, 2},
+                                           {23, 2}, {24, 3}, {31, 3}, {32, 4}, {300, 4}};
   for (const auto& [strength, bracket] : cases) EXPECT_EQ(WuQi::Bracket(strength), bracket) << strength;
 }
 
@@ -87,8 +89,8 @@ TEST_F(WuQiTest, EachRhythmWeaponFiresOnTheBeatOfItsStrength) {
     double beat;
   };
   const Case cases[] = {
-      {1, 1, 0.2},  {1, 40, 0.05}, {4, 1, 1.6}, {4, 40, 0.65}, {5, 10, 1.5}, {6, 1, 0.8},
-      {6, 20, 0.45}, {7, 1, 0.4},  {7, 20, 0.2}, {8, 40, 0.1},  {9, 1, 3.0}, {9, 32, 1.0},
+      {1, 1, 0.2},   {1, 40, 0.05}, {4, 1, 1.6},  {4, 40, 0.65}, {5, 10, 1.5}, {6, 1, 0.8},
+      {6, 20, 0.45}, {7, 1, 0.4},   {7, 20, 0.2}, {8, 40, 0.1},  {9, 1, 3.0},  {9, 32, 1.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " strength " << c.strength);
@@ -245,8 +247,8 @@ TEST_F(WuQiTest, ABlockInsideABlackHoleForThreeAndAHalfSecondsTakesThreeHits) {
   Enemy& block = Block({0.0f, 0.0f, 4.0f});
   const BigInteger full = block.hp();
   // Placed on the block and not fired, the hole stays where it is.
-  ASSERT_NE(BulletPool::Instance()->GetBullet(WuQiTemplates::BulletTemplate("006", "hole"), block.GetTransform().Position(),
-                                              engine::Quaternion::Identity()),
+  ASSERT_NE(BulletPool::Instance()->GetBullet(WuQiTemplates::BulletTemplate("006", "hole"),
+                                              block.GetTransform().Position(), engine::Quaternion::Identity()),
             nullptr);
   Step(3.5);
   EXPECT_EQ(full - block.hp(), atk * 3);

@@ -73,14 +73,12 @@ struct Case {
 class BackOnEveryScreen : public BackKeyWorld, public ::testing::WithParamInterface<Case> {};
 
 const Case kCases[] = {
-    {"the main screen asks before quitting",
-     [](BackKeyWorld& w) { w.OpenMain(); },
+    {"the main screen asks before quitting", [](BackKeyWorld& w) { w.OpenMain(); },
      [](BackKeyWorld& w) {
        EXPECT_TRUE(w.Shown(w.ui->view_quit.Get()));
        EXPECT_TRUE(w.Shown(w.ui->view_main.Get()));
      }},
-    {"the logo asks before quitting",
-     [](BackKeyWorld& w) { w.ui->view_logo->Show(); },
+    {"the logo asks before quitting", [](BackKeyWorld& w) { w.ui->view_logo->Show(); },
      [](BackKeyWorld& w) {
        EXPECT_TRUE(w.Shown(w.ui->view_quit.Get()));
        EXPECT_TRUE(w.Shown(w.ui->view_logo.Get()));
@@ -133,8 +131,7 @@ const Case kCases[] = {
        EXPECT_FALSE(w.Shown(View_getWuQi::Instance()));
        EXPECT_TRUE(w.Shown(w.ui->view_main.Get()));
      }},
-    {"a level pauses on the settings",
-     [](BackKeyWorld& w) { w.Play(); },
+    {"a level pauses on the settings", [](BackKeyWorld& w) { w.Play(); },
      [](BackKeyWorld& w) {
        EXPECT_TRUE(w.Shown(w.ui->view_set.Get()));
        EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
@@ -151,15 +148,13 @@ const Case kCases[] = {
        w.ui->view_teach->SetTeach(1, false);
      },
      [](BackKeyWorld& w) { EXPECT_FALSE(w.Shown(w.ui->view_teach.Get())); }},
-    {"the revive offer is declined and the level lost",
-     [](BackKeyWorld& w) { w.Hit(); },
+    {"the revive offer is declined and the level lost", [](BackKeyWorld& w) { w.Hit(); },
      [](BackKeyWorld& w) {
        EXPECT_FALSE(w.Shown(w.ui->view_revive.Get()));
        ASSERT_TRUE(w.RunUntil([&w] { return w.ui->view_over->IsShown(); }, 3.0));
        EXPECT_EQ(w.level->levelSettle, SettleType::Fail);
      }},
-    {"the result screen waits while the collect is not offered",
-     [](BackKeyWorld& w) { w.Won(1234); },
+    {"the result screen waits while the collect is not offered", [](BackKeyWorld& w) { w.Won(1234); },
      [](BackKeyWorld& w) {
        EXPECT_TRUE(w.Shown(w.ui->view_over.Get()));
        EXPECT_FALSE(w.Shown(w.ui->view_main.Get()));
@@ -187,7 +182,8 @@ TEST_P(BackOnEveryScreen, DoesWhatThatScreenMeans) {
 INSTANTIATE_TEST_SUITE_P(Screens, BackOnEveryScreen, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& instance) {
                            std::string name = instance.param.screen;
-                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                           std::replace_if(
+                               name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                            return name;
                          });
 

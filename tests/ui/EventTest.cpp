@@ -52,8 +52,8 @@ class Event : public ScreenWorld {
   }
   size_t EventOpenReports() const {
     const std::vector<std::string> events = AnalyticsLines("event");
-    return static_cast<size_t>(std::count_if(events.begin(), events.end(),
-                                             [](const std::string& line) { return line.find("qv000") != std::string::npos; }));
+    return static_cast<size_t>(std::count_if(
+        events.begin(), events.end(), [](const std::string& line) { return line.find("qv000") != std::string::npos; }));
   }
   // Phase 1 with `p_money` collected in it.
   void StartExchange(float p_money) {
@@ -98,8 +98,10 @@ TEST_F(Event, OnlyAReportOfACampaignInstallOpensItWithItsButtonTimerAndPoints) {
     EXPECT_EQ(TextOf(ui->view_main.Get(), "text_timeMoney"), "120:0:0");
     EXPECT_TRUE(Shows("bt_money/obj_money_icon"));
     EXPECT_FALSE(Shows("bt_money/obj_yaMaXun_icon"));
-    EXPECT_EQ(TextOf(ui->view_main.Get(), "bt_money/obj_yaMaXun_lock/text_tip_yamaxun"), fmt::format(fmt::runtime(GetString(125)), 5));
-    EXPECT_NE(SavedRecord().find("<ACTIVITE_MONEY_STATE>true</ACTIVITE_MONEY_STATE>"), std::string::npos) << "saved at once";
+    EXPECT_EQ(TextOf(ui->view_main.Get(), "bt_money/obj_yaMaXun_lock/text_tip_yamaxun"),
+              fmt::format(fmt::runtime(GetString(125)), 5));
+    EXPECT_NE(SavedRecord().find("<ACTIVITE_MONEY_STATE>true</ACTIVITE_MONEY_STATE>"), std::string::npos)
+        << "saved at once";
   }
 }
 
@@ -235,16 +237,19 @@ TEST_F(Event, TheLockSaysInWholeDaysWhenTheExchangeOpens) {
 
 TEST_F(Event, BothScreensCloseOnBackAndTheEventsCloseButtonsAreLargeEnoughToHit) {
   StartExchange(0.1f);
-  const std::pair<const engine::Behaviour*, std::string_view> closes[] = {
-      {ui->view_money.Get(), "bt_close"}, {ui->view_yaMaXun.Get(), "bt_close"}, {ui->view_share.Get(), "btClose"},
-      {ui->view_rate.Get(), "btClose"}, {ui->view_over.Get(), "bt_money_close"}};
+  const std::pair<const engine::Behaviour*, std::string_view> closes[] = {{ui->view_money.Get(), "bt_close"},
+                                                                          {ui->view_yaMaXun.Get(), "bt_close"},
+                                                                          {ui->view_share.Get(), "btClose"},
+                                                                          {ui->view_rate.Get(), "btClose"},
+                                                                          {ui->view_over.Get(), "bt_money_close"}};
   for (const auto& [screen, path] : closes) {
     SCOPED_TRACE(path);
     const engine::Rect close = engine::RectTransform::PlacementOf(*Find(screen, path)).rect;
     EXPECT_GE(close.max.x - close.min.x, 126.0f);
     EXPECT_GE(close.max.y - close.min.y, 126.0f);
   }
-  for (EventPanel* screen : {static_cast<EventPanel*>(ui->view_money.Get()), static_cast<EventPanel*>(ui->view_yaMaXun.Get())}) {
+  for (EventPanel* screen :
+       {static_cast<EventPanel*>(ui->view_money.Get()), static_cast<EventPanel*>(ui->view_yaMaXun.Get())}) {
     SCOPED_TRACE(screen->GetGameObject().Name());
     screen->Show(false);
     Step(0.1);
@@ -268,8 +273,9 @@ TEST_F(Event, ClosingAnEventScreenBringsAFullScreenAdAboutEverySecondTime) {
 
 // Every text a player can read, in both languages: the string table's rows and the layouts' own texts.
 TEST(EventTexts, NoTextSpeaksOfMoney) {
-  static constexpr std::string_view kBanned[] = {"$", "¥", "￥", "€", "£", "cash", "dollar", "withdraw", "gift card",
-                                                 "现金", "現金", "美元", "提现", "提現", "礼品卡", "禮品卡"};
+  static constexpr std::string_view kBanned[] = {"$",      "¥",        "￥",        "€",     "£",    "cash",
+                                                 "dollar", "withdraw", "gift card", "现金",  "現金", "美元",
+                                                 "提现",   "提現",     "礼品卡",    "禮品卡"};
   const auto check = [](std::string text, const std::string& where) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     for (const std::string_view word : kBanned) {

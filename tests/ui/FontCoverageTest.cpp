@@ -80,7 +80,8 @@ TEST(ShippedFonts, HoldEveryCharacterOfEveryText) {
   ASSERT_TRUE(fallback.Load(kAssets / engine::GlyphCache::kFallbackFontFile));
   std::string missing;
   for (const char32_t c : GameCharacters()) {
-    if (main.GlyphIndex(c) == 0 && fallback.GlyphIndex(c) == 0) missing += fmt::format(" U+{:04X}", static_cast<unsigned>(c));
+    if (main.GlyphIndex(c) == 0 && fallback.GlyphIndex(c) == 0)
+      missing += fmt::format(" U+{:04X}", static_cast<unsigned>(c));
   }
   EXPECT_EQ(missing, "") << "characters the fonts lack; run scripts/subset-fonts";
 }

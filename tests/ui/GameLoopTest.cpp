@@ -41,7 +41,8 @@ TEST_F(GameLoop, LogoStartWinCollectAndBackOnTheMainScreenWithTheGoldSaved) {
   EXPECT_TRUE(ui->view_main->IsShown());
   Step(3.0);  // the coins fly to the counter
   EXPECT_EQ(Data().GOLD_COUNT(), before + earned);
-  EXPECT_NE(SavedRecord().find(fmt::format("<GOLD_COUNT>{}</GOLD_COUNT>", (before + earned).ToString())), std::string::npos);
+  EXPECT_NE(SavedRecord().find(fmt::format("<GOLD_COUNT>{}</GOLD_COUNT>", (before + earned).ToString())),
+            std::string::npos);
   EXPECT_NE(SavedRecord().find("<UNLOCK_LEVEL_COUNT>2</UNLOCK_LEVEL_COUNT>"), std::string::npos);
   Step(3.0);
   EXPECT_EQ(Data().GOLD_COUNT(), before + earned) << "credited once";

@@ -24,7 +24,8 @@ class GameScreen : public ScreenWorld {
   // Past the logo and the pop-ups of the start, as a player who is about to start a level.
   GameScreen() { HideAllScreens(); }
   void HideAllScreens() {
-    for (int i = 0; i < ui->GetTransform().ChildCount(); ++i) ui->GetTransform().GetChild(i)->GetGameObject().SetActive(false);
+    for (int i = 0; i < ui->GetTransform().ChildCount(); ++i)
+      ui->GetTransform().GetChild(i)->GetGameObject().SetActive(false);
   }
   // Shown as the main screen's start area shows it before level `p_level`.
   View_game& ShowFor(int32_t p_level) {
@@ -91,9 +92,10 @@ TEST_F(GameScreen, BadgesShowOnlyLevelsOfTheTableAndTheBoxMarkerStandsOnTheLevel
     bool next;
     Marker marker;
   };
-  const Case cases[] = {{1, false, true, Marker::None},   {2, true, true, Marker::None},
-                        {49, true, true, Marker::Next},   {50, true, true, Marker::Current},
-                        {51, true, true, Marker::None},   {rows, true, false, rows % 50 == 0 ? Marker::Current : Marker::None}};
+  const Case cases[] = {
+      {1, false, true, Marker::None}, {2, true, true, Marker::None},
+      {49, true, true, Marker::Next}, {50, true, true, Marker::Current},
+      {51, true, true, Marker::None}, {rows, true, false, rows % 50 == 0 ? Marker::Current : Marker::None}};
   for (const Case& c : cases) {
     const View_game& hud = ShowFor(c.level);
     EXPECT_EQ(hud.text_level_current->GetText(), std::to_string(c.level));
@@ -122,8 +124,8 @@ TEST_F(GameScreen, ALevelEnteredByNumberShowsThatLevelNotTheUnlockedOne) {
 
 TEST_F(GameScreen, TheCountersAndTheStripLieInTheBandTheShipIsKeptOutOf) {
   const View_game& hud = ShowFor(5);
-  for (const char* widget : {"icon_gold", "text_gold_count", "icon_box", "text_box_count", "bt_set", "levelRow",
-                             "text_enemy_count"}) {
+  for (const char* widget :
+       {"icon_gold", "text_gold_count", "icon_box", "text_box_count", "bt_set", "levelRow", "text_enemy_count"}) {
     const engine::GameObject* const found = Find(&hud, widget);
     ASSERT_NE(found, nullptr) << widget;
     EXPECT_GE(engine::RectTransform::PlacementOf(*found).rect.min.y,
@@ -199,7 +201,9 @@ TEST_F(GameScreen, PowerUpsTakeTheFirstFreeSlotsAndARepeatOnlyRefillsItsBar) {
   ShowFor(5);
   View_buffTimer& list = *View_buffTimer::Instance();
   PropManager& props = *PropManager::Instance();
-  const auto bar = [&list](PropType type) -> engine::GameObject& { return list.buffBar[static_cast<size_t>(type)]->GetGameObject(); };
+  const auto bar = [&list](PropType type) -> engine::GameObject& {
+    return list.buffBar[static_cast<size_t>(type)]->GetGameObject();
+  };
   const auto slotOf = [&](PropType type) { return bar(type).GetTransform().Parent(); };
   const auto fill = [&](PropType type) { return bar(type).GetComponent<engine::UiImage>()->FillAmount(); };
 

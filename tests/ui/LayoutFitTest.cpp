@@ -219,7 +219,8 @@ TEST_P(LayoutFit, WithTheShipPanelOpenNothingRunsIntoTheShipTheIconsOrTheStrip) 
   GameScene::Build();
   engine.StepFrame();
   UIMananger& ui = *UIMananger::Instance();
-  for (int i = 0; i < ui.GetTransform().ChildCount(); ++i) ui.GetTransform().GetChild(i)->GetGameObject().SetActive(false);
+  for (int i = 0; i < ui.GetTransform().ChildCount(); ++i)
+    ui.GetTransform().GetChild(i)->GetGameObject().SetActive(false);
   ui.view_main->Show();
   engine.RunSeconds(1.0);
   ui.view_main->bt_plane->SetIsOn(true);
@@ -288,7 +289,9 @@ TEST_P(LayoutFit, APopUpsTextsKeepOffTheMainScreensTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, LayoutFit,
                          ::testing::Values(engine::SystemLanguage::English, engine::SystemLanguage::ChineseSimplified),
-                         [](const auto& instance) { return instance.param == engine::SystemLanguage::English ? "English" : "Chinese"; });
+                         [](const auto& instance) {
+                           return instance.param == engine::SystemLanguage::English ? "English" : "Chinese";
+                         });
 
 }  // namespace
 }  // namespace game::ui_test

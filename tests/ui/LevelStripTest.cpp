@@ -11,7 +11,8 @@ class LevelStrip : public ScreenWorld {
  public:
   LevelStrip() : strip(ViewLevelTag::Create(engine_.GetScene().CreateObject("strip", &ui->GetGameObject()))) {}
   std::array<int32_t, 4> Shown() const {
-    return {strip.tags[0]->shownLevel(), strip.tags[1]->shownLevel(), strip.tags[2]->shownLevel(), strip.tags[3]->shownLevel()};
+    return {strip.tags[0]->shownLevel(), strip.tags[1]->shownLevel(), strip.tags[2]->shownLevel(),
+            strip.tags[3]->shownLevel()};
   }
   ViewLevelTag& strip;
 };
@@ -25,12 +26,15 @@ TEST_F(LevelStrip, ABadgeShowsLevelsOneToTheLastRowWithTheMarkOfTheirKind) {
   }
   badge.SetTag(rows);
   EXPECT_TRUE(badge.GetGameObject().ActiveSelf()) << "the last level has its badge";
-  const std::pair<int32_t, engine::Ref<engine::GameObject> LevelTag::*> marks[] = {
-      {0, &LevelTag::tag_normal}, {1, &LevelTag::tag_gold}, {2, &LevelTag::tag_special},
-      {3, &LevelTag::tag_smallBoss}, {4, &LevelTag::tag_boss}};
+  const std::pair<int32_t, engine::Ref<engine::GameObject> LevelTag::*> marks[] = {{0, &LevelTag::tag_normal},
+                                                                                   {1, &LevelTag::tag_gold},
+                                                                                   {2, &LevelTag::tag_special},
+                                                                                   {3, &LevelTag::tag_smallBoss},
+                                                                                   {4, &LevelTag::tag_boss}};
   for (const auto& [type, mark] : marks) {
-    const auto row = std::find_if(ConfigLoadManager::levelConfig.dict().begin(), ConfigLoadManager::levelConfig.dict().end(),
-                                  [type = type](const auto& entry) { return entry.second.type == type && entry.first < 60; });
+    const auto row =
+        std::find_if(ConfigLoadManager::levelConfig.dict().begin(), ConfigLoadManager::levelConfig.dict().end(),
+                     [type = type](const auto& entry) { return entry.second.type == type && entry.first < 60; });
     ASSERT_NE(row, ConfigLoadManager::levelConfig.dict().end()) << type;
     badge.SetTag(row->first);
     EXPECT_TRUE(badge.GetGameObject().ActiveSelf());

@@ -37,7 +37,9 @@ class MainScreen : public ScreenWorld {
   View_main& main() { return *ui->view_main; }
   std::string TextOf(std::string_view path) { return Find(&main(), path)->GetComponent<engine::Text>()->GetText(); }
   static int32_t TopLevel() { return ConfigLoadManager::playerConfig.Highest(); }
-  static BigInteger AttackPrice(int32_t p_lv) { return BigInteger(ConfigLoadManager::playerConfig.GetData(p_lv)->atkPrice); }
+  static BigInteger AttackPrice(int32_t p_lv) {
+    return BigInteger(ConfigLoadManager::playerConfig.GetData(p_lv)->atkPrice);
+  }
 
   RecordingHost host;
 };
@@ -128,7 +130,9 @@ TEST_F(MainScreen, TheMarkersCountOnlyUpgradesBelowTheirTop) {
     BigInteger gold;
     bool marked;
   };
-  const Case plane[] = {{1, 1, rich, true}, {TopLevel(), 1, rich, true}, {TopLevel(), TopLevel(), rich, false},
+  const Case plane[] = {{1, 1, rich, true},
+                        {TopLevel(), 1, rich, true},
+                        {TopLevel(), TopLevel(), rich, false},
                         {1, 1, BigInteger(0), false}};
   for (const Case& c : plane) {
     Data().PLAYER_ATK_LV = c.atkLv;

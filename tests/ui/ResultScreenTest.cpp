@@ -230,10 +230,10 @@ TEST_F(ResultScreen, TheCoreBoxIsOfferedAfterAWinByItsRule) {
     bool offered;
     int32_t noBoxAfter;
   };
-  for (const Case c : {Case{"fourth in a row", 3, false, 0.0f, false, true, 0},
-                       Case{"cash activity", 0, true, 0.0f, false, true, 0},
-                       Case{"money offered", 3, false, 0.25f, false, false, 3},
-                       Case{"every core owned", 3, false, 0.0f, true, false, 3}}) {
+  for (const Case c :
+       {Case{"fourth in a row", 3, false, 0.0f, false, true, 0}, Case{"cash activity", 0, true, 0.0f, false, true, 0},
+        Case{"money offered", 3, false, 0.25f, false, false, 3},
+        Case{"every core owned", 3, false, 0.0f, true, false, 3}}) {
     over()._noBox_hexin = c.noBoxBefore;
     Data().SetACTIVITE_MONEY_STATE(c.cashActivity);
     Data().HEXIN_POOL = c.allCoresOwned ? std::vector<int32_t>{0, 1, 2, 3, 4, 5} : std::vector<int32_t>{0};

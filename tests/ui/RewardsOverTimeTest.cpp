@@ -123,7 +123,7 @@ TEST_F(RewardsOverTime, FreeSpinTurnsTheWheelToTheDrawnSectorThenPaysAndSavesIts
   EXPECT_TRUE(ui->view_geWuQi->IsShown());
   const GameData saved = Saved();
   EXPECT_EQ(saved.GOLD_COUNT(), gold + prize.gold);
-  EXPECT_EQ(saved.LOTTERY_TIME_FREE, DateTime::Now() ) << "the spin's time saved with its prize";
+  EXPECT_EQ(saved.LOTTERY_TIME_FREE, DateTime::Now()) << "the spin's time saved with its prize";
   EXPECT_FALSE(LotteryWheel::FreeSpinReady(Data(), DateTime::Now()));
 }
 

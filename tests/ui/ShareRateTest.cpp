@@ -77,7 +77,8 @@ TEST_F(Offers, RatingOpensTheStorePageAndItsVideoPaysAndIsSavedAtOnce) {
   rate->Show();
   EXPECT_FALSE(Shows(rate, "btGet"));
   Tap(rate, "btRate");
-  EXPECT_EQ(engine::Platform::OpenedAddresses(), std::vector<std::string>{std::string(Rank_grade_shareMgr::kShareLink)});
+  EXPECT_EQ(engine::Platform::OpenedAddresses(),
+            std::vector<std::string>{std::string(Rank_grade_shareMgr::kShareLink)});
   EXPECT_TRUE(Data().rated);
   ASSERT_TRUE(Shows(rate, "btGet"));
   EXPECT_FALSE(Shows(rate, "btRate"));

@@ -139,7 +139,8 @@ std::vector<SceneObject> Walls(const SceneLayout& layout, const std::vector<floa
 void AddFloor(std::vector<SceneObject>& objects, float bottom, float length) {
   const int tiles = static_cast<int>(std::ceil(length / kWidth));
   for (int k = 0; k < tiles; ++k) {
-    objects.push_back(Piece(LevelPrefabs::kFloor, {0.0f, 0.0f, bottom + kWidth * (static_cast<float>(k) + 0.5f)}, {kWidth, 1.0f, kWidth}));
+    objects.push_back(Piece(LevelPrefabs::kFloor, {0.0f, 0.0f, bottom + kWidth * (static_cast<float>(k) + 0.5f)},
+                            {kWidth, 1.0f, kWidth}));
   }
 }
 
@@ -158,8 +159,8 @@ void AddChips(std::vector<SceneObject>& objects, const std::vector<float>& stops
 // must clear wherever the camera stands, so every one of them keeps coming through every view.
 void AddHazards(std::vector<SceneObject>& objects, const std::vector<float>& stops) {
   const float route = stops.back() - stops.front();
-  objects.push_back(Piece(LevelPrefabs::kPatrol, {0.0f, 0.0f, (stops.front() + stops.back()) * 0.5f},
-                          {kPatrolWidth, 1.0f, route}));
+  objects.push_back(
+      Piece(LevelPrefabs::kPatrol, {0.0f, 0.0f, (stops.front() + stops.back()) * 0.5f}, {kPatrolWidth, 1.0f, route}));
   for (size_t i = 1; i + 1 < stops.size(); ++i) {
     const float side = i % 2 == 0 ? 1.0f : -1.0f;
     objects.push_back(Piece(LevelPrefabs::kSaw, {side * kSawX, 0.0f, stops[i] - kSawDrop}, kSawSize));
@@ -167,8 +168,8 @@ void AddHazards(std::vector<SceneObject>& objects, const std::vector<float>& sto
   const size_t middle = stops.size() / 2;
   objects.push_back(Piece(LevelPrefabs::kQuicksand, {0.0f, 0.0f, stops[middle] + kQuicksandRise}, kQuicksandSize));
   const float wallSide = middle % 2 == 0 ? -1.0f : 1.0f;
-  objects.push_back(Piece(LevelPrefabs::kBounceWall, {wallSide * kBounceWallX, 0.0f, stops[stops.size() - 2]},
-                          kBounceWallSize));
+  objects.push_back(
+      Piece(LevelPrefabs::kBounceWall, {wallSide * kBounceWallX, 0.0f, stops[stops.size() - 2]}, kBounceWallSize));
   objects.push_back(Piece(LevelPrefabs::kRandomPick, {0.0f, 0.0f, stops[1]}));
 }
 

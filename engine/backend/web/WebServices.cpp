@@ -17,7 +17,9 @@ class WebServices : public Platform::Backend {
   void SetClipboard(const std::string& text) override {
     EM_ASM({ Module.gearfallSetClipboard(UTF8ToString($0)); }, text.c_str());
   }
-  void Vibrate(int milliseconds) override { EM_ASM({ Module.gearfallVibrate($0); }, milliseconds); }
+  void Vibrate(int milliseconds) override {
+    EM_ASM({ Module.gearfallVibrate($0); }, milliseconds);
+  }
 };
 
 void PersistDataFolder() {

@@ -19,7 +19,8 @@ std::uint8_t ToByte(float channel) {
 ArtCanvas::ArtCanvas(int pixels)
     : pixels_(std::max(pixels, 1)),
       unitsPerPixel_(2.0f / static_cast<float>(pixels_)),
-      premultiplied_(static_cast<std::size_t>(pixels_) * static_cast<std::size_t>(pixels_), engine::Color{0, 0, 0, 0}) {}
+      premultiplied_(static_cast<std::size_t>(pixels_) * static_cast<std::size_t>(pixels_), engine::Color{0, 0, 0, 0}) {
+}
 
 void ArtCanvas::Fill(const Shape& shape, engine::Color color) { Fill(shape, {Layer{0.0f, Paint::Solid(color)}}); }
 
@@ -51,7 +52,8 @@ void ArtCanvas::FillBlock(const Job& job, const PixelBlock& block) {
   const int width = block.right - block.left;
   const int height = block.bottom - block.top;
   if (width <= 0 || height <= 0) return;
-  const engine::Vector2 center = PictureAt(static_cast<float>(block.left + block.right) * 0.5f, static_cast<float>(block.top + block.bottom) * 0.5f);
+  const engine::Vector2 center = PictureAt(static_cast<float>(block.left + block.right) * 0.5f,
+                                           static_cast<float>(block.top + block.bottom) * 0.5f);
   const float halfDiagonal = std::hypot(static_cast<float>(width), static_cast<float>(height)) * 0.5f * unitsPerPixel_;
   const float reach = 1.25f * halfDiagonal + unitsPerPixel_ + job.widest;
   const float distance = job.shape.DistanceAt(center);
@@ -69,7 +71,9 @@ void ArtCanvas::FillBlock(const Job& job, const PixelBlock& block) {
   for (int row = block.top; row < block.bottom; ++row) {
     for (int column = block.left; column < block.right; ++column) {
       // Deep inside, the centre's distance stands for every pixel: each layer covers them all.
-      const float at = uniform ? distance : job.shape.DistanceAt(PictureAt(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f));
+      const float at =
+          uniform ? distance
+                  : job.shape.DistanceAt(PictureAt(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f));
       FillPixel(job, column, row, at);
     }
   }
@@ -92,7 +96,8 @@ float ArtCanvas::Coverage(float distance) const { return std::clamp(0.5f - dista
 
 void ArtCanvas::Blend(int column, int row, engine::Color c, float coverage) {
   const float a = c.a * coverage;
-  engine::Color& d = premultiplied_[static_cast<std::size_t>(row) * static_cast<std::size_t>(pixels_) + static_cast<std::size_t>(column)];
+  engine::Color& d = premultiplied_[static_cast<std::size_t>(row) * static_cast<std::size_t>(pixels_) +
+                                    static_cast<std::size_t>(column)];
   d = {c.r * a + d.r * (1.0f - a), c.g * a + d.g * (1.0f - a), c.b * a + d.b * (1.0f - a), a + d.a * (1.0f - a)};
 }
 

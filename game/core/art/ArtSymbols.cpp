@@ -24,13 +24,15 @@ std::vector<Vector2> Placed(Vector2 c, float s, std::initializer_list<Vector2> p
 }  // namespace
 
 Shape ArtSymbols::Plus(Vector2 c, float s) {
-  return Shape::RoundedBox(c, {0.9f * s, 0.32f * s}, 0.12f * s).Union(Shape::RoundedBox(c, {0.32f * s, 0.9f * s}, 0.12f * s));
+  return Shape::RoundedBox(c, {0.9f * s, 0.32f * s}, 0.12f * s)
+      .Union(Shape::RoundedBox(c, {0.32f * s, 0.9f * s}, 0.12f * s));
 }
 
 Shape ArtSymbols::Cross(Vector2 c, float s) { return Plus(c, s).Rotated(kPi * 0.25f, c); }
 
 Shape ArtSymbols::Chevron(Vector2 c, float s) {
-  return Shape::Polygon(Placed(c, s, {{-0.95f, -0.25f}, {0.0f, 0.7f}, {0.95f, -0.25f}, {0.6f, -0.6f}, {0.0f, 0.0f}, {-0.6f, -0.6f}}));
+  return Shape::Polygon(
+      Placed(c, s, {{-0.95f, -0.25f}, {0.0f, 0.7f}, {0.95f, -0.25f}, {0.6f, -0.6f}, {0.0f, 0.0f}, {-0.6f, -0.6f}}));
 }
 
 Shape ArtSymbols::DoubleChevron(Vector2 c, float s) {
@@ -38,12 +40,13 @@ Shape ArtSymbols::DoubleChevron(Vector2 c, float s) {
 }
 
 Shape ArtSymbols::Bolt(Vector2 c, float s) {
-  return Shape::Polygon(
-      Placed(c, s, {{0.3f, 1.0f}, {-0.62f, -0.08f}, {-0.06f, -0.08f}, {-0.32f, -1.0f}, {0.62f, 0.14f}, {0.06f, 0.14f}}));
+  return Shape::Polygon(Placed(
+      c, s, {{0.3f, 1.0f}, {-0.62f, -0.08f}, {-0.06f, -0.08f}, {-0.32f, -1.0f}, {0.62f, 0.14f}, {0.06f, 0.14f}}));
 }
 
 Shape ArtSymbols::Heart(Vector2 c, float s) {
-  const Shape lobes = Shape::Circle(c + Vector2{-0.44f, 0.3f} * s, 0.5f * s).Union(Shape::Circle(c + Vector2{0.44f, 0.3f} * s, 0.5f * s));
+  const Shape lobes = Shape::Circle(c + Vector2{-0.44f, 0.3f} * s, 0.5f * s)
+                          .Union(Shape::Circle(c + Vector2{0.44f, 0.3f} * s, 0.5f * s));
   return lobes.Union(Shape::Polygon(Placed(c, s, {{-0.9f, 0.12f}, {0.0f, -0.92f}, {0.9f, 0.12f}, {0.0f, 0.4f}})));
 }
 
@@ -59,7 +62,8 @@ Shape ArtSymbols::Coin(Vector2 c, float s) {
 
 Shape ArtSymbols::Bomb(Vector2 c, float s) {
   const Shape ball = Shape::Circle(c + Vector2{-0.1f, -0.15f} * s, 0.72f * s);
-  const Shape neck = Shape::RoundedBox(c + Vector2{0.34f, 0.46f} * s, {0.2f * s, 0.16f * s}, 0.05f * s).Rotated(-kPi * 0.25f, c + Vector2{0.34f, 0.46f} * s);
+  const Shape neck = Shape::RoundedBox(c + Vector2{0.34f, 0.46f} * s, {0.2f * s, 0.16f * s}, 0.05f * s)
+                         .Rotated(-kPi * 0.25f, c + Vector2{0.34f, 0.46f} * s);
   const Shape fuse = Shape::Arc(c + Vector2{0.78f, 0.5f} * s, 0.3f * s, 0.5f * kPi, 1.0f * kPi, 0.08f * s);
   return ball.Union(neck).Union(fuse);
 }
@@ -91,7 +95,8 @@ Shape ArtSymbols::Snowflake(Vector2 c, float s) {
 }
 
 Shape ArtSymbols::Hourglass(Vector2 c, float s) {
-  const Shape glass = Shape::Polygon(Placed(c, s, {{-0.62f, 0.8f}, {0.62f, 0.8f}, {0.1f, 0.0f}, {0.62f, -0.8f}, {-0.62f, -0.8f}, {-0.1f, 0.0f}}));
+  const Shape glass = Shape::Polygon(
+      Placed(c, s, {{-0.62f, 0.8f}, {0.62f, 0.8f}, {0.1f, 0.0f}, {0.62f, -0.8f}, {-0.62f, -0.8f}, {-0.1f, 0.0f}}));
   const Shape caps = Shape::RoundedBox(c + Vector2{0.0f, 0.88f} * s, {0.8f * s, 0.12f * s}, 0.06f * s)
                          .Union(Shape::RoundedBox(c - Vector2{0.0f, 0.88f} * s, {0.8f * s, 0.12f * s}, 0.06f * s));
   return glass.Union(caps);
@@ -100,7 +105,8 @@ Shape ArtSymbols::Hourglass(Vector2 c, float s) {
 Shape ArtSymbols::Pointer(Vector2 c, float s, float angle) { return Shape::Regular(c, s, 3, angle - kPi * 0.5f); }
 
 Shape ArtSymbols::Sword(Vector2 c, float s) {
-  const Shape blade = Shape::Polygon(Placed(c, s, {{0.0f, 1.0f}, {0.2f, 0.72f}, {0.2f, -0.3f}, {-0.2f, -0.3f}, {-0.2f, 0.72f}}));
+  const Shape blade =
+      Shape::Polygon(Placed(c, s, {{0.0f, 1.0f}, {0.2f, 0.72f}, {0.2f, -0.3f}, {-0.2f, -0.3f}, {-0.2f, 0.72f}}));
   const Shape guard = Shape::RoundedBox(c + Vector2{0.0f, -0.4f} * s, {0.62f * s, 0.12f * s}, 0.08f * s);
   const Shape grip = Shape::RoundedBox(c + Vector2{0.0f, -0.7f} * s, {0.12f * s, 0.24f * s}, 0.05f * s);
   return blade.Union(guard).Union(grip).Union(Shape::Circle(c + Vector2{0.0f, -0.95f} * s, 0.14f * s));

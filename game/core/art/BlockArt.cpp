@@ -38,19 +38,28 @@ Shape Emblem(int type) {
   const Vector2 c = kEmblemAt;
   const float s = kEmblemSize;
   switch (type) {
-    case 2: return ArtSymbols::Plus(c, s);
-    case 3: return ArtSymbols::DoubleChevron(c, s);
-    case 4: return ArtSymbols::Bolt(c, s);
-    case 5: return ArtSymbols::Hourglass(c, s);
-    case 6: return ArtSymbols::Heart(c, s);
+    case 2:
+      return ArtSymbols::Plus(c, s);
+    case 3:
+      return ArtSymbols::DoubleChevron(c, s);
+    case 4:
+      return ArtSymbols::Bolt(c, s);
+    case 5:
+      return ArtSymbols::Hourglass(c, s);
+    case 6:
+      return ArtSymbols::Heart(c, s);
     case 7:
       return Shape::RoundedBox(c + Vector2{-0.3f, 0.3f} * s, {0.55f * s, 0.55f * s}, 0.12f * s)
           .Union(Shape::RoundedBox(c + Vector2{0.3f, -0.3f} * s, {0.55f * s, 0.55f * s}, 0.12f * s));
-    case 8: return ArtSymbols::Bomb(c, s);
-    case 9: return ArtSymbols::Star(c, s * 1.1f);
-    case 10: return ArtSymbols::Crosshair(c, s);
+    case 8:
+      return ArtSymbols::Bomb(c, s);
+    case 9:
+      return ArtSymbols::Star(c, s * 1.1f);
+    case 10:
+      return ArtSymbols::Crosshair(c, s);
     case 11: {
-      const Vector2 at[3] = {c + Vector2{0.0f, 0.5f} * s, c + Vector2{-0.6f, -0.45f} * s, c + Vector2{0.6f, -0.45f} * s};
+      const Vector2 at[3] = {c + Vector2{0.0f, 0.5f} * s, c + Vector2{-0.6f, -0.45f} * s,
+                             c + Vector2{0.6f, -0.45f} * s};
       return Dots(at, 0.36f * s);
     }
     case 12: {
@@ -60,14 +69,14 @@ Shape Emblem(int type) {
       }
       return fork;
     }
-    case 13: return ArtSymbols::Coin(c, s);
-    default: return Shape::Regular(c, 0.75f * s, 4);
+    case 13:
+      return ArtSymbols::Coin(c, s);
+    default:
+      return Shape::Regular(c, 0.75f * s, 4);
   }
 }
 
-void Tinted(ArtCanvas& canvas, const Shape& shape, Color color) {
-  ArtStyle::Body(canvas, shape, color, 0.06f);
-}
+void Tinted(ArtCanvas& canvas, const Shape& shape, Color color) { ArtStyle::Body(canvas, shape, color, 0.06f); }
 
 // ---- ornaments under the block: solid shapes reaching past the tile ----
 
@@ -123,11 +132,21 @@ void BlockArt::Block(ArtCanvas& canvas, int type, int colorLevel) {
 
 void BlockArt::Ornament(ArtCanvas& canvas, int type) {
   switch (type) {
-    case 3: Spikes(canvas, 8, 0.6f, Rgb(255, 112, 60)); break;
-    case 4: Tinted(canvas, Shape::Gear({}, 0.92f, 0.74f, 10, 0.4f, 0.7f), Rgb(122, 152, 205)); break;
-    case 5: Lobes(canvas, 6, 0.72f, 0.2f, Rgb(60, 222, 232)); break;
-    case 8: Spikes(canvas, 12, 0.68f, Rgb(255, 78, 58)); break;
-    case 11: Lobes(canvas, 3, 0.62f, 0.32f, Rgb(122, 232, 82)); break;
+    case 3:
+      Spikes(canvas, 8, 0.6f, Rgb(255, 112, 60));
+      break;
+    case 4:
+      Tinted(canvas, Shape::Gear({}, 0.92f, 0.74f, 10, 0.4f, 0.7f), Rgb(122, 152, 205));
+      break;
+    case 5:
+      Lobes(canvas, 6, 0.72f, 0.2f, Rgb(60, 222, 232));
+      break;
+    case 8:
+      Spikes(canvas, 12, 0.68f, Rgb(255, 78, 58));
+      break;
+    case 11:
+      Lobes(canvas, 3, 0.62f, 0.32f, Rgb(122, 232, 82));
+      break;
     case 2:
       Ring(canvas, Rgb(92, 240, 122));
       AroundRing(canvas, 4, kPi * 0.25f, Rgb(92, 240, 122), [](Vector2 at) { return ArtSymbols::Plus(at, 0.13f); });
@@ -136,11 +155,16 @@ void BlockArt::Ornament(ArtCanvas& canvas, int type) {
       Ring(canvas, Rgb(255, 122, 172));
       AroundRing(canvas, 6, kPi * 0.5f, Rgb(255, 122, 172), [](Vector2 at) { return Shape::Circle(at, 0.08f); });
       break;
-    case 7: DashedRing(canvas, 8, 0.6f, Rgb(190, 142, 255)); break;
-    case 9: Tinted(canvas, Shape::Star({}, 0.94f, 0.52f, 5).Outline(0.07f), Rgb(255, 222, 60)); break;
+    case 7:
+      DashedRing(canvas, 8, 0.6f, Rgb(190, 142, 255));
+      break;
+    case 9:
+      Tinted(canvas, Shape::Star({}, 0.94f, 0.52f, 5).Outline(0.07f), Rgb(255, 222, 60));
+      break;
     case 10:
       Ring(canvas, Rgb(255, 72, 72), 0.05f);
-      AroundRing(canvas, 4, 0.0f, Rgb(255, 72, 72), [](Vector2 at) { return Shape::Capsule(at * 0.86f, at * 1.15f, 0.04f); });
+      AroundRing(canvas, 4, 0.0f, Rgb(255, 72, 72),
+                 [](Vector2 at) { return Shape::Capsule(at * 0.86f, at * 1.15f, 0.04f); });
       break;
     case 12:
       for (int i = 0; i < 3; ++i) {

@@ -25,7 +25,7 @@ struct Cut {
 };
 
 constexpr Cut kCuts[CoreArt::kCores] = {
-    {Rgb(150, 236, 255), 8, kPi / 8.0f}, {Rgb(255, 200, 40), 6, 0.0f},  {Rgb(190, 70, 255), 4, 0.0f},
+    {Rgb(150, 236, 255), 8, kPi / 8.0f}, {Rgb(255, 200, 40), 6, 0.0f},      {Rgb(190, 70, 255), 4, 0.0f},
     {Rgb(255, 128, 30), 5, 0.0f},        {Rgb(60, 222, 92), 4, kPi / 4.0f}, {Rgb(255, 236, 60), 3, 0.0f},
     {Rgb(255, 60, 100), 0, 0.0f},
 };
@@ -41,7 +41,8 @@ void Facets(ArtCanvas& canvas, int corners, float turn, float outer, float table
     const Vector2 along{std::cos(angle), std::sin(angle)};
     canvas.Fill(Shape::Capsule(along * table, along * outer, 0.018f), WithAlpha(Lighter(color, 0.6f), 0.55f));
   }
-  canvas.Fill(Shape::Regular({}, table, corners, turn), Paint::Linear({0.0f, table}, {0.0f, -table}, Lighter(color, 0.55f), color));
+  canvas.Fill(Shape::Regular({}, table, corners, turn),
+              Paint::Linear({0.0f, table}, {0.0f, -table}, Lighter(color, 0.55f), color));
 }
 
 }  // namespace

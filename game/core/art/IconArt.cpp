@@ -21,8 +21,8 @@ using engine::Vector2;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 constexpr Color kTiles[IconArt::kWeapons] = {
-    Rgb(70, 160, 255), Rgb(255, 120, 40), Rgb(80, 196, 90), Rgb(255, 60, 96), Rgb(255, 170, 30),
-    Rgb(130, 60, 220), Rgb(0, 186, 186), Rgb(100, 196, 255), Rgb(240, 196, 30), Rgb(226, 80, 200),
+    Rgb(70, 160, 255), Rgb(255, 120, 40), Rgb(80, 196, 90),   Rgb(255, 60, 96),  Rgb(255, 170, 30),
+    Rgb(130, 60, 220), Rgb(0, 186, 186),  Rgb(100, 196, 255), Rgb(240, 196, 30), Rgb(226, 80, 200),
 };
 
 Vector2 Polar(float radius, float angle) { return {radius * std::cos(angle), radius * std::sin(angle)}; }
@@ -38,7 +38,8 @@ Shape Rotor() {
 
 Shape Emitters() {
   Shape emitters = Shape::Star({}, 0.3f, 0.13f, 8);
-  for (int i = 0; i < 4; ++i) emitters = emitters.Union(Shape::Circle(Polar(0.42f, kPi * 0.25f + kPi * 0.5f * static_cast<float>(i)), 0.12f));
+  for (int i = 0; i < 4; ++i)
+    emitters = emitters.Union(Shape::Circle(Polar(0.42f, kPi * 0.25f + kPi * 0.5f * static_cast<float>(i)), 0.12f));
   return emitters;
 }
 
@@ -64,7 +65,8 @@ Shape BlackHole() {
   Shape hole = Shape::Circle({}, 0.16f);
   for (int i = 0; i < 3; ++i) {
     const float from = 2.0f * kPi / 3.0f * static_cast<float>(i);
-    hole = hole.Union(Shape::Arc({}, 0.3f, from, from + 1.5f, 0.05f)).Union(Shape::Arc({}, 0.5f, from + 0.8f, from + 2.2f, 0.05f));
+    hole = hole.Union(Shape::Arc({}, 0.3f, from, from + 1.5f, 0.05f))
+               .Union(Shape::Arc({}, 0.5f, from + 0.8f, from + 2.2f, 0.05f));
   }
   return hole;
 }
@@ -77,16 +79,26 @@ Shape PlasmaOrb() {
 
 Shape SymbolOf(int type) {
   switch (type) {
-    case 0: return Rotor();
-    case 1: return Emitters();
-    case 2: return Turret();
-    case 3: return Lasers();
-    case 4: return Missile();
-    case 5: return BlackHole();
-    case 6: return Shuriken();
-    case 7: return ArtSymbols::Snowflake({}, 0.58f);
-    case 8: return ArtSymbols::Bolt({}, 0.6f);
-    default: return PlasmaOrb();
+    case 0:
+      return Rotor();
+    case 1:
+      return Emitters();
+    case 2:
+      return Turret();
+    case 3:
+      return Lasers();
+    case 4:
+      return Missile();
+    case 5:
+      return BlackHole();
+    case 6:
+      return Shuriken();
+    case 7:
+      return ArtSymbols::Snowflake({}, 0.58f);
+    case 8:
+      return ArtSymbols::Bolt({}, 0.6f);
+    default:
+      return PlasmaOrb();
   }
 }
 
@@ -96,7 +108,8 @@ void IconArt::Weapon(ArtCanvas& canvas, int type) {
   const int kind = std::clamp(type, 0, kWeapons - 1);
   const Color tile = kTiles[kind];
   ArtStyle::Body(canvas, Shape::RoundedBox({}, {0.84f, 0.84f}, 0.28f), tile);
-  canvas.Fill(Shape::Circle({}, 0.66f), Paint::Radial({}, 0.66f, WithAlpha(Lighter(tile, 0.5f), 0.6f), WithAlpha(tile, 0.0f)));
+  canvas.Fill(Shape::Circle({}, 0.66f),
+              Paint::Radial({}, 0.66f, WithAlpha(Lighter(tile, 0.5f), 0.6f), WithAlpha(tile, 0.0f)));
   ArtStyle::Symbol(canvas, SymbolOf(kind));
 }
 

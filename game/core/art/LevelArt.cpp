@@ -35,11 +35,13 @@ void LevelArt::Floor(ArtCanvas& canvas) {
   constexpr float kCell = 2.0f / kTiles;
   for (int row = 0; row < kTiles; ++row) {
     for (int column = 0; column < kTiles; ++column) {
-      const Vector2 at{-1.0f + kCell * (static_cast<float>(column) + 0.5f), 1.0f - kCell * (static_cast<float>(row) + 0.5f)};
+      const Vector2 at{-1.0f + kCell * (static_cast<float>(column) + 0.5f),
+                       1.0f - kCell * (static_cast<float>(row) + 0.5f)};
       const Shape tile = Shape::RoundedBox(at, {kCell * 0.46f, kCell * 0.46f}, 0.05f);
       // Every other tile a shade lighter, like a worn checker.
       const Color face = (row + column) % 2 == 0 ? Rgb(34, 40, 66) : Rgb(29, 34, 58);
-      canvas.Fill(tile, Paint::Linear(at + Vector2{0.0f, kCell * 0.46f}, at - Vector2{0.0f, kCell * 0.46f}, Lighter(face, 0.08f), face));
+      canvas.Fill(tile, Paint::Linear(at + Vector2{0.0f, kCell * 0.46f}, at - Vector2{0.0f, kCell * 0.46f},
+                                      Lighter(face, 0.08f), face));
       canvas.Fill(tile.Outline(0.012f), Rgb(58, 70, 110, 0.7f));
     }
   }
@@ -61,7 +63,8 @@ void LevelArt::Door(ArtCanvas& canvas) {
   for (const float side : {-1.0f, 1.0f}) {
     const Vector2 at{side * 0.36f, -0.02f};
     const Shape leaf = Shape::RoundedBox(at, {0.33f, 0.72f}, 0.04f);
-    canvas.Fill(leaf, Paint::Linear(at + Vector2{0.0f, 0.72f}, at - Vector2{0.0f, 0.72f}, Rgb(44, 80, 110), Rgb(22, 36, 58)));
+    canvas.Fill(leaf,
+                Paint::Linear(at + Vector2{0.0f, 0.72f}, at - Vector2{0.0f, 0.72f}, Rgb(44, 80, 110), Rgb(22, 36, 58)));
     canvas.Fill(leaf.Outline(0.03f), ArtStyle::kInk);
   }
   // Arrows up the middle say the way out.
@@ -69,9 +72,7 @@ void LevelArt::Door(ArtCanvas& canvas) {
   for (const float x : {-0.72f, 0.72f}) canvas.Fill(Shape::Circle({x, 0.78f}, 0.06f), Rgb(255, 70, 60));
 }
 
-void LevelArt::DoorGlow(ArtCanvas& canvas) {
-  ArtStyle::Glow(canvas, 1.0f, {1.0f, 1.0f, 1.0f, 1.0f});
-}
+void LevelArt::DoorGlow(ArtCanvas& canvas) { ArtStyle::Glow(canvas, 1.0f, {1.0f, 1.0f, 1.0f, 1.0f}); }
 
 void LevelArt::Spawn(ArtCanvas& canvas) {
   const Color ring = Rgb(150, 220, 255);
@@ -86,8 +87,10 @@ void LevelArt::Spawn(ArtCanvas& canvas) {
 void LevelArt::Line(ArtCanvas& canvas) {
   const Color clear{1.0f, 1.0f, 1.0f, 0.0f};
   const Color bright{1.0f, 1.0f, 1.0f, 0.85f};
-  canvas.Fill(Shape::RoundedBox({0.0f, 0.25f}, {1.0f, 0.25f}, 0.0f), Paint::Linear({0.0f, 0.5f}, {0.0f, 0.0f}, clear, bright));
-  canvas.Fill(Shape::RoundedBox({0.0f, -0.25f}, {1.0f, 0.25f}, 0.0f), Paint::Linear({0.0f, -0.5f}, {0.0f, 0.0f}, clear, bright));
+  canvas.Fill(Shape::RoundedBox({0.0f, 0.25f}, {1.0f, 0.25f}, 0.0f),
+              Paint::Linear({0.0f, 0.5f}, {0.0f, 0.0f}, clear, bright));
+  canvas.Fill(Shape::RoundedBox({0.0f, -0.25f}, {1.0f, 0.25f}, 0.0f),
+              Paint::Linear({0.0f, -0.5f}, {0.0f, 0.0f}, clear, bright));
   canvas.Fill(Shape::RoundedBox({}, {1.0f, 0.08f}, 0.0f), {1.0f, 1.0f, 1.0f, 1.0f});
 }
 
@@ -118,7 +121,8 @@ void LevelArt::Dust(ArtCanvas& canvas) {
 
 // Slanted teeth, so the blade reads as spinning one way.
 void LevelArt::SawBlade(ArtCanvas& canvas) {
-  const Shape slots = Shape::Capsule({-0.4f, 0.0f}, {-0.22f, 0.0f}, 0.06f).Union(Shape::Capsule({0.22f, 0.0f}, {0.4f, 0.0f}, 0.06f));
+  const Shape slots =
+      Shape::Capsule({-0.4f, 0.0f}, {-0.22f, 0.0f}, 0.06f).Union(Shape::Capsule({0.22f, 0.0f}, {0.4f, 0.0f}, 0.06f));
   ArtStyle::Body(canvas, Shape::Saw({}, 0.94f, 0.74f, 18, 0.8f).Minus(slots), Rgb(206, 212, 224), 0.05f);
   canvas.Fill(Shape::Circle({}, 0.62f).Outline(0.03f), Rgb(90, 96, 112, 0.8f));
   ArtStyle::Body(canvas, Shape::Circle({}, 0.16f), Rgb(230, 40, 40), 0.04f);
@@ -126,8 +130,10 @@ void LevelArt::SawBlade(ArtCanvas& canvas) {
 
 void LevelArt::FirePillar(ArtCanvas& canvas) {
   ArtStyle::Glow(canvas, 1.0f, Rgb(255, 90, 20, 0.6f));
-  canvas.Fill(Shape::Star({}, 0.9f, 0.6f, 9).Grown(0.04f), Paint::Radial({}, 0.94f, Rgb(255, 140, 30), Rgb(220, 40, 20)));
-  canvas.Fill(Shape::Star({}, 0.66f, 0.42f, 7).Rotated(0.3f).Grown(0.04f), Paint::Radial({}, 0.7f, Rgb(255, 230, 90), Rgb(255, 130, 30)));
+  canvas.Fill(Shape::Star({}, 0.9f, 0.6f, 9).Grown(0.04f),
+              Paint::Radial({}, 0.94f, Rgb(255, 140, 30), Rgb(220, 40, 20)));
+  canvas.Fill(Shape::Star({}, 0.66f, 0.42f, 7).Rotated(0.3f).Grown(0.04f),
+              Paint::Radial({}, 0.7f, Rgb(255, 230, 90), Rgb(255, 130, 30)));
   ArtStyle::Glow(canvas, 0.42f, Rgb(255, 255, 220));
 }
 

@@ -38,13 +38,20 @@ struct BadgeLook {
 
 BadgeLook LookOf(int number) {
   switch (number) {
-    case 1: return {Rgb(236, 52, 52), ArtSymbols::Sword({}, 0.56f)};
-    case 2: return {Rgb(40, 130, 255), ArtSymbols::Cog({}, 0.5f)};
-    case 3: return {Rgb(160, 72, 240), ArtSymbols::DoubleChevron({}, 0.5f).Rotated(kPi)};
-    case 5: return {Rgb(255, 176, 20), ArtSymbols::Coin({}, 0.48f)};
-    case 6: return {Rgb(40, 200, 92), FourPointers(0.36f, 0.2f, true)};
-    case 7: return {Rgb(255, 118, 20), ArtSymbols::Bolt({}, 0.56f)};
-    default: return {Rgb(0, 188, 200), FourPointers(0.36f, 0.2f, false)};
+    case 1:
+      return {Rgb(236, 52, 52), ArtSymbols::Sword({}, 0.56f)};
+    case 2:
+      return {Rgb(40, 130, 255), ArtSymbols::Cog({}, 0.5f)};
+    case 3:
+      return {Rgb(160, 72, 240), ArtSymbols::DoubleChevron({}, 0.5f).Rotated(kPi)};
+    case 5:
+      return {Rgb(255, 176, 20), ArtSymbols::Coin({}, 0.48f)};
+    case 6:
+      return {Rgb(40, 200, 92), FourPointers(0.36f, 0.2f, true)};
+    case 7:
+      return {Rgb(255, 118, 20), ArtSymbols::Bolt({}, 0.56f)};
+    default:
+      return {Rgb(0, 188, 200), FourPointers(0.36f, 0.2f, false)};
   }
 }
 

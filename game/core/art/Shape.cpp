@@ -58,11 +58,13 @@ float Folded(Vector2 p, int count, float start) {
 ArtBounds Around(Vector2 center, Vector2 half) { return {center - half, center + half}; }
 
 ArtBounds Joined(const ArtBounds& a, const ArtBounds& b) {
-  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)}, {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
 ArtBounds Overlap(const ArtBounds& a, const ArtBounds& b) {
-  return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)}, {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+  return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+          {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
 }
 
 ArtBounds Widened(const ArtBounds& b, float by) { return {b.min - Vector2{by, by}, b.max + Vector2{by, by}}; }
@@ -94,7 +96,8 @@ Shape Shape::Ellipse(Vector2 center, Vector2 radii) {
 
 Shape Shape::RoundedBox(Vector2 center, Vector2 half, float cornerRadius) {
   return {[=](Vector2 p) {
-            const Vector2 q{std::fabs(p.x - center.x) - half.x + cornerRadius, std::fabs(p.y - center.y) - half.y + cornerRadius};
+            const Vector2 q{std::fabs(p.x - center.x) - half.x + cornerRadius,
+                            std::fabs(p.y - center.y) - half.y + cornerRadius};
             const Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
             return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - cornerRadius;
           },
@@ -121,7 +124,8 @@ Shape Shape::Polygon(std::vector<Vector2> corners) {
 Shape Shape::Regular(Vector2 center, float radius, int corners, float turn) {
   std::vector<Vector2> points;
   for (int i = 0; i < corners; ++i) {
-    points.push_back(center + Polar(radius, kPi * 0.5f + turn + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(corners)));
+    points.push_back(
+        center + Polar(radius, kPi * 0.5f + turn + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(corners)));
   }
   return Polygon(std::move(points));
 }
@@ -157,11 +161,14 @@ Shape Shape::Gear(Vector2 center, float outer, float inner, int teeth, float top
             const float angle = Folded(q, teeth, 0.0f);
             const float radius = q.Length();
             const Vector2 folded = Polar(radius, angle);
-            const float nearest = std::min({crest.Distance(folded, angle, radius), SegmentDistance(folded, flankTop, flankFoot),
-                                            foot.Distance(folded, angle, radius)});
+            const float nearest =
+                std::min({crest.Distance(folded, angle, radius), SegmentDistance(folded, flankTop, flankFoot),
+                          foot.Distance(folded, angle, radius)});
             bool inside = radius < inner || (angle <= topEnd && radius < outer);
             if (!inside && angle > topEnd && angle < footStart && radius < outer) {
-              inside = Cross(flankFoot - flankTop, folded - flankTop) * Cross(flankFoot - flankTop, Vector2{} - flankTop) > 0.0f;
+              inside =
+                  Cross(flankFoot - flankTop, folded - flankTop) * Cross(flankFoot - flankTop, Vector2{} - flankTop) >
+                  0.0f;
             }
             return inside ? -nearest : nearest;
           },
@@ -180,8 +187,9 @@ Shape Shape::Saw(Vector2 center, float outer, float inner, int teeth, float slan
             float angle = std::fmod(std::atan2(q.y, q.x), pitch);
             if (angle < 0.0f) angle += pitch;
             const Vector2 turned = Polar(q.Length(), angle);
-            const float nearest = std::min({SegmentDistance(turned, previousNotch, tip), SegmentDistance(turned, tip, notch),
-                                            SegmentDistance(turned, notch, nextTip)});
+            const float nearest =
+                std::min({SegmentDistance(turned, previousNotch, tip), SegmentDistance(turned, tip, notch),
+                          SegmentDistance(turned, notch, nextTip)});
             const Vector2 from = angle <= slant * pitch ? tip : notch;
             const Vector2 to = angle <= slant * pitch ? notch : nextTip;
             const bool inside = Cross(to - from, turned - from) * Cross(to - from, Vector2{} - from) > 0.0f;
@@ -216,7 +224,8 @@ Shape Shape::Union(const Shape& other) const {
 }
 
 Shape Shape::Intersect(const Shape& other) const {
-  return {[a = distance_, b = other.distance_](Vector2 p) { return std::max(a(p), b(p)); }, Overlap(bounds_, other.bounds_)};
+  return {[a = distance_, b = other.distance_](Vector2 p) { return std::max(a(p), b(p)); },
+          Overlap(bounds_, other.bounds_)};
 }
 
 Shape Shape::Minus(const Shape& hole) const {
@@ -239,7 +248,8 @@ Shape Shape::Grown(float by) const {
 Shape Shape::Rotated(float radians, Vector2 about) const {
   // The box of the turned box's corners holds the turned shape.
   ArtBounds bounds{Turned(bounds_.min - about, radians) + about, Turned(bounds_.min - about, radians) + about};
-  for (const Vector2 corner : {bounds_.max, Vector2{bounds_.min.x, bounds_.max.y}, Vector2{bounds_.max.x, bounds_.min.y}}) {
+  for (const Vector2 corner :
+       {bounds_.max, Vector2{bounds_.min.x, bounds_.max.y}, Vector2{bounds_.max.x, bounds_.min.y}}) {
     const Vector2 turned = Turned(corner - about, radians) + about;
     bounds = Joined(bounds, {turned, turned});
   }

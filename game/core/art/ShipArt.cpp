@@ -27,8 +27,8 @@ struct Livery {
 };
 
 // The right half of the hull, nose to tail; the left half mirrors it.
-constexpr Vector2 kHullRight[] = {{0.0f, 0.94f},  {0.15f, 0.55f},   {0.24f, 0.1f},   {0.84f, -0.42f},
-                                  {0.84f, -0.64f}, {0.3f, -0.5f},   {0.22f, -0.74f}};
+constexpr Vector2 kHullRight[] = {{0.0f, 0.94f},   {0.15f, 0.55f}, {0.24f, 0.1f},  {0.84f, -0.42f},
+                                  {0.84f, -0.64f}, {0.3f, -0.5f},  {0.22f, -0.74f}};
 constexpr Vector2 kWingRight[] = {{0.3f, -0.02f}, {0.78f, -0.44f}, {0.78f, -0.56f}, {0.34f, -0.38f}};
 
 std::vector<Vector2> Mirrored(const Vector2* right, int count, float scale, Vector2 at) {
@@ -58,7 +58,8 @@ void Craft(ArtCanvas& canvas, float scale, const Livery& livery) {
   // A spine down the middle, then the canopy.
   canvas.Fill(Shape::Capsule(at + Vector2{0.0f, 0.5f} * scale, at + Vector2{0.0f, -0.55f} * scale, 0.05f * scale),
               WithAlpha(Darker(livery.hull, 0.35f), 0.6f));
-  ArtStyle::Body(canvas, Shape::Ellipse(at + Vector2{0.0f, 0.26f} * scale, Vector2{0.1f, 0.22f} * scale), livery.glass, 0.04f);
+  ArtStyle::Body(canvas, Shape::Ellipse(at + Vector2{0.0f, 0.26f} * scale, Vector2{0.1f, 0.22f} * scale), livery.glass,
+                 0.04f);
 }
 
 }  // namespace

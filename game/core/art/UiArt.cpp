@@ -24,7 +24,9 @@ Vector2 Polar(float radius, float angle) { return {radius * std::cos(angle), rad
 
 // The sector of the wheel centred at `angle` (radians), a quarter turn wide.
 Shape Sector(float radius, float angle) {
-  const Shape wedge = Shape::Polygon({{0.0f, 0.0f}, Polar(radius * 1.5f, angle - kPi * 0.25f), Polar(radius * 1.5f, angle),
+  const Shape wedge = Shape::Polygon({{0.0f, 0.0f},
+                                      Polar(radius * 1.5f, angle - kPi * 0.25f),
+                                      Polar(radius * 1.5f, angle),
                                       Polar(radius * 1.5f, angle + kPi * 0.25f)});
   return Shape::Circle({}, radius).Intersect(wedge);
 }
@@ -50,18 +52,19 @@ void UiArt::Button(ArtCanvas& canvas, Color color) {
 
 void UiArt::Close(ArtCanvas& canvas) { RoundButton(canvas, kRed, ArtSymbols::Cross({}, 0.48f)); }
 
-void UiArt::Star(ArtCanvas& canvas) { ArtStyle::Body(canvas, Shape::Star({0.0f, -0.04f}, 0.86f, 0.42f, 5).Grown(-0.02f), kYellow); }
+void UiArt::Star(ArtCanvas& canvas) {
+  ArtStyle::Body(canvas, Shape::Star({0.0f, -0.04f}, 0.86f, 0.42f, 5).Grown(-0.02f), kYellow);
+}
 
 void UiArt::Lock(ArtCanvas& canvas) {
   const Color metal = Rgb(250, 200, 60);
   ArtStyle::Body(canvas, Shape::Arc({0.0f, 0.2f}, 0.36f, 0.0f, kPi, 0.1f), Rgb(190, 200, 220));
   ArtStyle::Body(canvas, Shape::RoundedBox({0.0f, -0.3f}, {0.62f, 0.48f}, 0.14f), metal);
-  canvas.Fill(Shape::Circle({0.0f, -0.22f}, 0.12f).Union(Shape::RoundedBox({0.0f, -0.42f}, {0.05f, 0.16f}, 0.03f)), ArtStyle::kInk);
+  canvas.Fill(Shape::Circle({0.0f, -0.22f}, 0.12f).Union(Shape::RoundedBox({0.0f, -0.42f}, {0.05f, 0.16f}, 0.03f)),
+              ArtStyle::kInk);
 }
 
-void UiArt::NewMark(ArtCanvas& canvas) {
-  ArtStyle::Body(canvas, Shape::Star({}, 0.88f, 0.7f, 14), kRed, 0.06f);
-}
+void UiArt::NewMark(ArtCanvas& canvas) { ArtStyle::Body(canvas, Shape::Star({}, 0.88f, 0.7f, 14), kRed, 0.06f); }
 
 void UiArt::RedPoint(ArtCanvas& canvas) {
   canvas.Fill(Shape::Circle({}, 0.9f), {1.0f, 1.0f, 1.0f, 1.0f});
@@ -81,7 +84,8 @@ void UiArt::BarFill(ArtCanvas& canvas) {
 void UiArt::Boss(ArtCanvas& canvas) {
   const Shape shield = Shape::Polygon({{-0.8f, 0.76f}, {0.8f, 0.76f}, {0.76f, -0.1f}, {0.0f, -0.9f}, {-0.76f, -0.1f}});
   ArtStyle::Body(canvas, shield.Grown(0.02f), Rgb(150, 30, 60));
-  const Shape skull = Shape::Circle({0.0f, 0.16f}, 0.38f).Union(Shape::RoundedBox({0.0f, -0.26f}, {0.22f, 0.16f}, 0.05f));
+  const Shape skull =
+      Shape::Circle({0.0f, 0.16f}, 0.38f).Union(Shape::RoundedBox({0.0f, -0.26f}, {0.22f, 0.16f}, 0.05f));
   const Shape eyes = Shape::Circle({-0.15f, 0.14f}, 0.1f).Union(Shape::Circle({0.15f, 0.14f}, 0.1f));
   ArtStyle::Symbol(canvas, skull.Minus(eyes));
 }
@@ -90,7 +94,8 @@ void UiArt::Diamond(ArtCanvas& canvas) {
   const Color gem = Rgb(60, 180, 255);
   const Shape stone = Shape::Polygon({{-0.5f, 0.6f}, {0.5f, 0.6f}, {0.88f, 0.16f}, {0.0f, -0.84f}, {-0.88f, 0.16f}});
   ArtStyle::Body(canvas, stone, gem);
-  canvas.Fill(Shape::Polygon({{-0.5f, 0.6f}, {0.5f, 0.6f}, {0.3f, 0.16f}, {-0.3f, 0.16f}}), WithAlpha(Lighter(gem, 0.5f), 0.8f));
+  canvas.Fill(Shape::Polygon({{-0.5f, 0.6f}, {0.5f, 0.6f}, {0.3f, 0.16f}, {-0.3f, 0.16f}}),
+              WithAlpha(Lighter(gem, 0.5f), 0.8f));
   canvas.Fill(Shape::Polygon({{-0.3f, 0.16f}, {0.3f, 0.16f}, {0.0f, -0.84f}}), WithAlpha(Lighter(gem, 0.25f), 0.7f));
 }
 
@@ -113,7 +118,8 @@ void UiArt::LotteryWheel(ArtCanvas& canvas) {
     const float edge = kPi * 0.25f + kPi * 0.5f * static_cast<float>(i);
     canvas.Fill(Shape::Capsule({}, Polar(0.8f, edge), 0.02f), ArtStyle::kInk);
   }
-  for (int i = 0; i < 16; ++i) canvas.Fill(Shape::Circle(Polar(0.87f, kPi / 8.0f * static_cast<float>(i)), 0.03f), Rgb(255, 240, 170));
+  for (int i = 0; i < 16; ++i)
+    canvas.Fill(Shape::Circle(Polar(0.87f, kPi / 8.0f * static_cast<float>(i)), 0.03f), Rgb(255, 240, 170));
   ArtStyle::Body(canvas, Shape::Circle({}, 0.14f), Rgb(255, 220, 90), 0.04f);
 }
 
@@ -142,7 +148,8 @@ void UiArt::Exchange(ArtCanvas& canvas) {
 void UiArt::Logo(ArtCanvas& canvas) {
   ArtStyle::Glow(canvas, 1.0f, WithAlpha(ShipArt::kBlueGear, 0.5f));
   ShipArt::Gear(canvas, ShipArt::kBlueGear);
-  ArtStyle::Body(canvas, Shape::Polygon({{0.0f, 0.5f}, {0.3f, -0.34f}, {0.0f, -0.2f}, {-0.3f, -0.34f}}), Rgb(230, 240, 255), 0.05f);
+  ArtStyle::Body(canvas, Shape::Polygon({{0.0f, 0.5f}, {0.3f, -0.34f}, {0.0f, -0.2f}, {-0.3f, -0.34f}}),
+                 Rgb(230, 240, 255), 0.05f);
 }
 
 void UiArt::Settings(ArtCanvas& canvas) { RoundButton(canvas, kBlue, ArtSymbols::Cog({}, 0.5f)); }
@@ -153,7 +160,8 @@ void UiArt::Video(ArtCanvas& canvas) {
 }
 
 void UiArt::Home(ArtCanvas& canvas) {
-  const Shape house = Shape::Polygon({{0.0f, 0.56f}, {0.56f, 0.04f}, {0.4f, 0.04f}, {0.4f, -0.48f}, {-0.4f, -0.48f}, {-0.4f, 0.04f}, {-0.56f, 0.04f}});
+  const Shape house = Shape::Polygon(
+      {{0.0f, 0.56f}, {0.56f, 0.04f}, {0.4f, 0.04f}, {0.4f, -0.48f}, {-0.4f, -0.48f}, {-0.4f, 0.04f}, {-0.56f, 0.04f}});
   RoundButton(canvas, kGreen, house.Minus(Shape::RoundedBox({0.0f, -0.28f}, {0.1f, 0.2f}, 0.03f)));
 }
 
@@ -166,8 +174,10 @@ void UiArt::Share(ArtCanvas& canvas) {
 }
 
 void UiArt::Sound(ArtCanvas& canvas) {
-  const Shape speaker = Shape::Polygon({{-0.5f, 0.16f}, {-0.26f, 0.16f}, {0.04f, 0.44f}, {0.04f, -0.44f}, {-0.26f, -0.16f}, {-0.5f, -0.16f}});
-  const Shape waves = Shape::Arc({0.04f, 0.0f}, 0.26f, -0.8f, 0.8f, 0.05f).Union(Shape::Arc({0.04f, 0.0f}, 0.44f, -0.8f, 0.8f, 0.05f));
+  const Shape speaker = Shape::Polygon(
+      {{-0.5f, 0.16f}, {-0.26f, 0.16f}, {0.04f, 0.44f}, {0.04f, -0.44f}, {-0.26f, -0.16f}, {-0.5f, -0.16f}});
+  const Shape waves =
+      Shape::Arc({0.04f, 0.0f}, 0.26f, -0.8f, 0.8f, 0.05f).Union(Shape::Arc({0.04f, 0.0f}, 0.44f, -0.8f, 0.8f, 0.05f));
   RoundButton(canvas, kBlue, speaker.Union(waves));
 }
 
@@ -180,10 +190,12 @@ void UiArt::Music(ArtCanvas& canvas) {
 }
 
 void UiArt::Vibrate(ArtCanvas& canvas) {
-  const Shape phone = Shape::RoundedBox({}, {0.2f, 0.36f}, 0.07f).Minus(Shape::RoundedBox({0.0f, 0.02f}, {0.13f, 0.26f}, 0.03f));
+  const Shape phone =
+      Shape::RoundedBox({}, {0.2f, 0.36f}, 0.07f).Minus(Shape::RoundedBox({0.0f, 0.02f}, {0.13f, 0.26f}, 0.03f));
   Shape symbol = phone;
   for (const float middle : {0.0f, kPi}) {
-    for (const float radius : {0.3f, 0.44f}) symbol = symbol.Union(Shape::Arc({}, radius, middle - 0.55f, middle + 0.55f, 0.04f));
+    for (const float radius : {0.3f, 0.44f})
+      symbol = symbol.Union(Shape::Arc({}, radius, middle - 0.55f, middle + 0.55f, 0.04f));
   }
   RoundButton(canvas, Rgb(255, 140, 50), symbol);
 }

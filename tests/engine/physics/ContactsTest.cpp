@@ -166,9 +166,9 @@ TEST_F(ContactsTest, StillCollidersFollowTheLayerMatrix) {
   Step(2);
   engine.GetPhysics().SetLayersCollide(3, 4, true);
   Step();
-  EXPECT_EQ(lines, (Lines{"wall enter piece", "piece enter wall", "wall stay piece", "piece stay wall",
-                          "wall stay piece", "piece stay wall", "wall exit piece", "piece exit wall",
-                          "wall enter piece", "piece enter wall"}));
+  EXPECT_EQ(lines,
+            (Lines{"wall enter piece", "piece enter wall", "wall stay piece", "piece stay wall", "wall stay piece",
+                   "piece stay wall", "wall exit piece", "piece exit wall", "wall enter piece", "piece enter wall"}));
 }
 
 TEST_F(ContactsTest, ManyMovingCollidersAgreeWithAnAllPairsCheckEveryStep) {

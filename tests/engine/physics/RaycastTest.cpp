@@ -88,17 +88,29 @@ TEST(RaycastAfterChanges, SeesEveryChangeSinceTheLastRead) {
   struct Case {
     const char* name;
     void (*change)(GameObject& parent, GameObject& block);
-    bool hitsTheMiddle;  // straight down at x = 0
+    bool hitsTheMiddle;   // straight down at x = 0
     bool hitsWhereItWas;  // straight down at x = 3
   };
   const Case cases[] = {
       {"nothing changed", [](GameObject&, GameObject&) {}, false, true},
-      {"the parent moved", [](GameObject& p, GameObject&) { p.GetTransform().SetPosition({-3, 0, 0}); }, true, false},
-      {"the parent grew", [](GameObject& p, GameObject&) { p.GetTransform().SetLocalScale({4, 1, 4}); }, false, false},
+      {"the parent moved",
+       [](GameObject& p, GameObject&) {
+         p.GetTransform().SetPosition({-3, 0, 0});
+       },
+       true, false},
+      {"the parent grew",
+       [](GameObject& p, GameObject&) {
+         p.GetTransform().SetLocalScale({4, 1, 4});
+       },
+       false, false},
       {"the block moved", [](GameObject&, GameObject& b) { b.GetTransform().SetLocalPosition({}); }, true, false},
-      {"the sphere grew", [](GameObject&, GameObject& b) { b.GetComponent<SphereCollider>()->SetRadius(4); }, true, true},
+      {"the sphere grew", [](GameObject&, GameObject& b) { b.GetComponent<SphereCollider>()->SetRadius(4); }, true,
+       true},
       {"the sphere's centre moved",
-       [](GameObject&, GameObject& b) { b.GetComponent<SphereCollider>()->SetCenter({-3, 0, 0}); }, true, false},
+       [](GameObject&, GameObject& b) {
+         b.GetComponent<SphereCollider>()->SetCenter({-3, 0, 0});
+       },
+       true, false},
       {"the block left the cast's layer", [](GameObject&, GameObject& b) { b.SetLayer(2); }, false, false},
   };
   constexpr std::uint32_t kBlockLayer = 1u << 1;

@@ -33,13 +33,13 @@ TEST(Clock, FromUnixGivesLocalCalendarFields) {
   const Case cases[] = {
       {0, 0, {1970, 1, 1, 0, 0, 0, 4}},
       {-1, 0, {1969, 12, 31, 23, 59, 59, 3}},
-      {0, 19800, {1970, 1, 1, 5, 30, 0, 4}},                     // +05:30
-      {1709137800, kPlus8, {2024, 2, 29, 0, 30, 0, 4}},          // UTC still the 28th
-      {1709262000, kMinus5, {2024, 2, 29, 22, 0, 0, 4}},         // UTC already March
+      {0, 19800, {1970, 1, 1, 5, 30, 0, 4}},              // +05:30
+      {1709137800, kPlus8, {2024, 2, 29, 0, 30, 0, 4}},   // UTC still the 28th
+      {1709262000, kMinus5, {2024, 2, 29, 22, 0, 0, 4}},  // UTC already March
       {1709208000, 0, {2024, 2, 29, 12, 0, 0, 4}},
-      {1704038400, kPlus8, {2024, 1, 1, 0, 0, 0, 1}},            // new year locally first
+      {1704038400, kPlus8, {2024, 1, 1, 0, 0, 0, 1}},  // new year locally first
       {951868799, 0, {2000, 2, 29, 23, 59, 59, 2}},
-      {4107499200 + 86400, 0, {2100, 3, 1, 12, 0, 0, 1}},        // 2100 has no leap day
+      {4107499200 + 86400, 0, {2100, 3, 1, 12, 0, 0, 1}},  // 2100 has no leap day
   };
   for (const Case& c : cases) {
     const LocalDateTime t = LocalDateTime::FromUnix(c.unixSeconds, 0, c.offset);

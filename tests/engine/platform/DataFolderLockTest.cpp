@@ -29,9 +29,12 @@ TEST(DataFolderLock, TakingTheFolderRemovesTemporaryFilesOfInterruptedSaves) {
     const char* name;
     bool stale;
   };
-  const Case cases[] = {{"PlaneData8.dat.tmp-4242-0", true}, {"settings.txt.tmp-17-3", true},
-                        {"PlaneData8.dat", false},           {"PlaneData8.dat.repaired-20191009-140307", false},
-                        {"notes.tmp-old", false},            {".tmp-1-2", false}};
+  const Case cases[] = {{"PlaneData8.dat.tmp-4242-0", true},
+                        {"settings.txt.tmp-17-3", true},
+                        {"PlaneData8.dat", false},
+                        {"PlaneData8.dat.repaired-20191009-140307", false},
+                        {"notes.tmp-old", false},
+                        {".tmp-1-2", false}};
   for (const Case& c : cases) ASSERT_TRUE(WriteFileAtomically(folder / c.name, "x"));
 
   const std::unique_ptr<DataFolderLock> lock = DataFolderLock::Acquire(folder.Path(), nullptr);

@@ -51,7 +51,9 @@ TEST(DeviceId, DamagedFileIsReplacedWithWarning) {
       "0123456789abcdef0123456789abcdeg",
       " 0123456789abcdef0123456789abcdef",
       "0123456789abcdef0123456789abcdef\n\n",
-      std::string("0123456789abcdef\0" "123456789abcdef", 32),
+      std::string("0123456789abcdef\0"
+                  "123456789abcdef",
+                  32),
   };
   for (const std::string& text : damaged) {
     const TempFolder folder;

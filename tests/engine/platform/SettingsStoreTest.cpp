@@ -51,9 +51,8 @@ TEST(SettingsStore, DamagedLinesAreSkippedWithWarningAndGoodOnesLoad) {
   const TempFolder folder;
   const std::filesystem::path file = folder / "settings.txt";
   const std::string lines[] = {
-      "good=5",    "no equals sign", "=5",      "empty=",   "word=abc", "big=2147483648", "small=-2147483649",
-      "float=1.5", "plus=+5",        "space= 5", "tail=5x", "",         "crlf=3\r",       "a=b=1",
-      "max=2147483647",
+      "good=5",  "no equals sign", "=5",      "empty=", "word=abc", "big=2147483648", "small=-2147483649", "float=1.5",
+      "plus=+5", "space= 5",       "tail=5x", "",       "crlf=3\r", "a=b=1",          "max=2147483647",
   };
   std::string text;
   for (const std::string& line : lines) text += line + "\n";

@@ -51,9 +51,12 @@ TEST(SystemLanguage, LangOptionKnowsOnlyEnglishAndChinese) {
     std::optional<SystemLanguage> expected;
   };
   const Case cases[] = {
-      {"en", SystemLanguage::English}, {"zh", SystemLanguage::ChineseSimplified},
-      {"EN", std::nullopt},            {"zh_CN", std::nullopt},
-      {"fr", std::nullopt},            {"", std::nullopt},
+      {"en", SystemLanguage::English},
+      {"zh", SystemLanguage::ChineseSimplified},
+      {"EN", std::nullopt},
+      {"zh_CN", std::nullopt},
+      {"fr", std::nullopt},
+      {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseLanguageOption(c.option), c.expected) << c.option;
 }

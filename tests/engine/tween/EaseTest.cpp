@@ -13,10 +13,10 @@ TEST(EaseTest, CurvesFollowTheirFormulas) {
     float expected;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.25f, 0.25f},        {Ease::OutExpo, 0.5f, 0.96875f},     {Ease::OutExpo, 0.1f, 0.5f},
-      {Ease::OutBounce, 0.2f, 0.3025f},    {Ease::OutBounce, 0.5f, 0.765625f},  {Ease::OutBounce, 0.9f, 0.988125f},
-      {Ease::OutBounce, 0.95f, 0.9845313f},   {Ease::InBack, 0.5f, -0.0876975f},   {Ease::InBack, 0.9f, 0.5911720f},
-      {Ease::OutSine, 0.5f, 0.7071068f},   {Ease::OutQuint, 0.5f, 0.96875f},
+      {Ease::Linear, 0.25f, 0.25f},         {Ease::OutExpo, 0.5f, 0.96875f},    {Ease::OutExpo, 0.1f, 0.5f},
+      {Ease::OutBounce, 0.2f, 0.3025f},     {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutBounce, 0.9f, 0.988125f},
+      {Ease::OutBounce, 0.95f, 0.9845313f}, {Ease::InBack, 0.5f, -0.0876975f},  {Ease::InBack, 0.9f, 0.5911720f},
+      {Ease::OutSine, 0.5f, 0.7071068f},    {Ease::OutQuint, 0.5f, 0.96875f},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-4f) << static_cast<int>(c.ease) << " at " << c.t;

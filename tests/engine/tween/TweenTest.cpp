@@ -39,16 +39,41 @@ TEST_F(TweenTest, EachKindTakesItsTargetThereOverItsDuration) {
     Vector3 end;
   };
   const Case cases[] = {
-      {"move (world)", [](Transform& t) { return Tween::Move(t, {4, 0, 2}, 1.0f); },
-       [](const Transform& t) { return t.Position(); }, {12, 0, 1}, {4, 0, 2}},
-      {"local move", [](Transform& t) { return Tween::LocalMove(t, {4, 0, 2}, 1.0f); },
-       [](const Transform& t) { return t.LocalPosition(); }, {2, 0, 1}, {4, 0, 2}},
-      {"scale", [](Transform& t) { return Tween::Scale(t, {3, 3, 3}, 1.0f); },
-       [](const Transform& t) { return t.LocalScale(); }, {2, 2, 2}, {3, 3, 3}},
-      {"rotate", [](Transform& t) { return Tween::Rotate(t, {0, 0, 90}, 1.0f); },
-       [](const Transform& t) { return t.EulerAngles(); }, {0, 0, 45}, {0, 0, 90}},
-      {"local rotate", [](Transform& t) { return Tween::LocalRotate(t, {0, 60, 0}, 1.0f); },
-       [](const Transform& t) { return t.LocalEulerAngles(); }, {0, 30, 0}, {0, 60, 0}},
+      {"move (world)",
+       [](Transform& t) {
+         return Tween::Move(t, {4, 0, 2}, 1.0f);
+       },
+       [](const Transform& t) { return t.Position(); },
+       {12, 0, 1},
+       {4, 0, 2}},
+      {"local move",
+       [](Transform& t) {
+         return Tween::LocalMove(t, {4, 0, 2}, 1.0f);
+       },
+       [](const Transform& t) { return t.LocalPosition(); },
+       {2, 0, 1},
+       {4, 0, 2}},
+      {"scale",
+       [](Transform& t) {
+         return Tween::Scale(t, {3, 3, 3}, 1.0f);
+       },
+       [](const Transform& t) { return t.LocalScale(); },
+       {2, 2, 2},
+       {3, 3, 3}},
+      {"rotate",
+       [](Transform& t) {
+         return Tween::Rotate(t, {0, 0, 90}, 1.0f);
+       },
+       [](const Transform& t) { return t.EulerAngles(); },
+       {0, 0, 45},
+       {0, 0, 90}},
+      {"local rotate",
+       [](Transform& t) {
+         return Tween::LocalRotate(t, {0, 60, 0}, 1.0f);
+       },
+       [](const Transform& t) { return t.LocalEulerAngles(); },
+       {0, 30, 0},
+       {0, 60, 0}},
   };
   GameObject& rig = scene().CreateObject("rig");
   rig.GetTransform().SetPosition({20, 0, 0});
@@ -68,7 +93,7 @@ TEST_F(TweenTest, EaseShapesTheValueAndOutExpoIsTheDefault) {
     std::optional<Ease> ease;
     float half;
   };
-  const Case cases[] = {{std::nullopt, 0.96875f}, {Ease::Linear, 0.5f},        {Ease::OutExpo, 0.96875f},
+  const Case cases[] = {{std::nullopt, 0.96875f},     {Ease::Linear, 0.5f},        {Ease::OutExpo, 0.96875f},
                         {Ease::OutBounce, 0.765625f}, {Ease::InBack, -0.0876975f}, {Ease::OutSine, 0.7071068f}};
   for (const Case& c : cases) {
     float value = -1.0f;
@@ -88,8 +113,8 @@ TEST_F(TweenTest, LoopsRestartOrPingPongAndCompleteAfterTheLastOne) {
     float atOneAndAHalf;
     float atEnd;
   };
-  const Case cases[] = {{LoopType::Restart, 3, 0.5f, 1.0f}, {LoopType::PingPong, 2, 0.5f, 0.0f},
-                        {LoopType::PingPong, 3, 0.5f, 1.0f}};
+  const Case cases[] = {
+      {LoopType::Restart, 3, 0.5f, 1.0f}, {LoopType::PingPong, 2, 0.5f, 0.0f}, {LoopType::PingPong, 3, 0.5f, 1.0f}};
   for (const Case& c : cases) {
     float value = -1.0f;
     int completions = 0;
@@ -109,7 +134,10 @@ TEST_F(TweenTest, LoopsRestartOrPingPongAndCompleteAfterTheLastOne) {
 
 TEST_F(TweenTest, PingPongPathGoesThereAndBackAtOneSpeedAlongItsSegments) {
   // From the start (0,0,0) along x for 3, then along z for 4: 7 units at 7 a second.
-  Tween::Path(transform, {{3, 0, 0}, {3, 0, 4}}, 7.0f).SetSpeedBased().SetEase(Ease::Linear).SetLoops(-1, LoopType::PingPong);
+  Tween::Path(transform, {{3, 0, 0}, {3, 0, 4}}, 7.0f)
+      .SetSpeedBased()
+      .SetEase(Ease::Linear)
+      .SetLoops(-1, LoopType::PingPong);
   const Vector3 expected[] = {{3, 0, 0.5f}, {3, 0, 4}, {3, 0, 0.5f}, {0, 0, 0}, {3, 0, 0.5f}};
   for (const Vector3& position : expected) {
     engine.RunFrames(kSecond / 2);
@@ -213,7 +241,8 @@ TEST_F(TweenTest, KillByTargetEndsOnlyThatTargetsTweens) {
     int completions = 0;
     Tween::Move(transform, {5, 0, 0}, 1.0f).OnComplete([&completions] { ++completions; });
     Tween::Scale(transform, {2, 2, 2}, 1.0f).OnComplete([&completions] { ++completions; });
-    Tween::Value(0.0f, 1.0f, 1.0f, [](float) {}, &ship);
+    Tween::Value(
+        0.0f, 1.0f, 1.0f, [](float) {}, &ship);
     Tween::Move(bystander.GetTransform(), {1, 0, 0}, 1.0f);
     EXPECT_EQ(Tween::Kill(transform, c.complete), 3);
     EXPECT_EQ(transform.Position(), c.position);
@@ -236,7 +265,9 @@ TEST_F(TweenTest, DestroyedTargetEndsItsTweensWithoutCallbacks) {
   Marker& marker = *doomed.AddComponent<Marker>();
   int calls = 0;
   Tween::Move(doomed.GetTransform(), {1, 0, 0}, 1.0f).OnUpdate([&calls] { ++calls; }).OnComplete([&calls] { ++calls; });
-  Tween::Value(0.0f, 1.0f, 1.0f, [&calls](float) { ++calls; }, &marker).OnComplete([&calls] { ++calls; });
+  Tween::Value(
+      0.0f, 1.0f, 1.0f, [&calls](float) { ++calls; }, &marker)
+      .OnComplete([&calls] { ++calls; });
   scene().Destroy(doomed);
   engine.StepFrame();  // the object lives to the end of this frame
   EXPECT_EQ(calls, 2);

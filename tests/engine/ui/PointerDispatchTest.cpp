@@ -111,9 +111,8 @@ TEST_F(PointerTest, PointerIsOverUiOnAWidgetAndWhileHoldingAPressThatBeganOnOne)
     bool overUi;
   };
   const Step steps[] = {
-      {&UiWorld::Move, {100, 100}, true},     {&UiWorld::Move, {800, 800}, false},
-      {&UiWorld::Press, {800, 800}, false},  {&UiWorld::Release, {800, 800}, false},
-      {&UiWorld::Press, {100, 100}, true},   {&UiWorld::Move, {800, 800}, true},
+      {&UiWorld::Move, {100, 100}, true},     {&UiWorld::Move, {800, 800}, false}, {&UiWorld::Press, {800, 800}, false},
+      {&UiWorld::Release, {800, 800}, false}, {&UiWorld::Press, {100, 100}, true}, {&UiWorld::Move, {800, 800}, true},
       {&UiWorld::Release, {800, 800}, false},
   };
   for (const Step& step : steps) {

@@ -56,7 +56,8 @@ TEST_F(ScrollListTest, APoolOfItemsShowsTheIndicesScrolledIntoView) {
     ASSERT_EQ(visible.size(), static_cast<size_t>(c.last - c.first + 1)) << c.scroll;
     EXPECT_EQ(visible.begin()->first, c.first) << c.scroll;
     EXPECT_EQ(visible.rbegin()->first, c.last) << c.scroll;
-    for (const auto& [index, top] : visible) EXPECT_FLOAT_EQ(top, 1200.0f + c.scroll - 200.0f * static_cast<float>(index)) << index;
+    for (const auto& [index, top] : visible)
+      EXPECT_FLOAT_EQ(top, 1200.0f + c.scroll - 200.0f * static_cast<float>(index)) << index;
   }
   EXPECT_EQ(list->PoolSize(), 6);
 }

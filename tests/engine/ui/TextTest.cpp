@@ -30,7 +30,8 @@ class TextTest : public ::testing::Test {
   static Rect Bounds(const std::vector<Quad>& quads) {
     Rect bounds{{1e9f, 1e9f}, {-1e9f, -1e9f}};
     for (const Quad& q : quads) {
-      bounds = {{std::min(bounds.min.x, q.min.x), std::min(bounds.min.y, q.min.y)}, {std::max(bounds.max.x, q.max.x), std::max(bounds.max.y, q.max.y)}};
+      bounds = {{std::min(bounds.min.x, q.min.x), std::min(bounds.min.y, q.min.y)},
+                {std::max(bounds.max.x, q.max.x), std::max(bounds.max.y, q.max.y)}};
     }
     return bounds;
   }
@@ -85,7 +86,7 @@ TEST_F(TextTest, ChineseLinesNeverStartWithClosingOrEndWithOpeningPunctuation) {
   };
   // Six em-wide characters to a 300 pixel line: the seventh would start the second line.
   const Case cases[] = {
-      {"齿轮磨碎落下，方块", U"齿轮磨碎落"},   // the comma keeps the character before it company
+      {"齿轮磨碎落下，方块", U"齿轮磨碎落"},  // the comma keeps the character before it company
       {"齿轮磨碎落下。", U"齿轮磨碎落"},
       {"齿轮磨碎落（方块）", U"齿轮磨碎落"},  // the bracket goes down with what it opens
       {"齿轮磨碎落下方块", U"齿轮磨碎落下"},  // no punctuation: six to a line as before
@@ -127,8 +128,12 @@ TEST_F(TextTest, AlignmentPutsTheBlockAgainstTheChosenEdges) {
   for (const Case& c : cases) {
     label.SetAlignment(c.horizontal, c.vertical);
     const Rect box = Bounds(world.Draw());
-    const float x = c.horizontal == HorizontalAlignment::Left ? box.min.x : c.horizontal == HorizontalAlignment::Right ? box.max.x : 0.5f * (box.min.x + box.max.x);
-    const float y = c.vertical == VerticalAlignment::Top ? box.max.y : c.vertical == VerticalAlignment::Bottom ? box.min.y : 0.5f * (box.min.y + box.max.y);
+    const float x = c.horizontal == HorizontalAlignment::Left    ? box.min.x
+                    : c.horizontal == HorizontalAlignment::Right ? box.max.x
+                                                                 : 0.5f * (box.min.x + box.max.x);
+    const float y = c.vertical == VerticalAlignment::Top      ? box.max.y
+                    : c.vertical == VerticalAlignment::Bottom ? box.min.y
+                                                              : 0.5f * (box.min.y + box.max.y);
     EXPECT_NEAR(x, c.x, 0.15f * kSize) << static_cast<int>(c.horizontal) << static_cast<int>(c.vertical);
     EXPECT_NEAR(y, c.y, 0.3f * kSize) << static_cast<int>(c.horizontal) << static_cast<int>(c.vertical);
   }
@@ -139,8 +144,8 @@ TEST_F(TextTest, ColourTagsColourWhatTheyEncloseAndOtherTagsAreJustText) {
   struct Case {
     const char* text;
     size_t glyphs;
-    int tagged;       // the glyph drawn in the tag's colour, -1 for none
-    Color tagColor;   // its colour, the text's alpha applied
+    int tagged;      // the glyph drawn in the tag's colour, -1 for none
+    Color tagColor;  // its colour, the text's alpha applied
   };
   const Case cases[] = {
       {"a<color=#ff0000>b</color>c", 3, 1, {1, 0, 0, 0.5f}},

@@ -16,7 +16,8 @@ class ToggleTest : public ::testing::Test {
     GameObject& widget = world.Widget(name, {x, 0}, {100, 100});
     widget.AddComponent<UiImage>();
     Toggle* toggle = widget.AddComponent<Toggle>();
-    toggle->onValueChanged.AddListener([this, name](bool on) { changes.push_back(std::string(name) + (on ? ".on" : ".off")); });
+    toggle->onValueChanged.AddListener(
+        [this, name](bool on) { changes.push_back(std::string(name) + (on ? ".on" : ".off")); });
     return *toggle;
   }
 

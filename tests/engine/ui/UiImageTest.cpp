@@ -75,12 +75,42 @@ TEST_F(ImageTest, FilledImagesCoverTheirAmountFromTheirOrigin) {
       {"horizontal from the right", FillMethod::Horizontal, FillOrigin::kRight, true, 0.5f, {{0.5f, 0}, {1, 1}}},
       {"vertical from the bottom", FillMethod::Vertical, FillOrigin::kBottom, true, 0.5f, {{0, 0}, {1, 0.5f}}},
       {"vertical from the top", FillMethod::Vertical, FillOrigin::kTop, true, 0.5f, {{0, 0.5f}, {1, 1}}},
-      {"radial from the bottom, clockwise", FillMethod::Radial360, FillOrigin::kRadialBottom, true, 0.5f, {{0, 0}, {0.5f, 1}}},
-      {"radial from the bottom, anticlockwise", FillMethod::Radial360, FillOrigin::kRadialBottom, false, 0.5f, {{0.5f, 0}, {1, 1}}},
-      {"radial from the top, clockwise", FillMethod::Radial360, FillOrigin::kRadialTop, true, 0.5f, {{0.5f, 0}, {1, 1}}},
-      {"radial from the left, clockwise", FillMethod::Radial360, FillOrigin::kRadialLeft, true, 0.5f, {{0, 0.5f}, {1, 1}}},
-      {"radial from the right, clockwise", FillMethod::Radial360, FillOrigin::kRadialRight, true, 0.5f, {{0, 0}, {1, 0.5f}}},
-      {"radial quarter from the top", FillMethod::Radial360, FillOrigin::kRadialTop, true, 0.25f, {{0.5f, 0.5f}, {1, 1}}},
+      {"radial from the bottom, clockwise",
+       FillMethod::Radial360,
+       FillOrigin::kRadialBottom,
+       true,
+       0.5f,
+       {{0, 0}, {0.5f, 1}}},
+      {"radial from the bottom, anticlockwise",
+       FillMethod::Radial360,
+       FillOrigin::kRadialBottom,
+       false,
+       0.5f,
+       {{0.5f, 0}, {1, 1}}},
+      {"radial from the top, clockwise",
+       FillMethod::Radial360,
+       FillOrigin::kRadialTop,
+       true,
+       0.5f,
+       {{0.5f, 0}, {1, 1}}},
+      {"radial from the left, clockwise",
+       FillMethod::Radial360,
+       FillOrigin::kRadialLeft,
+       true,
+       0.5f,
+       {{0, 0.5f}, {1, 1}}},
+      {"radial from the right, clockwise",
+       FillMethod::Radial360,
+       FillOrigin::kRadialRight,
+       true,
+       0.5f,
+       {{0, 0}, {1, 0.5f}}},
+      {"radial quarter from the top",
+       FillMethod::Radial360,
+       FillOrigin::kRadialTop,
+       true,
+       0.25f,
+       {{0.5f, 0.5f}, {1, 1}}},
   };
   image.SetSprite(Textured());
   image.SetType(ImageType::Filled);
@@ -96,7 +126,8 @@ TEST_F(ImageTest, FilledImagesCoverTheirAmountFromTheirOrigin) {
     for (const Quad& q : quads) {
       const Vector2 lo{(q.min.x - kArea.min.x) / kArea.Width(), (q.min.y - kArea.min.y) / kArea.Height()};
       const Vector2 hi{(q.max.x - kArea.min.x) / kArea.Width(), (q.max.y - kArea.min.y) / kArea.Height()};
-      bounds = {{std::min(bounds.min.x, lo.x), std::min(bounds.min.y, lo.y)}, {std::max(bounds.max.x, hi.x), std::max(bounds.max.y, hi.y)}};
+      bounds = {{std::min(bounds.min.x, lo.x), std::min(bounds.min.y, lo.y)},
+                {std::max(bounds.max.x, hi.x), std::max(bounds.max.y, hi.y)}};
       area += (hi.x - lo.x) * (hi.y - lo.y);
       // The picture stays put under the cut: u follows x, v runs down from the top.
       const Vector2 uvMin = OnPage({lo.x, 1 - hi.y});

@@ -117,20 +117,26 @@ TEST_F(UiLayoutTest, BadAttributesAreLoggedWithFileAndLineAndTheRestStillBuilds)
   };
   const Case cases[] = {
       {R"(<widget name="t" type="Text" fontSize="big"/>)", "UI/View_bad.xml:2: bad fontSize 'big' on widget 't'"},
-      {R"(<widget name="t" type="Text" colour="#ffffff"/>)", "UI/View_bad.xml:2: unknown attribute 'colour' on widget 't'"},
-      {R"(<widget name="b" type="Button" fontSize="40"/>)", "UI/View_bad.xml:2: 'fontSize' does not apply to Button widget 'b'"},
+      {R"(<widget name="t" type="Text" colour="#ffffff"/>)",
+       "UI/View_bad.xml:2: unknown attribute 'colour' on widget 't'"},
+      {R"(<widget name="b" type="Button" fontSize="40"/>)",
+       "UI/View_bad.xml:2: 'fontSize' does not apply to Button widget 'b'"},
       {R"(<widget name="w" type="Slider"/>)", "UI/View_bad.xml:2: unknown widget type 'Slider'"},
-      {R"(<widget name="i" type="Image" sprite="Image/none"/>)", "UI/View_bad.xml:2: no sprite 'Image/none' for widget 'i'"},
+      {R"(<widget name="i" type="Image" sprite="Image/none"/>)",
+       "UI/View_bad.xml:2: no sprite 'Image/none' for widget 'i'"},
       {R"(<widget name="i" type="Image" pos="1;2"/>)", "UI/View_bad.xml:2: bad pos '1;2' on widget 'i'"},
       {R"(<widget name="t" type="Toggle" group="nowhere"/>)", "UI/View_bad.xml:2: no toggle group 'nowhere'"},
   };
   for (const Case& c : cases) {
-    assets.Write("UI/View_bad.xml", fmt::format("<screen>\n  {}\n  <widget name=\"ok\" type=\"Text\" text=\"fine\"/>\n</screen>\n", c.widget));
+    assets.Write(
+        "UI/View_bad.xml",
+        fmt::format("<screen>\n  {}\n  <widget name=\"ok\" type=\"Text\" text=\"fine\"/>\n</screen>\n", c.widget));
     LogCapture capture;
     GameObject* screen = UiLayout::Build("View_bad", world.canvasObject);
     ASSERT_NE(screen, nullptr) << c.widget;
     EXPECT_EQ(capture.Lines().size(), 1u) << c.widget;
-    EXPECT_TRUE(capture.Contains(c.logged)) << c.widget << " logged: " << (capture.Lines().empty() ? "" : capture.Lines()[0].text);
+    EXPECT_TRUE(capture.Contains(c.logged))
+        << c.widget << " logged: " << (capture.Lines().empty() ? "" : capture.Lines()[0].text);
     EXPECT_EQ(UiLayout::Find<Text>(*screen, "ok")->GetText(), "fine");
   }
 }
@@ -141,7 +147,8 @@ TEST_F(UiLayoutTest, AnAttributeOfTheGamesOwnGoesToItsHandlerAndABadValueIsLogge
     seen.push_back(widget.Name() + "=" + std::string(value));
     return value != "bad";
   });
-  assets.Write("UI/View_note.xml", "<screen>\n  <widget name=\"a\" note=\"hello\"/>\n  <widget name=\"b\" note=\"bad\"/>\n</screen>\n");
+  assets.Write("UI/View_note.xml",
+               "<screen>\n  <widget name=\"a\" note=\"hello\"/>\n  <widget name=\"b\" note=\"bad\"/>\n</screen>\n");
   LogCapture capture;
   ASSERT_NE(UiLayout::Build("View_note", world.canvasObject), nullptr);
   EXPECT_EQ(seen, (std::vector<std::string>{"a=hello", "b=bad"}));
@@ -162,8 +169,10 @@ TEST_F(UiLayoutTest, AMissingOrBrokenFileIsLoggedAndBuildsNothing) {
   };
   const Case cases[] = {
       {nullptr, nullptr, "UI/View_gone.xml: layout not found"},
-      {"UI/View_gone.xml", "<screen>\n  <widget name=\"a\">\n</screen>\n", "UI/View_gone.xml:3: Start-end tags mismatch"},
-      {"UI/View_gone.xml", "<screen>\n  <widget name=\"a />\n</screen>\n", "UI/View_gone.xml:2: Error parsing element attribute"},
+      {"UI/View_gone.xml", "<screen>\n  <widget name=\"a\">\n</screen>\n",
+       "UI/View_gone.xml:3: Start-end tags mismatch"},
+      {"UI/View_gone.xml", "<screen>\n  <widget name=\"a />\n</screen>\n",
+       "UI/View_gone.xml:2: Error parsing element attribute"},
       {"UI/View_gone.xml", "<panel/>\n", "UI/View_gone.xml:1: the root element must be <screen>"},
       {"UI/View_gone.xml", deep.c_str(), "UI/View_gone.xml:2: elements nested deeper than 256"},
   };
