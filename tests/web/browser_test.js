@@ -165,6 +165,11 @@ async function main() {
   await waitFor(page, 'the main screen after the logo tap', (s) => s.screens.includes('View_main') && !s.screens.includes('View_logo'), 10);
   await page.touchscreen.tap(at(540, 900).x, at(540, 900).y);
   state = await waitFor(page, 'level 1 from the start area', (s) => s.leveling && s.ship !== null, 10);
+  // Level 1 opens with its teaching page (a tap on the field would not reach the ship under it):
+  // the back key closes it, as its OK button does.
+  state = await waitFor(page, 'the teaching page of level 1', (s) => s.screens.includes('View_teach'), 10);
+  await page.keyboard.press('Escape');
+  state = await waitFor(page, 'the teaching page closing', (s) => !s.screens.includes('View_teach') && s.timeScale > 0, 10);
 
   // A touch drag moves the ship.
   const before = state.ship;
