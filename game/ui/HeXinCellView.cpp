@@ -19,11 +19,7 @@ void HeXinCellView::BindWidgets() {
   if (bound_) return;
   bound_ = true;
   engine::GameObject& cell = GetGameObject();
-  if (engine::GameObject* frame = engine::UiLayout::FindObject(cell, "cell_frame")) {
-    toggle = frame->GetOrAddComponent<Toggle_Self>();
-    toggle->SetCheckmark(engine::UiLayout::FindObject(cell, "cell_on"));
-    toggle->toggleClickEvent.AddListener([this] { onClick(); });
-  }
+  toggle = Toggle_Self::BindCell(cell, [this] { onClick(); });
   for (int32_t id = 0; id < HeXinMgr::hexin_count; ++id)
     cores.emplace_back(engine::UiLayout::FindObject(cell, fmt::format("cell_hexin{}", id)));
   objLock = engine::UiLayout::FindObject(cell, "cell_lock");
@@ -33,11 +29,7 @@ void HeXinCellView::SetData(int32_t p_dataIndex, engine::ToggleGroup* p_group, b
                             std::function<void(int32_t)> p_event) {
   BindWidgets();
   _dataIndex_cache = p_dataIndex;
-  if (toggle) {
-    toggle->SetGroup(nullptr);
-    toggle->SetIsOnWithoutNotify(p_lit);
-    toggle->SetGroup(p_group);
-  }
+  if (toggle) toggle->SetLitInGroup(p_lit, p_group);
   for (size_t id = 0; id < cores.size(); ++id) {
     if (cores[id]) cores[id]->SetActive(static_cast<int32_t>(id) == p_dataIndex);
   }

@@ -8,6 +8,12 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"  // Toggle.h reads its group through a handle that needs the whole type
 
+#include <functional>
+
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class Toggle_Self : public engine::Toggle {
@@ -15,6 +21,12 @@ class Toggle_Self : public engine::Toggle {
   engine::CallbackList<> toggleClickEvent;
 
   void OnPointerClick(const engine::PointerEventData& p_data) override;
+
+  // A list cell's toggle: on its "cell_frame" widget, lit by "cell_on", reporting every tap; null
+  // when the cell has no frame.
+  static Toggle_Self* BindCell(engine::GameObject& p_cell, std::function<void()> p_onTap);
+  // Lights or darkens it without a change report, then joins `p_group`.
+  void SetLitInGroup(bool p_lit, engine::ToggleGroup* p_group);
 };
 
 }  // namespace game

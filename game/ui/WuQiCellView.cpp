@@ -21,11 +21,7 @@ void WuQiCellView::BindWidgets() {
   if (bound_) return;
   bound_ = true;
   engine::GameObject& cell = GetGameObject();
-  if (engine::GameObject* frame = engine::UiLayout::FindObject(cell, "cell_frame")) {
-    toggle = frame->GetOrAddComponent<Toggle_Self>();
-    toggle->SetCheckmark(engine::UiLayout::FindObject(cell, "cell_on"));
-    toggle->toggleClickEvent.AddListener([this] { onClick(); });
-  }
+  toggle = Toggle_Self::BindCell(cell, [this] { onClick(); });
   if (engine::GameObject* picture = engine::UiLayout::FindObject(cell, "cell_icon"))
     icon = picture->GetOrAddComponent<WuQiIcon>();
   newTag = engine::UiLayout::FindObject(cell, "cell_new");
@@ -41,11 +37,7 @@ void WuQiCellView::SetData(int32_t p_dataIndex, engine::ToggleGroup* p_group, co
     if (stars[i]) stars[i]->SetActive(i < p_data.hasProperty.size());
   }
   _dataIndex_cache = p_dataIndex;
-  if (toggle) {
-    toggle->SetGroup(nullptr);
-    toggle->SetIsOnWithoutNotify(manager != nullptr && manager->gameData.FUWUQI_ID == p_dataIndex);
-    toggle->SetGroup(p_group);
-  }
+  if (toggle) toggle->SetLitInGroup(manager != nullptr && manager->gameData.FUWUQI_ID == p_dataIndex, p_group);
   if (icon) icon->SetIcon(p_data.PROPERTY_TYPE);
   if (newTag) newTag->SetActive(manager != nullptr && WuQiInventory::IsNew(manager->gameData, p_dataIndex));
   _event_click = std::move(p_event);
