@@ -218,14 +218,20 @@ TEST(TimeRewards, AWeaponOutsideTheGoldTableEarnsNothingAndSaysSo) {
   EXPECT_TRUE(log.Contains("the gold table has no row 99"));
 }
 
-TEST(TimeRewards, DaySevenPaysTheDrawnWeaponMarkedNewAndADayNotTakenComesBack) {
-  const Tables tables;
-  const FixedClock clock;
+// A player whose login cycle stands at day 7, opened today and not yet taken.
+GameData OnDaySeven() {
   GameData data = Player(kRate600);
   data.DAY_LOGIN = 7;
   data.DAY_GETED = false;
   data.TIME_DAY_LOGIN = DateTime::Now();
   LoginCycle::Open(data, DateTime::Now());
+  return data;
+}
+
+TEST(TimeRewards, DaySevenPaysTheDrawnWeaponMarkedNewAndADayNotTakenComesBack) {
+  const Tables tables;
+  const FixedClock clock;
+  GameData data = OnDaySeven();
   ASSERT_FALSE(data.REWARD_DAY7_WUQI);  // drawn on day 1 only; a save without one gets one now
   engine::Clock::AdvanceFixed(2 * kDay);
   LoginCycle::Open(data, DateTime::Now());
@@ -243,11 +249,7 @@ TEST(TimeRewards, DaySevenPaysTheDrawnWeaponMarkedNewAndADayNotTakenComesBack) {
 TEST(TimeRewards, DaySevenWaitsUntakenWhileTheInventoryIsFull) {
   const Tables tables;
   const FixedClock clock;
-  GameData data = Player(kRate600);
-  data.DAY_LOGIN = 7;
-  data.DAY_GETED = false;
-  data.TIME_DAY_LOGIN = DateTime::Now();
-  LoginCycle::Open(data, DateTime::Now());
+  GameData data = OnDaySeven();
   data.FUWUQI_POOL.resize(GameDataRepair::kMaxWeapons, data.FUWUQI_POOL.front());
   const engine::LogCapture log;
 
