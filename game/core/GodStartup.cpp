@@ -10,6 +10,7 @@
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemy/EnemyManager.h"
+#include "game/level/EnemyDeathRewards.h"
 #include "game/level/LevelManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -52,7 +53,8 @@ void God::BuildShip() {
 }
 
 // Each manager registers itself inside the add; the save data therefore exists after the audio,
-// effect, power-up, enemy and player managers and before the level manager.
+// effect, power-up, enemy and player managers and before the level manager. The death rewards, which
+// listen to the enemy manager, come just before the level manager.
 void God::AddManagers() {
   engine::GameObject& root = GetGameObject();
   root.AddComponent<AudioManager>();
@@ -61,6 +63,7 @@ void God::AddManagers() {
   root.AddComponent<EnemyManager>();
   root.AddComponent<PlayerManager>();
   root.AddComponent<GameDataManager>();
+  root.AddComponent<EnemyDeathRewards>();
   root.AddComponent<LevelManager>();
 }
 
