@@ -87,7 +87,7 @@ TEST_F(ShipUpgradesTest, TheCheaperOfferIsTheAttackOnATieAndNoneWhenNeitherRises
     int price;
   };
   const Case cases[] = {
-      {1, 1, Kind::Attack, 30}, {2, 1, Kind::Rate, 40},   {2, 2, Kind::Attack, 60},
+      {1, 1, Kind::Attack, 30}, {2, 1, Kind::Rate, 40},  {2, 2, Kind::Attack, 60},
       {3, 1, Kind::Rate, 40},   {3, 3, std::nullopt, 0},
   };
   for (const Case& c : cases) {
