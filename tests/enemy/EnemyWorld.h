@@ -59,10 +59,7 @@ class EnemyWorld : public ::testing::Test {
     level->SetlevelConfig(row);
     level->leveling = true;
   }
-  ~EnemyWorld() override {
-    engine::Resources::ClearRegistrations();
-    ResetVisibleField();
-  }
+  ~EnemyWorld() override { ResetVisibleField(); }
 
   engine::Scene& Scene() { return engine_.GetScene(); }
   Enemy& Spawn(EnemyType type = EnemyType::Enemy01, engine::Vector3 at = {}, int32_t bigLv = 1,
@@ -101,10 +98,7 @@ class EnemyLevelWorld : public ::testing::Test {
     enemies = EnemyManager::Instance();
     engine_.StepFrame();
   }
-  ~EnemyLevelWorld() override {
-    engine::Resources::ClearRegistrations();
-    ResetVisibleField();
-  }
+  ~EnemyLevelWorld() override { ResetVisibleField(); }
 
   GameData& Data() { return GameDataManager::Instance()->gameData; }
   void Enter() {

@@ -23,7 +23,6 @@ namespace {
 class Backdrop : public ::testing::Test {
  public:
   Backdrop() { GameScene::RegisterResources(); }
-  ~Backdrop() override { engine::Resources::ClearRegistrations(); }
 
   engine::GameObject& Object(const char* name, engine::GameObject* parent = nullptr) {
     return engine_.GetScene().CreateObject(name, parent);

@@ -48,7 +48,6 @@ class LevelWorld : public ::testing::Test {
     std::fill(Data().teach.begin(), Data().teach.end(), 1);
     engine_.StepFrame();
   }
-  ~LevelWorld() override { engine::Resources::ClearRegistrations(); }
 
   GameData& Data() { return GameDataManager::Instance()->gameData; }
   std::filesystem::path SaveFile() const { return data_.Path() / GameDataManager::dataFileName; }

@@ -75,7 +75,6 @@ class ShipWorld : public ::testing::Test {
     ship = players->Create(PlayerType::Player1, PlayerUIAnimation::POSITION_PLAYER_Normal);
     StepFrame();
   }
-  ~ShipWorld() override { engine::Resources::ClearRegistrations(); }
 
   engine::Scene& Scene() { return engine_.GetScene(); }
   void StepFrame() { engine_.StepFrame(); }

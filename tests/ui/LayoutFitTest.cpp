@@ -196,7 +196,6 @@ TEST_P(LayoutFit, EveryTextOfEveryScreenFitsItsWidget) {
   for (const Overflow& overflow : found) ADD_FAILURE() << overflow.where << ": \"" << overflow.text << "\" overflows";
   for (const std::string& overlap : overlaps) ADD_FAILURE() << overlap;
   for (const std::string& close : smallCloses) ADD_FAILURE() << close << ": a close button under 126 pixels square";
-  engine::Resources::ClearRegistrations();
 }
 
 // The ship on the main screen, as the canvas sees it: its saw gear's square.
@@ -234,7 +233,6 @@ TEST_P(LayoutFit, WithTheShipPanelOpenNothingRunsIntoTheShipTheIconsOrTheStrip) 
     if (Meet(ship, mark.rect) && !Holds(mark.rect, ship)) overlaps.push_back(mark.where + " meets the ship");
   }
   for (const std::string& overlap : overlaps) ADD_FAILURE() << overlap;
-  engine::Resources::ClearRegistrations();
 }
 
 // A pop-up's texts over the main screen never land on the main screen's own texts, which show
@@ -284,7 +282,6 @@ TEST_P(LayoutFit, APopUpsTextsKeepOffTheMainScreensTexts) {
     }
   }
   for (const std::string& overlap : overlaps) ADD_FAILURE() << overlap;
-  engine::Resources::ClearRegistrations();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LayoutFit,

@@ -46,7 +46,6 @@ struct GameRun {
     ui->view_loginReward->Hide();
     ui->view_set->Show();
   }
-  ~GameRun() { engine::Resources::ClearRegistrations(); }
   engine::GameObject& Widget(std::string_view path) const { return *ui->view_set->Widget(path); }
 
   engine::Engine engine;
