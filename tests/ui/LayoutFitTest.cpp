@@ -9,7 +9,6 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameScene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -17,6 +16,7 @@
 #include "game/ui/UIMananger.h"
 #include "game/ui/View_main.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/ui/ScreenWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -173,8 +173,7 @@ TEST_P(LayoutFit, EveryTextOfEveryScreenFitsItsWidget) {
   options.dataFolder = data.Path();
   options.language = GetParam();
   engine::Engine engine(options);
-  GameScene::RegisterResources();
-  GameScene::Build();
+  BuildScreens();
   engine.StepFrame();
   engine::Transform& screens = UIMananger::Instance()->GetTransform();
   std::vector<Overflow> found;
@@ -214,8 +213,7 @@ TEST_P(LayoutFit, WithTheShipPanelOpenNothingRunsIntoTheShipTheIconsOrTheStrip) 
   options.dataFolder = data.Path();
   options.language = GetParam();
   engine::Engine engine(options);
-  GameScene::RegisterResources();
-  GameScene::Build();
+  BuildScreens();
   engine.StepFrame();
   UIMananger& ui = *UIMananger::Instance();
   for (int i = 0; i < ui.GetTransform().ChildCount(); ++i)
@@ -243,8 +241,7 @@ TEST_P(LayoutFit, APopUpsTextsKeepOffTheMainScreensTexts) {
   options.dataFolder = data.Path();
   options.language = GetParam();
   engine::Engine engine(options);
-  GameScene::RegisterResources();
-  GameScene::Build();
+  BuildScreens();
   engine.StepFrame();
   UIMananger& ui = *UIMananger::Instance();
   engine::Transform& screens = ui.GetTransform();

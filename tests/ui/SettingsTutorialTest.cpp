@@ -38,8 +38,7 @@ void TapAt(engine::Engine& engine, const engine::GameObject& widget) {
 // One start of the game on a data folder that outlives it.
 struct GameRun {
   explicit GameRun(const std::filesystem::path& folder) : engine(engine::EngineOptions{.dataFolder = folder}) {
-    GameScene::RegisterResources();
-    GameScene::Build();
+    BuildScreens();
     engine.StepFrame();
     ui = UIMananger::Instance();
     ui->view_logo->Hide();
