@@ -1,4 +1,4 @@
-// The running engine: one scene, one loop, the clock, routines and delayed calls, platform services.
+// The running engine: one scene, one loop, the clock, routines and delayed calls, its resources, platform services.
 #pragma once
 
 #include "engine/DelayedCalls.h"
@@ -19,6 +19,7 @@
 namespace engine {
 
 class SettingsStore;
+struct ResourceRegistry;
 
 struct EngineOptions {
   double frameStep = 1.0 / 60.0;  // headless frame time, in real seconds
@@ -46,6 +47,7 @@ class Engine {
   PhysicsWorld& GetPhysics() { return physics_; }
   TweenRunner& GetTweens() { return tweens_; }
   SettingsStore& GetSettings() { return *settings_; }
+  ResourceRegistry& GetResources() { return *resources_; }
   const std::optional<std::filesystem::path>& DataFolder() const { return options_.dataFolder; }
   const std::string& DeviceId() const { return deviceId_; }
   SystemLanguage Language() const { return options_.language; }
@@ -76,6 +78,8 @@ class Engine {
   InputState input_;
   std::unique_ptr<SettingsStore> settings_;
   std::string deviceId_;
+  // Declared before the scene: templates, sprites and clips outlive every object made from them.
+  std::unique_ptr<ResourceRegistry> resources_;
   // Declared before the scene: the scene's teardown stops routines, delayed calls, tweens and contacts.
   RoutineScheduler routines_;
   DelayedCalls delayedCalls_;
