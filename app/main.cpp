@@ -316,7 +316,7 @@ int RunGame(const Options& o) {
       std::fprintf(stderr, "gearfall: cannot start: %s\n", god.StartupFailure().c_str());
       status = 1;
     } else if (const auto beyond =
-                   app::CheckLevelsExist(o.level, Range(o), game::ConfigLoadManager::levelConfig.Highest())) {
+                   app::CheckLevelsExist(o.level, Range(o), game::ConfigLoadManager::levelConfig().Highest())) {
       std::fprintf(stderr, "gearfall: %s\n", beyond->c_str());
       status = 2;
     } else if (!ShowRequestedScreen(engine, o)) {

@@ -47,8 +47,9 @@ class ShipWorld : public ::testing::Test {
  public:
   ShipWorld() {
     WriteAssets();
-    for (const bool loaded : {ConfigLoadManager::playerConfig.LoadData(), ConfigLoadManager::levelConfig.LoadData(),
-                              ConfigLoadManager::armsConfigM.LoadData(), ConfigLoadManager::limitConfigM.LoadData()}) {
+    for (const bool loaded :
+         {ConfigLoadManager::playerConfig().LoadData(), ConfigLoadManager::levelConfig().LoadData(),
+          ConfigLoadManager::armsConfigM().LoadData(), ConfigLoadManager::limitConfigM().LoadData()}) {
       EXPECT_TRUE(loaded);
     }
     GameEffects::RegisterAll();
