@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 #include "game/data/GameDataManager.h"
-#include "game/data/PlayerConfig.h"
+#include "game/player/ShipUpgrades.h"
 #include "game/player/WuQiInventory.h"
 #include "game/ui/View_box_hexin.h"
 #include "game/ui/View_main.h"
@@ -25,25 +25,14 @@ engine::GameObject* Visible(const engine::GameObject& p_screen, std::string_view
 
 bool PanelOpen(const game::View_main& p_main) { return p_main.viewFuWuQi && p_main.viewFuWuQi->ActiveInHierarchy(); }
 
-// The ship's cheaper next upgrade, if any.
-std::optional<game::BigInteger> CheapestShipStep(const game::GameData& p_data) {
-  using game::PlayerConfig;
-  const std::optional<game::BigInteger> attack =
-      game::View_main::NextShipUpgradePrice(p_data.PLAYER_ATK_LV, &PlayerConfig::atkPrice);
-  const std::optional<game::BigInteger> rate =
-      game::View_main::NextShipUpgradePrice(p_data.PLAYER_SHOTSPEED_LV, &PlayerConfig::shotPrice);
-  if (attack && rate) return *attack <= *rate ? attack : rate;
-  return attack ? attack : rate;
-}
-
 // A weapon property row, when it is the cheapest upgrade of all and the gold pays for it.
 std::optional<int32_t> PropertyToBuy(const game::GameData& p_data) {
   const game::FuWuQiProperty* const weapon = game::WuQiInventory::Equipped(p_data);
   if (weapon == nullptr) return std::nullopt;
   const std::optional<game::WuQiInventory::Step> step = game::WuQiInventory::CheapestUpgrade(*weapon);
   if (!step || p_data.GOLD_COUNT() < step->price) return std::nullopt;
-  const std::optional<game::BigInteger> ship = CheapestShipStep(p_data);
-  if (ship && *ship < step->price) return std::nullopt;
+  const std::optional<game::ShipUpgrades::Offer> ship = game::ShipUpgrades().Cheaper(p_data);
+  if (ship && ship->price < step->price) return std::nullopt;
   return step->row;
 }
 

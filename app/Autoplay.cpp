@@ -9,8 +9,7 @@
 #include "engine/Time.h"
 #include "engine/platform/Random.h"
 #include "game/data/GameDataManager.h"
-#include "game/data/PlayerConfig.h"
-#include "game/ui/View_main.h"
+#include "game/player/ShipUpgrades.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 
@@ -47,24 +46,13 @@ void PrintResult(std::FILE* out, const game::LevelManager& level, double seconds
   std::fflush(out);
 }
 
-// The price of the ship upgrade the bot buys next: the cheaper of the two; none at the top of both.
-std::optional<game::BigInteger> NextShipUpgradePrice(const game::GameData& data) {
-  using game::PlayerConfig;
-  using game::View_main;
-  const std::optional<game::BigInteger> attack =
-      View_main::NextShipUpgradePrice(data.PLAYER_ATK_LV, &PlayerConfig::atkPrice);
-  const std::optional<game::BigInteger> rate =
-      View_main::NextShipUpgradePrice(data.PLAYER_SHOTSPEED_LV, &PlayerConfig::shotPrice);
-  if (attack && rate) return std::min(*attack, *rate);
-  return attack ? attack : rate;
-}
-
 void PrintEconomy(std::FILE* out, const game::LevelManager& level) {
   const game::GameData& data = game::GameDataManager::Required().gameData;
-  const std::optional<game::BigInteger> next = NextShipUpgradePrice(data);
+  // The ship upgrade the bot buys next.
+  const std::optional<game::ShipUpgrades::Offer> next = game::ShipUpgrades().Cheaper(data);
   const std::string gold = level._get_gold_count.ToString();
   const std::string held = data.GOLD_COUNT().ToString();
-  const std::string price = next ? next->ToString() : "none";
+  const std::string price = next ? next->price.ToString() : "none";
   std::fprintf(out, "economy: level=%d gold=%s held=%s atk_lv=%d shot_lv=%d next=%s\n", level.levelConfig().id,
                gold.c_str(), held.c_str(), data.PLAYER_ATK_LV, data.PLAYER_SHOTSPEED_LV, price.c_str());
   std::fflush(out);

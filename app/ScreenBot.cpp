@@ -12,10 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
 #include "game/data/GameDataManager.h"
-#include "game/data/PlayerConfig.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 #include "game/platform/AdManager.h"
+#include "game/player/ShipUpgrades.h"
 #include "game/ui/UIMananger.h"
 #include "game/ui/View_Self.h"
 #include "game/ui/View_box_hexin.h"
@@ -74,16 +74,9 @@ engine::GameObject* HighlightedButton(const game::View_teach_bt& overlay) {
 // The upgrade button of the cheaper ship upgrade that the gold pays for, by name; empty for none.
 std::string_view CheaperAffordableUpgrade() {
   const game::GameData& data = game::GameDataManager::Required().gameData;
-  using game::PlayerConfig;
-  using game::View_main;
-  const std::optional<game::BigInteger> attack =
-      View_main::NextShipUpgradePrice(data.PLAYER_ATK_LV, &PlayerConfig::atkPrice);
-  const std::optional<game::BigInteger> rate =
-      View_main::NextShipUpgradePrice(data.PLAYER_SHOTSPEED_LV, &PlayerConfig::shotPrice);
-  const bool attackFirst = attack && (!rate || *attack <= *rate);
-  const std::optional<game::BigInteger>& price = attackFirst ? attack : rate;
-  if (!price || data.GOLD_COUNT() < *price) return {};
-  return attackFirst ? "bt_atk_up/Button_price" : "bt_shot_up/Button_price";
+  const std::optional<game::ShipUpgrades::Offer> offer = game::ShipUpgrades().Cheaper(data);
+  if (!offer || data.GOLD_COUNT() < offer->price) return {};
+  return offer->kind == game::ShipUpgrades::Kind::Attack ? "bt_atk_up/Button_price" : "bt_shot_up/Button_price";
 }
 
 }  // namespace

@@ -144,6 +144,15 @@ engine::EngineOptions MakeEngineOptions(const Options& o) {
   return options;
 }
 
+// The game's sounds, pictures and templates are made by the program; they exist before the root starts.
+void RegisterResources(bool windowed) {
+  game::GameScene::RegisterResources();
+  if (!windowed) return;
+  // Drawn and packed before anything copies a sprite; the pages stay with the texture registry.
+  engine::TextureAtlas atlas(game::GameArt::kPageSize);
+  game::GameArt::PackAll(atlas);
+}
+
 app::PilotProfile Profile(const Options& o) {
   return o.pilot == "casual" ? app::PilotProfile::Casual : app::PilotProfile::Expert;
 }
@@ -271,8 +280,6 @@ int RunGame(const Options& o) {
   if (o.logFile && !engine::Log::OpenFile(*o.logFile)) return 2;
   engine::Resources::SetAssetRoot(AssetRoot(o));
   engine::Log::Info("assets: {}", engine::Resources::AssetRoot().string());
-  // The game's sounds, pictures and templates are made by the program; they exist before the root starts.
-  game::GameScene::RegisterResources();
   std::unique_ptr<engine::Window> window;
   if (!o.headless) {
     std::string error;
@@ -281,9 +288,6 @@ int RunGame(const Options& o) {
       std::fprintf(stderr, "gearfall: cannot open a window: %s (try --headless)\n", error.c_str());
       return 1;
     }
-    // Drawn and packed before anything copies a sprite; the pages stay with the texture registry.
-    engine::TextureAtlas atlas(game::GameArt::kPageSize);
-    game::GameArt::PackAll(atlas);
   }
   // Sound plays through the device with the window; headless runs keep the silent, exactly timed backend.
   std::unique_ptr<engine::OpenAlBackend> sound;
@@ -305,13 +309,14 @@ int RunGame(const Options& o) {
     // Headless autoplay runs on a simulated clock from today's date, so that a seed replays them.
     if (o.autoplay && !window) app::SimulatedClock::StartToday();
     engine::Engine engine(MakeEngineOptions(o));
+    RegisterResources(window != nullptr);
     game::GameSdksManager::SetInstallSource(o.installSource);
     const game::God& god = game::GameScene::Build();
     if (!god.StartupFailure().empty()) {
       std::fprintf(stderr, "gearfall: cannot start: %s\n", god.StartupFailure().c_str());
       status = 1;
     } else if (const auto beyond =
-                   app::CheckLevelsExist(o.level, Range(o), game::ConfigLoadManager::levelConfig.Highest())) {
+                   app::CheckLevelsExist(o.level, Range(o), game::ConfigLoadManager::levelConfig().Highest())) {
       std::fprintf(stderr, "gearfall: %s\n", beyond->c_str());
       status = 2;
     } else if (!ShowRequestedScreen(engine, o)) {

@@ -186,7 +186,6 @@ void BM_HeavyLevelFrame(benchmark::State& state) {
   state.counters["bullets_and_coins"] = game::BulletUpdater::Instance()->BulletCount();
   state.counters["ms_per_frame"] = 1000.0 * seconds / static_cast<double>(state.iterations());
   if (boss != nullptr) state.counters["boss_awake"] = boss->aiActive ? 1.0 : 0.0;
-  engine::Resources::ClearRegistrations();
 }
 BENCHMARK(BM_HeavyLevelFrame)->Arg(0)->Arg(1)->Arg(2)->ArgName("case")->Unit(benchmark::kMicrosecond)->Iterations(600);
 
@@ -210,7 +209,6 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
     std::fclose(sink);
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     gameSeconds += engine::Time::GameTime() - start;
-    engine::Resources::ClearRegistrations();
   }
   state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
   state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());

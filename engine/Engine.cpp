@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 
 #include "engine/Log.h"
+#include "engine/ResourceRegistry.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/FreeHeap.h"
@@ -21,7 +22,8 @@ Engine* current = nullptr;
 constexpr double kMaxFrameDelta = 1.0 / 3.0;
 }  // namespace
 
-Engine::Engine(const EngineOptions& options) : options_(options), previous_(current) {
+Engine::Engine(const EngineOptions& options)
+    : options_(options), resources_(std::make_unique<ResourceRegistry>()), previous_(current) {
   current = this;
   Random::InitState(options.seed);
   if (options.dataFolder) {
@@ -37,6 +39,7 @@ Engine::Engine(const EngineOptions& options) : options_(options), previous_(curr
 
 Engine::~Engine() {
   scene_.Clear();
+  while (!contexts_.empty()) contexts_.pop_back();
   current = previous_;
 }
 

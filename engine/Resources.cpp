@@ -1,30 +1,22 @@
-// Text resources from the asset root; templates, sprites and clips from their registries.
+// Text resources from the asset root; templates, sprites and clips from the running engine's registry.
 #include "engine/Resources.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Ref.h"
+#include "engine/ResourceRegistry.h"
 #include "engine/platform/FileIO.h"
-
-#include <map>
 
 namespace engine {
 namespace {
 
-struct Registry {
-  std::filesystem::path root = "assets";
-  std::map<std::string, Resources::Builder, std::less<>> templates;
-  std::map<std::string, Sprite, std::less<>> sprites;
-  std::map<std::string, AudioClip, std::less<>> clips;
-  // An inactive holder that new copies are built under, so nothing in them wakes before the end.
-  Ref<GameObject> workbench;
-};
-
-Registry& Registered() {
-  static Registry registry;
-  return registry;
+// Where the program's files are: one folder for the whole process (the command line's choice).
+std::filesystem::path& Root() {
+  static std::filesystem::path root = "assets";
+  return root;
 }
+
+ResourceRegistry& Registered() { return Engine::Current().GetResources(); }
 
 std::string_view LastPart(std::string_view path) {
   const size_t slash = path.rfind('/');
@@ -49,9 +41,9 @@ GameObject& Workbench(Scene& scene) {
 
 }  // namespace
 
-void Resources::SetAssetRoot(std::filesystem::path root) { Registered().root = std::move(root); }
+void Resources::SetAssetRoot(std::filesystem::path root) { Root() = std::move(root); }
 
-const std::filesystem::path& Resources::AssetRoot() { return Registered().root; }
+const std::filesystem::path& Resources::AssetRoot() { return Root(); }
 
 std::optional<std::filesystem::path> Resources::FindText(std::string_view path) {
   if (path.empty() || path.find("..") != std::string_view::npos) return std::nullopt;
@@ -117,16 +109,9 @@ const AudioClip* Resources::LoadClip(std::string_view path) {
 }
 
 bool Resources::Exists(std::string_view path) {
-  const Registry& registry = Registered();
+  const ResourceRegistry& registry = Registered();
   return registry.templates.contains(path) || registry.sprites.contains(path) || registry.clips.contains(path) ||
          FindText(path).has_value();
-}
-
-void Resources::ClearRegistrations() {
-  Registry& registry = Registered();
-  registry.templates.clear();
-  registry.sprites.clear();
-  registry.clips.clear();
 }
 
 }  // namespace engine

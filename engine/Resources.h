@@ -1,5 +1,7 @@
 // Shipped resources by path: texts under the asset root ("Config/LevelConfig" is assets/Config/LevelConfig.xml),
 // templates ("Enemy/Enemy001"), sprites ("Image/B_gear") and clips ("Audio/bome3") registered by path.
+// The asset root is the process's; each engine has its own registrations (its ResourceRegistry), and
+// these reach the running engine's.
 #pragma once
 
 #include "engine/audio/AudioClip.h"
@@ -41,8 +43,6 @@ class Resources {
 
   // A template, sprite, clip or text resource at this path.
   static bool Exists(std::string_view path);
-  // Forgets every template, sprite and clip (tests); pointers handed out before are left dangling.
-  static void ClearRegistrations();
 };
 
 }  // namespace engine

@@ -22,9 +22,6 @@ class God : public GameValues {
   void FailStartup(std::string reason) { startupFailure_ = std::move(reason); }
 
  private:
-  void AddManagers();
-  void BuildShip();
-
   static inline God* _instance = nullptr;
   std::string startupFailure_;
 };

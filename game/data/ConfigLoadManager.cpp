@@ -1,6 +1,7 @@
 // Reading the configuration tables with pugixml: rows by element name, columns by attribute name.
 #include "game/data/ConfigLoadManager.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "game/data/GameDataManager.h"
@@ -57,17 +58,20 @@ std::filesystem::path ConfigLoadManager::TableFile(std::string_view tableName) {
                                                         fmt::format("{}.xml", tableName));
 }
 
+ConfigTables& ConfigLoadManager::Tables() { return engine::Engine::Current().Context<ConfigTables>(); }
+
 ConfigLoadResult ConfigLoadManager::LoadLocalConfig() {
+  ConfigTables& tables = Tables();
   ConfigLoadResult result;
-  LoadTable(playerConfig, result);
-  LoadTable(levelConfig, result);
-  LoadTable(goldConfig, result);
-  LoadTable(armsConfigM, result);
-  LoadTable(limitConfigM, result);
-  LoadTable(stringConfig, result);
-  loaded_ = result.ok;
+  LoadTable(tables.playerConfig, result);
+  LoadTable(tables.levelConfig, result);
+  LoadTable(tables.goldConfig, result);
+  LoadTable(tables.armsConfigM, result);
+  LoadTable(tables.limitConfigM, result);
+  LoadTable(tables.stringConfig, result);
+  tables.loaded = result.ok;
   // The save data is loaded before the tables at start-up; its checks against them run now.
-  if (loaded_ && GameDataManager::Instance() != nullptr) GameDataManager::Instance()->RepairAgainstTables();
+  if (tables.loaded && GameDataManager::Instance() != nullptr) GameDataManager::Instance()->RepairAgainstTables();
   return result;
 }
 

@@ -66,7 +66,7 @@ bool CameraMoving() {
 BigInteger ShipAttackText() {
   const GameDataManager* const data = GameDataManager::Instance();
   const int32_t level = data != nullptr ? data->gameData.PLAYER_ATK_LV : 1;
-  const PlayerConfig* const row = ConfigLoadManager::playerConfig.GetData(level);
+  const PlayerConfig* const row = ConfigLoadManager::playerConfig().GetData(level);
   return row != nullptr ? BigInteger(std::string_view(row->atk)) : BigInteger(1);
 }
 

@@ -29,6 +29,7 @@
 #include "game/player/HeXin.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerUIAnimation.h"
+#include "game/player/ShipUpgrades.h"
 #include "game/ui/Button_upgrade.h"
 #include "game/ui/UIMananger.h"
 #include "game/ui/ViewLevelTag.h"
@@ -90,27 +91,6 @@ void SetText(const engine::Ref<engine::Text>& p_text, std::string p_value) {
 Player* Ship() {
   PlayerManager* const players = PlayerManager::Instance();
   return players != nullptr ? players->player.Get() : nullptr;
-}
-
-// The highest ship level the table serves: an upgrade from there is not offered.
-int32_t TopShipLevel() { return ConfigLoadManager::playerConfig.Highest(); }
-
-// A price of the ship's table at level p_lv; none (logged) when the row or its price is unusable.
-std::optional<BigInteger> ShipPrice(int32_t p_lv, const std::string PlayerConfig::*p_price) {
-  const PlayerConfig* const row = ConfigLoadManager::playerConfig.GetData(p_lv);
-  if (row == nullptr) {
-    engine::Log::Error("main screen: no ship upgrade row {}", p_lv);
-    return std::nullopt;
-  }
-  std::optional<BigInteger> price = BigInteger::Parse(row->*p_price);
-  if (!price) engine::Log::Error("main screen: ship upgrade row {} has the price '{}'", p_lv, row->*p_price);
-  return price;
-}
-
-// The next upgrade from level p_lv is offered and the gold covers it.
-bool CanBuy(int32_t p_lv, const std::string PlayerConfig::*p_price, const BigInteger& p_gold) {
-  const std::optional<BigInteger> price = View_main::NextShipUpgradePrice(p_lv, p_price);
-  return price && p_gold >= *price;
 }
 
 }  // namespace
@@ -315,7 +295,7 @@ void View_main::RefreshLevelNumbers(int32_t p_level) {
   if (text_level_last) SetShown(&text_level_last->GetGameObject(), p_level > 1);
   if (text_level_next) {
     SetShown(&text_level_next->GetGameObject(),
-             p_level + 1 < static_cast<int32_t>(ConfigLoadManager::levelConfig.dict().size()));
+             p_level + 1 < static_cast<int32_t>(ConfigLoadManager::levelConfig().dict().size()));
   }
   SetText(text_start, fmt::format(fmt::runtime(Localized(kStartText)), p_level));
 }
@@ -323,9 +303,7 @@ void View_main::RefreshLevelNumbers(int32_t p_level) {
 // Only upgrades below their top level count: a top-level upgrade is never on offer.
 bool View_main::PlaneUpgradeAffordable() const {
   const GameData* const data = Data();
-  if (data == nullptr) return false;
-  return CanBuy(data->PLAYER_ATK_LV, &PlayerConfig::atkPrice, data->GOLD_COUNT()) ||
-         CanBuy(data->PLAYER_SHOTSPEED_LV, &PlayerConfig::shotPrice, data->GOLD_COUNT());
+  return data != nullptr && ShipUpgrades().CanBuyAny(*data);
 }
 
 bool View_main::WuQiUpgradeAffordable() const {
@@ -538,63 +516,44 @@ void View_main::BtBoxLevelCallback() {
   if (wuQiPanel) wuQiPanel->BtBoxLevelCallback();
 }
 
-std::optional<BigInteger> View_main::NextShipUpgradePrice(int32_t p_lv, const std::string PlayerConfig::*p_price) {
-  if (p_lv >= TopShipLevel()) return std::nullopt;
-  return ShipPrice(p_lv, p_price);
-}
-
 void View_main::RefreshPlaneView() {
   const GameData* const data = Data();
   if (data == nullptr) return;
   const int32_t atkLv = data->PLAYER_ATK_LV;
   const int32_t shotLv = data->PLAYER_SHOTSPEED_LV;
-  const int32_t top = TopShipLevel();
   SetText(text_atk_lv, Localized(kAttackLabel) + fmt::format("（Lv.{0}）", atkLv));
   SetText(text_shot_lv, Localized(kRateLabel) + fmt::format("（Lv.{0}）", shotLv));
-  const PlayerConfig* const atkRow = ConfigLoadManager::playerConfig.GetData(atkLv);
-  const PlayerConfig* const shotRow = ConfigLoadManager::playerConfig.GetData(shotLv);
+  const PlayerConfig* const atkRow = ConfigLoadManager::playerConfig().GetData(atkLv);
+  const PlayerConfig* const shotRow = ConfigLoadManager::playerConfig().GetData(shotLv);
   if (atkRow != nullptr) {
     const std::optional<BigInteger> atk = BigInteger::Parse(atkRow->atk);
     SetText(text_atk_count, atk ? Short(*atk) : atkRow->atk);
   }
   // Ten times the table's ticks per second, as the table writes it: 1.5 shows as 15, 2.14 as 21.4.
   if (shotRow != nullptr) SetText(text_shot_count, ShiftedDecimal(shotRow->shotSpeed, 1));
-  const auto set = [top](Button_upgrade* p_button, int32_t p_lv, const std::string PlayerConfig::*p_price) {
+  const auto set = [data](Button_upgrade* p_button, ShipUpgrades::Kind p_kind) {
     if (p_button == nullptr) return;
-    const std::optional<BigInteger> price = ShipPrice(p_lv, p_price);
-    p_button->Set(p_lv < top && price ? Button_upgrade::kPrice : Button_upgrade::kMax, price.value_or(BigInteger()));
+    const std::optional<BigInteger> price = ShipUpgrades().Price(*data, p_kind);
+    p_button->Set(price ? Button_upgrade::kPrice : Button_upgrade::kMax, price.value_or(BigInteger()));
   };
-  set(bt_atk_up.Get(), atkLv, &PlayerConfig::atkPrice);
-  set(bt_shot_up.Get(), shotLv, &PlayerConfig::shotPrice);
+  set(bt_atk_up.Get(), ShipUpgrades::Kind::Attack);
+  set(bt_shot_up.Get(), ShipUpgrades::Kind::Rate);
 }
 
-void View_main::Bt_shot_up_callback() {
-  GameData* const data = Data();
-  if (data != nullptr) Upgrade(data->PLAYER_SHOTSPEED_LV, &PlayerConfig::shotPrice, text_shot_count.Get());
-}
+void View_main::Bt_shot_up_callback() { Upgrade(ShipUpgrades::Kind::Rate, text_shot_count.Get()); }
 
-void View_main::Bt_atk_up_callback() {
-  GameData* const data = Data();
-  if (data != nullptr) Upgrade(data->PLAYER_ATK_LV, &PlayerConfig::atkPrice, text_atk_count.Get());
-}
+void View_main::Bt_atk_up_callback() { Upgrade(ShipUpgrades::Kind::Attack, text_atk_count.Get()); }
 
-// The level is checked against the table here, not only by the button's state: a top-level
-// upgrade charges nothing and changes nothing, whichever way it is reached.
-void View_main::Upgrade(int32_t& p_lv, const std::string PlayerConfig::*p_price, const engine::Text* p_effectAt) {
+void View_main::Upgrade(ShipUpgrades::Kind p_kind, const engine::Text* p_effectAt) {
   PlayTapSound();
   GameDataManager* const manager = GameDataManager::Instance();
-  if (manager == nullptr) return;
-  const std::optional<BigInteger> price = NextShipUpgradePrice(p_lv, p_price);
-  const BigInteger gold = manager->gameData.GOLD_COUNT();
-  if (!price || gold < *price) return;
+  if (manager == nullptr || ShipUpgrades().Buy(*manager, p_kind) != ShipUpgrades::Outcome::Bought) return;
   if (EffectManager* effects = EffectManager::Instance(); effects != nullptr && p_effectAt != nullptr) {
     effects->Play("MagicSoftmuzzleFire", WorldPointUnder(p_effectAt->GetGameObject()), false);
   }
   if (AudioManager* audio = AudioManager::Instance()) audio->Play("Prop");
-  SetAccountGold(gold - *price);
-  p_lv += 1;
+  RefreshMainView();
   RefreshPlaneView();
-  manager->Save();
 }
 
 void View_main::EventGoldCallback() {

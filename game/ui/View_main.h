@@ -7,6 +7,7 @@
 #include "engine/Routine.h"
 #include "engine/math/Vector.h"
 #include "game/core/BigInteger.h"
+#include "game/player/ShipUpgrades.h"
 #include "game/ui/ViewPanel.h"
 
 #include <cstdint>
@@ -29,7 +30,6 @@ class gold_bar_animation;
 class ViewLevelTag;
 class WuQiIcon;
 class WuQiPanel;
-struct PlayerConfig;
 enum class PlayerUIAnimationType : int32_t;
 
 class View_main : public ViewPanel {
@@ -41,10 +41,6 @@ class View_main : public ViewPanel {
   static constexpr float kLevelPanelRise = 480.0f;
   // Over the ship panel the ship stands where the lifted strip would be: the strip goes above it.
   static constexpr float kLevelPanelRiseOverShip = 680.0f;
-
-  // The price of the ship upgrade from level p_lv (attack or rate, by the column); none at the top
-  // of the table or for a broken row.
-  static std::optional<BigInteger> NextShipUpgradePrice(int32_t p_lv, const std::string PlayerConfig::*p_price);
 
   static View_main* Instance() { return _instance; }
 
@@ -213,8 +209,8 @@ class View_main : public ViewPanel {
   engine::Routine ShouYiRoutine();
   void Subscribe();
   engine::Routine FirstFrame();
-  // One upgrade bought with gold: the level `p_lv` of the ship's table, whose price column is `p_price`.
-  void Upgrade(int32_t& p_lv, const std::string PlayerConfig::*p_price, const engine::Text* p_effectAt);
+  // One ship upgrade bought with gold, its effect shown over `p_effectAt`.
+  void Upgrade(ShipUpgrades::Kind p_kind, const engine::Text* p_effectAt);
   bool PlaneUpgradeAffordable() const;
   bool WuQiUpgradeAffordable() const;
   void RefreshLevelNumbers(int32_t p_level);

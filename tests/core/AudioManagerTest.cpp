@@ -36,10 +36,7 @@ class AudioManagerTest : public ::testing::Test {
       engine::Resources::RegisterClip(std::string("Audio/") + name, clip);
     }
   }
-  ~AudioManagerTest() override {
-    engine::Resources::ClearRegistrations();
-    engine::AudioBackend::SetCurrent(nullptr);
-  }
+  ~AudioManagerTest() override { engine::AudioBackend::SetCurrent(nullptr); }
 
   size_t Playing(std::string_view name) const { return audio.PlayingList(name) ? audio.PlayingList(name)->size() : 0; }
   size_t Pooled(std::string_view name) const { return audio.PoolList(name) ? audio.PoolList(name)->size() : 0; }

@@ -47,7 +47,6 @@ class EffectManagerTest : public ::testing::Test {
         "Effect/bo", [](engine::GameObject& effect) { effect.AddComponent<engine::Animator>()->AddState("bo", 0.4f); });
     engine::Resources::RegisterTemplate("Effect/bare", [](engine::GameObject&) {});
   }
-  ~EffectManagerTest() override { engine::Resources::ClearRegistrations(); }
 
   engine::GameObject& Shown(int index) const { return root.GetTransform().GetChild(index)->GetGameObject(); }
   size_t Pooled(std::string_view name) const { return effects.PoolList(name) ? effects.PoolList(name)->size() : 0; }

@@ -72,10 +72,9 @@ int VisiblePixels(const Image& image, int x0, int y0, int x1, int y1) {
 
 class GameArtTest : public ::testing::Test {
  protected:
-  ~GameArtTest() override {
-    Resources::ClearRegistrations();
-    engine::TextureRegistry::Clear();
-  }
+  ~GameArtTest() override { engine::TextureRegistry::Clear(); }
+
+  engine::Engine engine;
 };
 
 TEST_F(GameArtTest, EveryNameTheGameUsesIsRegisteredWithItsRecipeAndNotYetDrawn) {

@@ -18,7 +18,6 @@ namespace {
 class GameEffectsTest : public ::testing::Test {
  protected:
   GameEffectsTest() { GameEffects::RegisterAll(); }
-  ~GameEffectsTest() override { engine::Resources::ClearRegistrations(); }
 
   // Each test shows at most one object of a name, so the name finds it.
   const engine::ParticleSystem& Shown(std::string_view name) {

@@ -2,6 +2,7 @@
 // from silence to silence, and making them twice gives the same samples.
 #include "game/core/GameSounds.h"
 
+#include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/audio/Synth.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace game {
@@ -16,15 +18,20 @@ namespace {
 
 class GameSoundsTest : public ::testing::Test {
  protected:
-  // Made once for the suite: synthesis is the slow part under the sanitisers.
-  static void SetUpTestSuite() { GameSounds::RegisterAll(); }
-  static void TearDownTestSuite() { engine::Resources::ClearRegistrations(); }
+  // Made once for the suite, in an engine of its own: synthesis is the slow part under the sanitisers.
+  static void SetUpTestSuite() {
+    engine_ = std::make_unique<engine::Engine>();
+    GameSounds::RegisterAll();
+  }
+  static void TearDownTestSuite() { engine_.reset(); }
 
   static const engine::AudioClip& Clip(std::string_view name) {
     const engine::AudioClip* clip = engine::Resources::LoadClip("Audio/" + std::string(name));
     EXPECT_NE(clip, nullptr) << name;
     return *clip;
   }
+
+  static inline std::unique_ptr<engine::Engine> engine_;
 };
 
 int Peak(const std::vector<std::int16_t>& samples) {

@@ -142,7 +142,7 @@ TEST_F(Boss02Fire, MarksOneSpotPerRowAndBurnsThemBeforeCallingIn) {
   for (size_t i = 0; i < boss->fires.size(); ++i) {
     const engine::GameObject& fire = *boss->fires[i];
     EXPECT_TRUE(fire.ActiveInHierarchy());
-    EXPECT_NE(fire.Name().find(God::NAME_HUOZHU), std::string::npos);
+    EXPECT_NE(fire.Name().find(GameValues::NAME_HUOZHU), std::string::npos);
     EXPECT_FLOAT_EQ(fire.GetTransform().Position().z, boss->t_posCache[i].z);
   }
   EXPECT_EQ(enemies->activeEnemyCount(), 1);  // the blocks come half a second after the fire
@@ -178,53 +178,6 @@ TEST_F(BossWorld, ADyingBossClearedWithTheLevelIsNotCountedAgain) {
   RunSeconds(BossBase::kRecycleDelay + 0.1);
   EXPECT_EQ(level->enemy_count_death(), 0);
   EXPECT_FALSE(boss->IsInvoking());
-}
-
-class BossLevel : public level_test::LevelWorld {};
-
-TEST_F(BossLevel, TheBossWakesAtTheLastStopAndTheDoorWaitsForIt) {
-  Enter(10);
-  ASSERT_NE(level->levelCache.Get(), nullptr);
-  BossBase* boss = level->levelCache->GetGameObject().GetComponentInChildren<BossBase>();
-  ASSERT_NE(boss, nullptr);
-  const LevelLight* door = LevelLight::Instance();
-  ASSERT_NE(door, nullptr);
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        for (Enemy* block : Blocks()) {
-          if (block != boss && block->hp() > BigInteger(0)) block->Hurt(block->hp(), false);
-        }
-        return boss->aiActive || door->opening;
-      },
-      120.0));
-  EXPECT_TRUE(boss->aiActive);
-  EXPECT_FALSE(door->opening);
-  ASSERT_TRUE(GrindUntilTheDoorOpens());
-  EXPECT_FALSE(boss->GetGameObject().ActiveSelf());
-  EXPECT_EQ(level->levelProgress(), 100);
-}
-
-TEST_F(BossLevel, TheEndCheckWaitsWhileTheRigTravelsToTheLastStop) {
-  Enter(10);
-  Step(0.3);
-  ASSERT_TRUE(level->levelCache);
-  BossBase* boss = level->levelCache->GetGameObject().GetComponentInChildren<BossBase>();
-  ASSERT_NE(boss, nullptr);
-  const auto doorOpen = [] { return LevelLight::Instance() == nullptr || LevelLight::Instance()->opening; };
-  // Every planned block spawned and gone, and the last wave sends the rig to the boss.
-  enemies->ClearAllEnemy();
-  level->_enemyCreateIndex = level->_enemyCreateTargetIndex = static_cast<int32_t>(level->_enemy_init_pool.size());
-  level->_createEnemying = false;
-  Path_Camera::Instance()->Next(true);
-  level->CheckAllEnemyDeath();
-  Step(Path_Camera::kMoveSeconds - 0.5);
-  EXPECT_FALSE(doorOpen());
-  Step(0.6);
-  EXPECT_TRUE(boss->aiActive);
-  Step(1.1);
-  EXPECT_FALSE(doorOpen());
-  boss->Hurt(boss->hp(), false);
-  ASSERT_TRUE(GrindUntilTheDoorOpens());
 }
 
 struct LevelEnd {

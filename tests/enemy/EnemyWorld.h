@@ -1,12 +1,11 @@
 // Headless worlds for the enemy blocks: a small one with only the managers the blocks talk to, and
-// the whole game's scene with a level entered, for what needs the level's attack and gold tables.
+// the world as start-up builds it with a level entered, for what needs the level's attack and gold tables.
 #pragma once
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/core/GameScene.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyManager.h"
@@ -18,6 +17,7 @@
 #include "game/player/PlayerTemplates.h"
 #include "game/player/PropManager.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/level/LevelWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -59,10 +59,7 @@ class EnemyWorld : public ::testing::Test {
     level->SetlevelConfig(row);
     level->leveling = true;
   }
-  ~EnemyWorld() override {
-    engine::Resources::ClearRegistrations();
-    ResetVisibleField();
-  }
+  ~EnemyWorld() override { ResetVisibleField(); }
 
   engine::Scene& Scene() { return engine_.GetScene(); }
   Enemy& Spawn(EnemyType type = EnemyType::Enemy01, engine::Vector3 at = {}, int32_t bigLv = 1,
@@ -88,23 +85,19 @@ class EnemyWorld : public ::testing::Test {
   LevelManager* level = nullptr;
 };
 
-// The game's own scene with a level entered past the tutorial levels, so that the ship's attack and the
-// gold per block come from the shipped tables.
+// The world as start-up builds it, with a level entered past the tutorial levels, so that the ship's
+// attack and the gold per block come from the shipped tables.
 class EnemyLevelWorld : public ::testing::Test {
  public:
   static constexpr int32_t kLevel = 6;
 
   EnemyLevelWorld() : engine_(engine::EngineOptions{.dataFolder = data_.Path()}) {
-    GameScene::RegisterResources();
-    GameScene::Build();
+    level_test::BuildWorld();
     level = LevelManager::Instance();
     enemies = EnemyManager::Instance();
     engine_.StepFrame();
   }
-  ~EnemyLevelWorld() override {
-    engine::Resources::ClearRegistrations();
-    ResetVisibleField();
-  }
+  ~EnemyLevelWorld() override { ResetVisibleField(); }
 
   GameData& Data() { return GameDataManager::Instance()->gameData; }
   void Enter() {

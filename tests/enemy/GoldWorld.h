@@ -60,7 +60,6 @@ class GoldWorld : public ::testing::Test {
     gold->view_center = &center;
     StepFrame();  // the catchers take their places
   }
-  ~GoldWorld() override { engine::Resources::ClearRegistrations(); }
 
   engine::Scene& Scene() { return engine_.GetScene(); }
   engine::Transform& Icon(const GoldPool& counter) { return counter.goldIcon->GetTransform(); }

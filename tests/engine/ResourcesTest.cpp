@@ -34,14 +34,8 @@ class Waker : public Component {
 
 class TemplateTest : public ::testing::Test {
  protected:
-  TemplateTest() {
-    journal = &events;
-    Resources::ClearRegistrations();
-  }
-  ~TemplateTest() override {
-    Resources::ClearRegistrations();
-    journal = nullptr;
-  }
+  TemplateTest() { journal = &events; }
+  ~TemplateTest() override { journal = nullptr; }
 
   std::vector<std::string> events;
   Engine engine;
@@ -104,10 +98,9 @@ TEST_F(TemplateTest, RootDeactivatedByItsBuilderStaysAsleep) {
 
 class ResourcesTest : public ::testing::Test {
  protected:
-  ResourcesTest() { Resources::ClearRegistrations(); }
-  ~ResourcesTest() override { Resources::ClearRegistrations(); }
   void WriteAsset(const std::string& relative, const std::string& text) { assets.Write(relative, text); }
 
+  Engine engine;
   TempAssetRoot assets;
 };
 
@@ -149,7 +142,7 @@ TEST_F(ResourcesTest, SpritesAndClipsAreFoundByPathAndNamedAfterTheirFile) {
   EXPECT_TRUE(capture.Contains("Audio/bome4"));
 }
 
-TEST_F(ResourcesTest, ExistsCoversTemplatesSpritesClipsAndTextsUntilCleared) {
+TEST_F(ResourcesTest, ExistsCoversTemplatesSpritesClipsAndTexts) {
   WriteAsset("Config/LevelConfig.xml", "<LevelConfig/>");
   Resources::RegisterTemplate("LevelPrefab/Door", [](GameObject&) {});
   Resources::RegisterSprite("Image/B_gear", {});
@@ -159,10 +152,18 @@ TEST_F(ResourcesTest, ExistsCoversTemplatesSpritesClipsAndTextsUntilCleared) {
   }
   EXPECT_FALSE(Resources::Exists("LevelPrefab/Window"));
   EXPECT_FALSE(Resources::Exists("Door"));
-  Resources::ClearRegistrations();
-  EXPECT_FALSE(Resources::Exists("LevelPrefab/Door"));
-  EXPECT_FALSE(Resources::Exists("Audio/bome3"));
-  EXPECT_TRUE(Resources::Exists("Config/LevelConfig"));
+}
+
+TEST_F(ResourcesTest, EachEngineHasItsOwnRegistrations) {
+  Resources::RegisterTemplate("LevelPrefab/Door", [](GameObject&) {});
+  Resources::RegisterClip("Audio/bome3", {});
+  {
+    const Engine inner;
+    EXPECT_FALSE(Resources::Exists("LevelPrefab/Door"));
+    EXPECT_FALSE(Resources::Exists("Audio/bome3"));
+  }
+  EXPECT_TRUE(Resources::Exists("LevelPrefab/Door"));
+  EXPECT_TRUE(Resources::Exists("Audio/bome3"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/GameScene.h"
+#include "game/level/WorldScene.h"
 #include "game/level/Bg.h"
 #include "game/level/BgManager.h"
 #include "game/level/CameraFollow.h"
@@ -22,8 +22,7 @@ namespace {
 
 class Backdrop : public ::testing::Test {
  public:
-  Backdrop() { GameScene::RegisterResources(); }
-  ~Backdrop() override { engine::Resources::ClearRegistrations(); }
+  Backdrop() { WorldScene::RegisterResources(); }
 
   engine::GameObject& Object(const char* name, engine::GameObject* parent = nullptr) {
     return engine_.GetScene().CreateObject(name, parent);

@@ -144,7 +144,6 @@ class QuicksandTest : public ::testing::Test {
     zoneB = &Place(LevelPrefabs::kQuicksand, {2, 0, 0}, {4, 1, 4});
     WalkTo(-10);
   }
-  ~QuicksandTest() override { engine::Resources::ClearRegistrations(); }
 
   float WalkTo(float x) {
     walker->GetTransform().SetPosition({x, 0, 0});
@@ -205,14 +204,12 @@ TEST(RandomPick, ShowsAtMostOneOptionAndNoneAboutHalfTheTime) {
   }
   EXPECT_GT(none, kSets * 35 / 100);
   EXPECT_LT(none, kSets * 65 / 100);
-  engine::Resources::ClearRegistrations();
 }
 
 TEST(HeroPoint, TheStartMarkerHidesItself) {
   engine::Engine engine;
   LevelPrefabs::RegisterAll();
   EXPECT_FALSE(Place(LevelPrefabs::kHeroPoint, {0, 0, -8}).ActiveSelf());
-  engine::Resources::ClearRegistrations();
 }
 
 }  // namespace

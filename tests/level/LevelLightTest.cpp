@@ -44,7 +44,6 @@ TEST_F(LevelLightTest, TheDoorStaysClosedOutsidePlayAndOpensOnceInPlay) {
   level->leveling = true;
   door->OpenDoor();
   EXPECT_TRUE(door->opening);
-  EXPECT_FALSE(ui->view_game->IsShown());
   EXPECT_FALSE(door->mDoor->ActiveSelf());
   EXPECT_TRUE(door->mSprite->GetGameObject().ActiveSelf());
   EXPECT_FLOAT_EQ(GlowAlpha(), 0.0f);

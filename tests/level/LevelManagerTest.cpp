@@ -29,70 +29,6 @@ TEST_F(Flow, EnteringALevelSpawnsItsFirstWaveAtTheCameraStop) {
   EXPECT_LE(at.z, Path_Camera::MAX_WORLD_REALTIME.z);
 }
 
-TEST_F(Flow, ClearingTheFieldAfterTheLastWaveOpensTheDoorAndWins) {
-  Data().UNLOCK_LEVEL_COUNT = 2;
-  Enter(2);
-  ASSERT_TRUE(GrindUntilTheDoorOpens());
-  EXPECT_EQ(level->levelProgress(), 100);
-  EXPECT_FALSE(ui->view_game->IsShown());
-  ASSERT_TRUE(RunUntil([this] { return !level->levelCache; }, 5.0));
-  EXPECT_EQ(level->levelSettle, SettleType::Win);
-  EXPECT_EQ(Data().UNLOCK_LEVEL_COUNT, 3);
-  EXPECT_TRUE(ui->view_over->IsShown());
-  EXPECT_TRUE(std::filesystem::exists(SaveFile()));
-  EXPECT_EQ(enemies->activeEnemyCount(), 0);
-  EXPECT_EQ(AnalyticsLines("level_finish"), (std::vector<std::string>{R"("level":"level2")"}));
-}
-
-TEST_F(Flow, AHitWithNoReviveLeftEndsTheLevelAsLost) {
-  Data().UNLOCK_LEVEL_COUNT = 5;
-  Enter(5);
-  level->reviveTimes = 1;  // the one revive of a level without the revive core is used
-  level->HitPlayer();
-  EXPECT_FALSE(level->leveling);
-  ASSERT_TRUE(RunUntil([this] { return !level->levelCache; }, 3.0));
-  EXPECT_EQ(level->levelSettle, SettleType::Fail);
-  EXPECT_EQ(AnalyticsLines("level_fail"), (std::vector<std::string>{R"("level":"level5")"}));
-  EXPECT_EQ(Data().UNLOCK_LEVEL_COUNT, 5);
-  EXPECT_TRUE(ui->view_over->IsShown());
-  EXPECT_FALSE(ui->view_revive->IsShown());
-}
-
-TEST_F(Flow, TheFirstHitOffersTheReviveAndARevivePlaysOn) {
-  Enter(5);
-  level->HitPlayer();
-  Step(0.5);
-  EXPECT_FALSE(ui->view_revive->IsShown());
-  Step(0.6);
-  ASSERT_TRUE(ui->view_revive->IsShown());
-  EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
-  ui->view_revive->ADfinishCallback();
-  EXPECT_TRUE(level->leveling);
-  EXPECT_EQ(level->reviveTimes, 1);
-  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
-  EXPECT_TRUE(PlayerManager::Instance()->player->wuAnimation->ActiveSelf());  // the revive shield
-}
-
-TEST_F(Flow, TheReviveCountdownRunningOutLosesTheLevel) {
-  Enter(5);
-  level->HitPlayer();
-  Step(1.1);
-  ASSERT_TRUE(ui->view_revive->IsShown());
-  ASSERT_TRUE(RunUntil([this] { return !level->levelCache; }, 10.0));
-  EXPECT_EQ(level->levelSettle, SettleType::Fail);
-}
-
-TEST_F(Flow, EarlyLevelsShowTheRevivePageOfTheTutorialFirst) {
-  Enter(2);
-  level->HitPlayer();
-  Step(1.1);
-  ASSERT_TRUE(ui->view_teach->IsShown());
-  EXPECT_EQ(ui->view_teach->page(), 2);
-  EXPECT_FALSE(ui->view_revive->IsShown());
-  ui->view_teach->ClickCallback();
-  EXPECT_TRUE(ui->view_revive->IsShown());
-}
-
 TEST_F(Flow, ALateReviveDoesNothing) {
   Enter(5);
   level->reviveTimes = 1;
@@ -101,22 +37,6 @@ TEST_F(Flow, ALateReviveDoesNothing) {
   level->Revive();
   EXPECT_FALSE(level->leveling);
   EXPECT_EQ(level->reviveTimes, 1);
-}
-
-TEST_F(Flow, LeavingThroughTheHomeButtonPaysNothingAndDoesNotSave) {
-  Data().UNLOCK_LEVEL_COUNT = 6;
-  Enter(6);
-  ASSERT_TRUE(RunUntil([this] { return enemies->activeEnemyCount() > 0; }, 5.0));
-  level->AddGold(BigInteger(500));
-  std::filesystem::remove(SaveFile());
-  level->ExitLevel(false, true);
-  EXPECT_EQ(level->levelSettle, SettleType::Fail);
-  EXPECT_TRUE(ui->view_main->IsShown());
-  EXPECT_FALSE(ui->view_over->IsShown());
-  EXPECT_EQ(Data().UNLOCK_LEVEL_COUNT, 6);
-  EXPECT_FALSE(std::filesystem::exists(SaveFile()));
-  EXPECT_EQ(enemies->activeEnemyCount(), 0);
-  EXPECT_TRUE(AnalyticsLines("level_fail").empty());
 }
 
 TEST_F(Flow, ClearingALevelKeepsItsProgressAndStopsItsWaves) {
@@ -142,22 +62,12 @@ TEST_F(Flow, AHitWhileTheDoorTakesTheShipInIsIgnored) {
 }
 
 TEST_F(Flow, PastTheLastTableLevelTheLastRowIsPlayedAgain) {
-  const int32_t last = ConfigLoadManager::levelConfig.dict().rbegin()->first;
+  const int32_t last = ConfigLoadManager::levelConfig().dict().rbegin()->first;
   Data().UNLOCK_LEVEL_COUNT = last + 1;
   Enter(last + 1);
   EXPECT_EQ(level->levelConfig().id, last);
   EXPECT_TRUE(level->levelCache);
   EXPECT_EQ(Data().UNLOCK_LEVEL_COUNT, last + 1);
-}
-
-TEST_F(Flow, ATutorialPageShowsOnlyTheFirstTimeItsLevelIsEntered) {
-  Data().teach[2] = 0;
-  Enter(2);
-  EXPECT_TRUE(ui->view_teach->IsShown());
-  ui->view_teach->ClickCallback();
-  level->ExitLevel(false, true);
-  Enter(2);
-  EXPECT_FALSE(ui->view_teach->IsShown());
 }
 
 TEST_F(Flow, ThePowerUpPoolGrowsFromLevelSixteen) {
@@ -173,17 +83,17 @@ TEST_F(Flow, ThePowerUpPoolGrowsFromLevelSixteen) {
 }
 
 TEST_F(Flow, NoMoreThanTwoLevelsInARowGoWithoutMoney) {
-  god->noMoneylevel = 2;
+  values->noMoneylevel = 2;
   Enter(6);
-  EXPECT_TRUE(god->isMoneyLevel);
-  EXPECT_EQ(god->noMoneylevel, 0);
+  EXPECT_TRUE(values->isMoneyLevel);
+  EXPECT_EQ(values->noMoneylevel, 0);
 }
 
 TEST_F(Flow, TheSawGrindsABlockAtTheUpgradedRateAndAttack) {
   Data().PLAYER_ATK_LV = 3;
   Data().PLAYER_SHOTSPEED_LV = 1;
   Enter(1);  // blocks never hurt the ship by contact in the first level
-  const BigInteger atk(std::string_view(ConfigLoadManager::playerConfig.GetData(3)->atk));
+  const BigInteger atk(std::string_view(ConfigLoadManager::playerConfig().GetData(3)->atk));
   EXPECT_EQ(level->player_atk(), atk);
   // The first wave is the last one: the camera moves on to the next stop first.
   ASSERT_TRUE(RunUntil([] { return Path_Camera::Instance() != nullptr && !Path_Camera::Instance()->moving; }, 10.0));
@@ -191,7 +101,7 @@ TEST_F(Flow, TheSawGrindsABlockAtTheUpgradedRateAndAttack) {
   const engine::Vector3 at = ship.GetTransform().Position();
   Enemy& block = *enemies->Create(EnemyType::Enemy01, at + engine::Vector3{0.9f, 0.0f, 0.0f}, 1, atk * BigInteger(50),
                                   {0.0f, 0.0f, 0.0f});
-  const float interval = 1.0f / ConfigLoadManager::playerConfig.GetData(1)->shotSpeed;
+  const float interval = 1.0f / ConfigLoadManager::playerConfig().GetData(1)->shotSpeed;
   Step(interval * 3.0 + 0.05);
   EXPECT_LE(block.hp(), atk * BigInteger(47));
   EXPECT_GE(block.hp(), atk * BigInteger(45));

@@ -2,7 +2,6 @@
 #include "engine/Time.h"
 #include "engine/platform/Random.h"
 #include "game/level/Path_Camera.h"
-#include "game/ui/View_game.h"
 #include "tests/level/LevelWorld.h"
 
 #include <cmath>
@@ -60,17 +59,21 @@ TEST_F(Waves, GoldLevelsPlanOnlySmallGoldBlocks) {
 }
 
 TEST_F(Waves, ABossLevelWithNothingElseIsOneWaveOfTheBossBlock) {
-  ui->view_game->Show();
+  struct LastWave {
+    int32_t heard = -1;
+    void Heard(int32_t p_boss) { heard = p_boss; }
+  } lastWave;
+  level->event_last_wave.AddListener(Delegate<int32_t>(&lastWave, &LastWave::Heard));
   Plan(*level, Row(4, "1", 3, "0", 1));
   ASSERT_EQ(level->_enemy_init_pool.size(), 1u);
   const LevelManager::EnemyCreateInfo& boss = level->_enemy_init_pool.front();
   EXPECT_EQ(boss.type, EnemyType::Enemy03);
   EXPECT_EQ(boss.bigLv, 5);
-  const BigInteger atk(std::string_view(ConfigLoadManager::playerConfig.GetData(Data().PLAYER_ATK_LV)->atk));
+  const BigInteger atk(std::string_view(ConfigLoadManager::playerConfig().GetData(Data().PLAYER_ATK_LV)->atk));
   EXPECT_EQ(boss.hp, atk * BigInteger(100));
   EXPECT_EQ(level->_enemyCreateTargetIndex, 1);
   EXPECT_EQ(level->level_enemy_count_total, 31);
-  EXPECT_TRUE(View_game::Instance()->objPrompt_smallBoss->ActiveSelf()) << "the last wave is announced";
+  EXPECT_EQ(lastWave.heard, 1) << "the last wave is announced, with its boss";
 }
 
 // Where each wave ends, wave after wave, until the plan is spent.
@@ -107,7 +110,7 @@ TEST_F(Waves, TheShippedLevelsGetTheirTablesNumberOfWaves) {
   for (const uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
     engine::Random::InitState(seed);
     for (int32_t id = 1; id <= 100; ++id) {
-      const LevelConfig* const row = ConfigLoadManager::levelConfig.GetData(id);
+      const LevelConfig* const row = ConfigLoadManager::levelConfig().GetData(id);
       ASSERT_NE(row, nullptr) << id;
       level->SetlevelConfig(*row);
       level->_enemyTypePool = {"1", "4"};

@@ -1,13 +1,16 @@
-// The whole game's scene in a headless world: shipped tables, templates and scene files, a save in a
-// fresh data folder, and helpers to play a level as a story.
+// The game's world in a headless engine as start-up builds it, without the root and the screens:
+// shipped tables, templates and scene files, a save in a fresh data folder, the camera rig, bullet
+// services and gold launcher, and helpers to play a level as a story. Worlds of higher layers (the
+// screens, the whole game) build more with the same helpers.
 #pragma once
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
-#include "game/core/GameScene.h"
-#include "game/core/God.h"
+#include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/GameValues.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemy/Enemy.h"
@@ -15,15 +18,9 @@
 #include "game/level/Level.h"
 #include "game/level/LevelLight.h"
 #include "game/level/LevelManager.h"
+#include "game/level/WorldScene.h"
 #include "game/platform/AnalyticsManager.h"
 #include "game/player/PlayerManager.h"
-#include "game/ui/UIMananger.h"
-#include "game/ui/View_game.h"
-#include "game/ui/View_main.h"
-#include "game/ui/View_over.h"
-#include "game/ui/View_gameblack.h"
-#include "game/ui/View_revive.h"
-#include "game/ui/View_teach.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -36,28 +33,40 @@
 
 namespace game::level_test {
 
+// The world: the game-wide values and the managers on one root, the ship, and around them the
+// analytics file the level reports to, the rig, the bullet services and the gold launcher.
+inline void BuildWorld() {
+  WorldScene::RegisterResources();
+  engine::Scene& scene = engine::Engine::Current().GetScene();
+  engine::GameObject& root = scene.CreateObject("World");
+  root.AddComponent<GameValues>();
+  EXPECT_TRUE(WorldScene::Start(root).ok);
+  scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+  WorldScene::BuildRigAndBullets();
+  engine::GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  WorldScene::BuildGoldLauncher(canvas);
+}
+
 class LevelWorld : public ::testing::Test {
  public:
-  LevelWorld() : engine_(engine::EngineOptions{.dataFolder = data_.Path()}) {
-    GameScene::RegisterResources();
-    god = &GameScene::Build();
+  LevelWorld() : LevelWorld(&BuildWorld) {}
+  // `build` makes the scene in the fresh engine: the world, or a higher layer's scene around it.
+  explicit LevelWorld(void (*build)()) : engine_(engine::EngineOptions{.dataFolder = data_.Path()}) {
+    build();
+    values = GameValues::Instance();
     level = LevelManager::Instance();
     enemies = EnemyManager::Instance();
-    ui = UIMananger::Instance();
     // The tutorial pages stop the clock; the stories that want one ask for it.
     std::fill(Data().teach.begin(), Data().teach.end(), 1);
     engine_.StepFrame();
   }
-  ~LevelWorld() override { engine::Resources::ClearRegistrations(); }
 
   GameData& Data() { return GameDataManager::Instance()->gameData; }
   std::filesystem::path SaveFile() const { return data_.Path() / GameDataManager::dataFileName; }
 
-  // As the main screen's start area does it.
-  void Enter(int32_t p_lv) {
-    ui->view_game->Show();
-    level->EnterLevel(p_lv);
-  }
+  // As the main screen's start area does it (the screens' worlds show the in-game screen first).
+  void Enter(int32_t p_lv) { level->EnterLevel(p_lv); }
   void Step(double seconds) { engine_.RunSeconds(seconds); }
   // Steps until `done` holds or `seconds` of game time have gone; true when it held.
   bool RunUntil(const std::function<bool()>& done, double seconds) {
@@ -106,10 +115,9 @@ class LevelWorld : public ::testing::Test {
 
   engine::TempFolder data_;
   engine::Engine engine_;
-  God* god = nullptr;
+  GameValues* values = nullptr;
   LevelManager* level = nullptr;
   EnemyManager* enemies = nullptr;
-  UIMananger* ui = nullptr;
 };
 
 }  // namespace game::level_test

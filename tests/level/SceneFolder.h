@@ -16,7 +16,6 @@ namespace game {
 class SceneFolder {
  public:
   SceneFolder() { std::filesystem::create_directories(root_ / "LevelData"); }
-  ~SceneFolder() { engine::Resources::ClearRegistrations(); }
   SceneFolder(const SceneFolder&) = delete;
   SceneFolder& operator=(const SceneFolder&) = delete;
 

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "game/core/God.h"
+#include "game/core/GameValues.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/level/CameraCtrl.h"
 #include "game/level/Level.h"
@@ -65,7 +65,7 @@ using ShippedScenesTest = level_test::LevelWorld;
 
 TEST_F(ShippedScenesTest, TheLevelsNameExactlyTheShippedScenes) {
   std::set<std::string> named;
-  for (const auto& [id, row] : ConfigLoadManager::levelConfig.dict()) named.insert(row.map_id);
+  for (const auto& [id, row] : ConfigLoadManager::levelConfig().dict()) named.insert(row.map_id);
   EXPECT_EQ(named, ShippedScenes());
 }
 
@@ -117,11 +117,12 @@ TEST_F(ShippedScenesTest, EveryShippedSceneBuildsItsCameraPathDoorAndBorders) {
     EXPECT_FALSE(Walled(walls, doorAt));
 
     engine_.StepFrame();
-    EXPECT_FLOAT_EQ(god->MIN_WORLD.x, -kHalfWidth);
-    EXPECT_FLOAT_EQ(god->MIN_WORLD.y, first.z - kHalfHeight);
-    EXPECT_FLOAT_EQ(god->MAX_WORLD.x, kHalfWidth);
-    EXPECT_FLOAT_EQ(god->MAX_WORLD.y, last.z + kHalfHeight);
-    for (const std::string_view border : {God::BORDER_UP, God::BORDER_DOWN, God::BORDER_LEFT, God::BORDER_RIGHT}) {
+    EXPECT_FLOAT_EQ(values->MIN_WORLD.x, -kHalfWidth);
+    EXPECT_FLOAT_EQ(values->MIN_WORLD.y, first.z - kHalfHeight);
+    EXPECT_FLOAT_EQ(values->MAX_WORLD.x, kHalfWidth);
+    EXPECT_FLOAT_EQ(values->MAX_WORLD.y, last.z + kHalfHeight);
+    for (const std::string_view border :
+         {GameValues::BORDER_UP, GameValues::BORDER_DOWN, GameValues::BORDER_LEFT, GameValues::BORDER_RIGHT}) {
       EXPECT_NE(root.GetTransform().Find(std::string(LevelPrefabs::kBorder) + "/" + std::string(border)), nullptr)
           << border;
     }

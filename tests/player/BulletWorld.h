@@ -33,10 +33,7 @@ class BulletWorld : public ::testing::Test {
   BulletWorld() {
     engine::Resources::RegisterTemplate(kBullet, [](engine::GameObject& root) { root.AddComponent<PatternBullet>(); });
   }
-  ~BulletWorld() override {
-    engine::Resources::ClearRegistrations();
-    engine::Visibility::Reset();
-  }
+  ~BulletWorld() override { engine::Visibility::Reset(); }
 
   // A bullet from the pool at `from`, fired at once.
   PatternBullet& Fire(const BulletShot& shot, engine::Vector3 from = {}) {

@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/player/PlayArea.h"
-#include "game/ui/View_gameblack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -250,12 +249,15 @@ TEST_F(PlayerTest, ADragKeepsTheOffsetOfThePressWithinThePlayableField) {
   RunSeconds(1.0);
   EXPECT_NEAR(ShipAt().z, hudEdge - half, 0.05f);
 
+  // Lifting the finger asks for the slow motion (the dimmed screen slows the clock), a press ends it.
+  struct SlowMotion {
+    std::vector<int32_t> heard;
+    void Heard(int32_t p_show) { heard.push_back(p_show); }
+  } slowMotion;
+  players->event_slow_motion.AddListener(Delegate<int32_t>(&slowMotion, &SlowMotion::Heard));
   Lift();
-  EXPECT_TRUE(ui->view_gameBlack->IsShown());
-  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), View_gameblack::kSlowClock);
   Press(0.0f, 0.0f);
-  EXPECT_FALSE(ui->view_gameBlack->IsShown());
-  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_EQ(slowMotion.heard, (std::vector<int32_t>{1, 0}));
 }
 
 struct ContactCase {

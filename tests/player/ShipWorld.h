@@ -1,4 +1,4 @@
-// A headless world for the ship: the root's managers, the screens, the camera rig with its ground,
+// A headless world for the ship: the root's managers, the camera rig with its ground,
 // the player's ship in the menu, hand-written tables and an empty level field, and helpers to touch
 // the screen, put blocks and things on the field and step time.
 #pragma once
@@ -25,8 +25,6 @@
 #include "game/player/PlayerTemplates.h"
 #include "game/player/PlayerUIAnimation.h"
 #include "game/player/PropManager.h"
-#include "game/ui/UIMananger.h"
-#include "game/ui/View_main.h"
 #include "tests/engine/TempAssetRoot.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +47,9 @@ class ShipWorld : public ::testing::Test {
  public:
   ShipWorld() {
     WriteAssets();
-    for (const bool loaded : {ConfigLoadManager::playerConfig.LoadData(), ConfigLoadManager::levelConfig.LoadData(),
-                              ConfigLoadManager::armsConfigM.LoadData(), ConfigLoadManager::limitConfigM.LoadData()}) {
+    for (const bool loaded :
+         {ConfigLoadManager::playerConfig().LoadData(), ConfigLoadManager::levelConfig().LoadData(),
+          ConfigLoadManager::armsConfigM().LoadData(), ConfigLoadManager::limitConfigM().LoadData()}) {
       EXPECT_TRUE(loaded);
     }
     GameEffects::RegisterAll();
@@ -70,12 +69,10 @@ class ShipWorld : public ::testing::Test {
     data = root.AddComponent<GameDataManager>();
     level = root.AddComponent<LevelManager>();
     data->gameData.teach.assign(data->gameData.teach.size(), 1);  // no tutorial page stops the clock
-    ui = &UIMananger::CreateScreens(Scene().CreateObject("Canvas"));
     rig = &CameraCtrl::CreateRig();
     ship = players->Create(PlayerType::Player1, PlayerUIAnimation::POSITION_PLAYER_Normal);
     StepFrame();
   }
-  ~ShipWorld() override { engine::Resources::ClearRegistrations(); }
 
   engine::Scene& Scene() { return engine_.GetScene(); }
   void StepFrame() { engine_.StepFrame(); }
@@ -89,7 +86,6 @@ class ShipWorld : public ::testing::Test {
 
   // Enters a level of the table, as the main screen's start does.
   void Play(int p_level) {
-    if (ui->view_main) ui->view_main->Hide();
     level->EnterLevel(p_level);
     StepFrame();
   }
@@ -150,7 +146,6 @@ class ShipWorld : public ::testing::Test {
   PlayerManager* players = nullptr;
   GameDataManager* data = nullptr;
   LevelManager* level = nullptr;
-  UIMananger* ui = nullptr;
   CameraCtrl* rig = nullptr;
   Player* ship = nullptr;
 

@@ -119,7 +119,7 @@ TEST_F(Event, ALevelDropsPointsOnlyWhileTheEventRuns) {
   for (const bool campaign : {false, true}) {
     SCOPED_TRACE(campaign ? "campaign" : "organic");
     if (campaign) Report(kCampaign);
-    god->noMoneylevel = 2;  // the next level is a money level for sure
+    values->noMoneylevel = 2;  // the next level is a money level for sure
     Enter(1);
     ASSERT_TRUE(GrindUntilTheDoorOpens());
     EXPECT_EQ(level->money_create, campaign);

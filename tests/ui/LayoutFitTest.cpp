@@ -9,7 +9,6 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameScene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -17,6 +16,7 @@
 #include "game/ui/UIMananger.h"
 #include "game/ui/View_main.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/ui/ScreenWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -173,8 +173,7 @@ TEST_P(LayoutFit, EveryTextOfEveryScreenFitsItsWidget) {
   options.dataFolder = data.Path();
   options.language = GetParam();
   engine::Engine engine(options);
-  GameScene::RegisterResources();
-  GameScene::Build();
+  BuildScreens();
   engine.StepFrame();
   engine::Transform& screens = UIMananger::Instance()->GetTransform();
   std::vector<Overflow> found;
@@ -196,7 +195,6 @@ TEST_P(LayoutFit, EveryTextOfEveryScreenFitsItsWidget) {
   for (const Overflow& overflow : found) ADD_FAILURE() << overflow.where << ": \"" << overflow.text << "\" overflows";
   for (const std::string& overlap : overlaps) ADD_FAILURE() << overlap;
   for (const std::string& close : smallCloses) ADD_FAILURE() << close << ": a close button under 126 pixels square";
-  engine::Resources::ClearRegistrations();
 }
 
 // The ship on the main screen, as the canvas sees it: its saw gear's square.
@@ -215,8 +213,7 @@ TEST_P(LayoutFit, WithTheShipPanelOpenNothingRunsIntoTheShipTheIconsOrTheStrip) 
   options.dataFolder = data.Path();
   options.language = GetParam();
   engine::Engine engine(options);
-  GameScene::RegisterResources();
-  GameScene::Build();
+  BuildScreens();
   engine.StepFrame();
   UIMananger& ui = *UIMananger::Instance();
   for (int i = 0; i < ui.GetTransform().ChildCount(); ++i)
@@ -234,7 +231,6 @@ TEST_P(LayoutFit, WithTheShipPanelOpenNothingRunsIntoTheShipTheIconsOrTheStrip) 
     if (Meet(ship, mark.rect) && !Holds(mark.rect, ship)) overlaps.push_back(mark.where + " meets the ship");
   }
   for (const std::string& overlap : overlaps) ADD_FAILURE() << overlap;
-  engine::Resources::ClearRegistrations();
 }
 
 // A pop-up's texts over the main screen never land on the main screen's own texts, which show
@@ -245,8 +241,7 @@ TEST_P(LayoutFit, APopUpsTextsKeepOffTheMainScreensTexts) {
   options.dataFolder = data.Path();
   options.language = GetParam();
   engine::Engine engine(options);
-  GameScene::RegisterResources();
-  GameScene::Build();
+  BuildScreens();
   engine.StepFrame();
   UIMananger& ui = *UIMananger::Instance();
   engine::Transform& screens = ui.GetTransform();
@@ -284,7 +279,6 @@ TEST_P(LayoutFit, APopUpsTextsKeepOffTheMainScreensTexts) {
     }
   }
   for (const std::string& overlap : overlaps) ADD_FAILURE() << overlap;
-  engine::Resources::ClearRegistrations();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LayoutFit,

@@ -1,6 +1,5 @@
 // The screens of rewards over time on a fixed clock, by taps: the login reward at start and what its
 // closing leads to, the idle-income dialog, the lottery's spin to its prize, and back closing them.
-#include "app/BackKey.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Text.h"
 #include "game/data/IdleIncome.h"
@@ -10,6 +9,7 @@
 #include "game/ui/View_lottery.h"
 #include "game/ui/View_main.h"
 #include "tests/data/FixedClock.h"
+#include "game/ui/BackKeyRoute.h"
 #include "tests/ui/ScreenWorld.h"
 
 namespace game::ui_test {
@@ -90,7 +90,7 @@ TEST_F(RewardsOverTime, IdleVideoCollectPaysThreeTimesAndAnEmptyStoreOffersNoBut
   EXPECT_TRUE(DialogShown());
   EXPECT_FALSE(Visible(main().bt_shouYi_get.Get()));
   EXPECT_FALSE(Visible(main().bt_shouYi_get_double.Get()));
-  app::BackKey();
+  RouteBackKey(ui->GetGameObject());
   EXPECT_FALSE(DialogShown());
 
   engine::Clock::AdvanceFixed(600);
@@ -144,17 +144,17 @@ TEST_F(RewardsOverTime, ASpinCutShortByHidingTheWheelStillPaysItsPrize) {
 
 TEST_F(RewardsOverTime, BackClosesTheLoginRewardAndTheLotteryButNotAWheelThatTurns) {
   ASSERT_TRUE(ui->view_loginReward->IsShown());
-  app::BackKey();
+  RouteBackKey(ui->GetGameObject());
   EXPECT_FALSE(ui->view_loginReward->IsShown());
   EXPECT_FALSE(Data().DAY_GETED) << "closing leaves today's reward";
   ui->view_logo->Hide();
   ui->view_lottery->Show();
   Tap(ui->view_lottery.Get(), "bt_lottery");
-  app::BackKey();
+  RouteBackKey(ui->GetGameObject());
   EXPECT_TRUE(ui->view_lottery->IsShown());
   ASSERT_TRUE(RunUntil([&] { return !ui->view_lottery->_lotterying; }, 6.0));
   ui->view_geWuQi->Hide();
-  app::BackKey();
+  RouteBackKey(ui->GetGameObject());
   EXPECT_FALSE(ui->view_lottery->IsShown());
 }
 

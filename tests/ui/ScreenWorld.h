@@ -1,10 +1,19 @@
-// The whole game in a headless world, driven through its screens by synthetic pointer taps.
+// The world and its screens in a headless engine, driven through the screens by synthetic pointer
+// taps: the scene start-up builds around the root, with the game-wide values in the root's place.
 #pragma once
 
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
 #include "game/data/SaveTool.h"
+#include "game/ui/ScreenScene.h"
+#include "game/ui/UIMananger.h"
+#include "game/ui/View_game.h"
+#include "game/ui/View_gameblack.h"
+#include "game/ui/View_main.h"
+#include "game/ui/View_over.h"
+#include "game/ui/View_revive.h"
+#include "game/ui/View_teach.h"
 #include "game/ui/View_loginReward.h"
 #include "game/ui/View_logo.h"
 #include "tests/level/LevelWorld.h"
@@ -15,8 +24,24 @@
 
 namespace game::ui_test {
 
+inline void BuildScreens() {
+  ScreenScene::RegisterResources();
+  engine::GameObject& root = engine::Engine::Current().GetScene().CreateObject("World");
+  root.AddComponent<GameValues>();
+  EXPECT_TRUE(WorldScene::Start(root).ok);
+  EXPECT_EQ(ScreenScene::Build(), "");
+}
+
 class ScreenWorld : public level_test::LevelWorld {
  public:
+  ScreenWorld() : ScreenWorld(&BuildScreens) {}
+  explicit ScreenWorld(void (*build)()) : LevelWorld(build), ui(UIMananger::Instance()) {}
+
+  // As the main screen's start area does it.
+  void Enter(int32_t p_lv) {
+    ui->view_game->Show();
+    level->EnterLevel(p_lv);
+  }
   // A press and a release on the middle of `widget`, one frame each, as a finger taps it. The tap
   // reaches whatever widget is topmost there, as on a phone.
   void Tap(const engine::GameObject* widget) {
@@ -47,6 +72,8 @@ class ScreenWorld : public level_test::LevelWorld {
   }
   // Visible to a player: it and every parent shown.
   static bool Visible(const engine::GameObject* widget) { return widget != nullptr && widget->ActiveInHierarchy(); }
+
+  UIMananger* ui = nullptr;
 };
 
 }  // namespace game::ui_test

@@ -38,15 +38,13 @@ void TapAt(engine::Engine& engine, const engine::GameObject& widget) {
 // One start of the game on a data folder that outlives it.
 struct GameRun {
   explicit GameRun(const std::filesystem::path& folder) : engine(engine::EngineOptions{.dataFolder = folder}) {
-    GameScene::RegisterResources();
-    GameScene::Build();
+    BuildScreens();
     engine.StepFrame();
     ui = UIMananger::Instance();
     ui->view_logo->Hide();
     ui->view_loginReward->Hide();
     ui->view_set->Show();
   }
-  ~GameRun() { engine::Resources::ClearRegistrations(); }
   engine::GameObject& Widget(std::string_view path) const { return *ui->view_set->Widget(path); }
 
   engine::Engine engine;

@@ -6,7 +6,6 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
 #include "game/data/GameStrings.h"
-#include "game/core/God.h"
 #include "game/core/RecordingHost.h"
 #include "game/data/GameDataManager.h"
 #include "game/ui/Toggle_Self.h"

@@ -10,13 +10,13 @@
 namespace engine {
 namespace {
 
-TEST(SpriteRendererTest, KeepsShowingItsSpriteAfterTheRegistryForgetsIt) {
+TEST(SpriteRendererTest, KeepsShowingItsSpriteAfterTheRegistryReplacesIt) {
   Engine engine;
   Sprite gear;
   gear.width = 64;
   SpriteRenderer& renderer = *engine.GetScene().CreateObject("gear").AddComponent<SpriteRenderer>();
   renderer.SetSprite(&Resources::RegisterSprite("Image/B_gear", gear));
-  Resources::ClearRegistrations();
+  Resources::RegisterSprite("Image/B_gear", Sprite{});
   ASSERT_NE(renderer.GetSprite(), nullptr);
   EXPECT_EQ(renderer.GetSprite()->name, "B_gear");
   EXPECT_EQ(renderer.GetSprite()->width, 64);

@@ -48,7 +48,6 @@ class UiLayoutTest : public ::testing::Test {
     Resources::RegisterSprite("Image/btn", button);
     assets.Write("UI/View_test.xml", kMainScreen);
   }
-  ~UiLayoutTest() override { Resources::ClearRegistrations(); }
 
   TempAssetRoot assets;
   UiWorld world;

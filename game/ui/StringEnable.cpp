@@ -1,10 +1,10 @@
 // Writing a localized text into its widget.
-#include "game/core/StringEnable.h"
+#include "game/ui/StringEnable.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/Text.h"
-#include "game/core/God.h"
+#include "game/core/GameValues.h"
 #include "game/data/GameStrings.h"
 
 #include <charconv>
@@ -30,7 +30,8 @@ void StringEnable::OnEnable() {
 void StringEnable::UpdateString() {
   shownOnce_ = true;
   if (!_text) _text = GetComponent<engine::Text>();
-  if (!_text || God::Instance() == nullptr) return;
+  // Before the game-wide values exist (the root not built yet) there is no text table to read.
+  if (!_text || GameValues::Instance() == nullptr) return;
   _text->SetText(GetString(id));
 }
 

@@ -9,7 +9,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/EffectManager.h"
 #include "game/core/RecordingHost.h"
-#include "game/core/StringEnable.h"
+#include "game/ui/StringEnable.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/MoneyActivite.h"
 #include "engine/ui/Text.h"
