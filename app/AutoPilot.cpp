@@ -376,8 +376,8 @@ float AutoPilot::HuntedBonus(engine::Vector3 ship, const Threat& target, engine:
 }
 
 float AutoPilot::LureBonus(const Threat& target, engine::Vector3 spot) {
-  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
-  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME();
+  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME();
   const engine::Vector3 middle = (min + max) * 0.5f;
   const float outX = std::fabs(target.center.x - middle.x) / std::max((max.x - min.x) * 0.5f, 1.0f);
   const float outZ = std::fabs(target.center.z - middle.z) / std::max((max.z - min.z) * 0.5f, 1.0f);
@@ -398,16 +398,16 @@ void AutoPilot::KeepOrbit(engine::Vector3 ship, const Threat& target, engine::Ve
 
 // Blocks bounce off the view's edges: a ship near one (or near the counters) has no way out there.
 float AutoPilot::EdgePenalty(engine::Vector3 spot) const {
-  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
-  engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME();
+  engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME();
   max.z = area_.max.z + game::PlayArea::kShipHalfSize;
   const float nearest = std::min({spot.x - min.x, max.x - spot.x, spot.z - min.z, max.z - spot.z});
   return nearest < kEdgeComfort ? kEdgeWeight * (kEdgeComfort - nearest) : 0.0f;
 }
 
 engine::Vector3 AutoPilot::InsideView(engine::Vector3 spot) const {
-  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
-  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME();
+  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME();
   spot.x = std::clamp(spot.x, min.x + kBoundsMargin, max.x - kBoundsMargin);
   spot.z = std::clamp(spot.z, min.z + kBoundsMargin, max.z - kBoundsMargin);
   return area_.Clamp(spot);  // where a drag can take the ship
@@ -463,8 +463,8 @@ float AutoPilot::Clearance(engine::Vector3 spot, const Threat* grinding, float e
 
 // With the field clear the ship waits low in the middle of the view.
 engine::Vector3 AutoPilot::RestingSpot() {
-  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
-  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME();
+  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME();
   return {(min.x + max.x) * 0.5f, 0.0f, min.z + (max.z - min.z) * 0.25f};
 }
 

@@ -499,8 +499,8 @@ void Enemy::FollowCaptor() {
 // Turns back at the edges of what the camera shows; true when the block left play at the bottom.
 bool Enemy::BounceOnView(bool gold) {
   const engine::Vector3 pos = GetTransform().Position();
-  const engine::Vector3 min = Path_Camera::MIN_WORLD_REALTIME;
-  const engine::Vector3 max = Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3 min = Path_Camera::MIN_WORLD_REALTIME();
+  const engine::Vector3 max = Path_Camera::MAX_WORLD_REALTIME();
   if (pos.x < min.x) {
     _direction.x = std::fabs(_direction.x);
   } else if (pos.x > max.x) {

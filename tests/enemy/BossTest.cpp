@@ -128,8 +128,8 @@ class Boss02Fire : public BossWorld {
 };
 
 TEST_F(Boss02Fire, MarksOneSpotPerRowAndBurnsThemBeforeCallingIn) {
-  Path_Camera::MIN_WORLD_REALTIME = {-6.75f, 0.0f, 60.0f};
-  Path_Camera::MAX_WORLD_REALTIME = {6.75f, 0.0f, 84.0f};
+  Path_Camera::SetMIN_WORLD_REALTIME({-6.75f, 0.0f, 60.0f});
+  Path_Camera::SetMAX_WORLD_REALTIME({6.75f, 0.0f, 84.0f});
   level->event_boss_come.SendEvent();
   boss->Warning();
   for (int i = 1; i <= Boss02::kSpots; ++i) {

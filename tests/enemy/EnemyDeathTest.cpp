@@ -22,7 +22,7 @@ class BlockDeath : public EnemyLevelWorld {
     return count;
   }
   Enemy& Block(EnemyType type, int32_t bigLv = 1, engine::Vector3 offset = {}) {
-    const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME + engine::Vector3{3.0f, 0.0f, 20.0f} + offset;
+    const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME() + engine::Vector3{3.0f, 0.0f, 20.0f} + offset;
     Enemy* block = enemies->Create(type, at, bigLv, BigInteger(10), {0.0f, 0.0f, 0.0f});
     EXPECT_NE(block, nullptr);
     return *block;

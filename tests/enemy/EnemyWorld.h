@@ -25,12 +25,6 @@
 
 namespace game::enemy_test {
 
-// The default visible field around the rig at rest.
-inline void ResetVisibleField() {
-  Path_Camera::MIN_WORLD_REALTIME = {-6.75f, 0.0f, -12.0f};
-  Path_Camera::MAX_WORLD_REALTIME = {6.75f, 0.0f, 12.0f};
-}
-
 // An object whose only part is a trigger sphere of the given name, to touch blocks with; by default
 // far from everything, so that only direct calls reach blocks.
 inline engine::SphereCollider& Toucher(engine::Scene& scene, std::string name,
@@ -46,7 +40,6 @@ inline engine::SphereCollider& Toucher(engine::Scene& scene, std::string name,
 class EnemyWorld : public ::testing::Test {
  public:
   EnemyWorld() {
-    ResetVisibleField();
     EnemyTemplates::RegisterAll();
     engine::GameObject& root = Scene().CreateObject("Managers");
     data = root.AddComponent<GameDataManager>();
@@ -59,7 +52,6 @@ class EnemyWorld : public ::testing::Test {
     level->SetlevelConfig(row);
     level->leveling = true;
   }
-  ~EnemyWorld() override { ResetVisibleField(); }
 
   engine::Scene& Scene() { return engine_.GetScene(); }
   Enemy& Spawn(EnemyType type = EnemyType::Enemy01, engine::Vector3 at = {}, int32_t bigLv = 1,
@@ -97,7 +89,6 @@ class EnemyLevelWorld : public ::testing::Test {
     enemies = EnemyManager::Instance();
     engine_.StepFrame();
   }
-  ~EnemyLevelWorld() override { ResetVisibleField(); }
 
   GameData& Data() { return GameDataManager::Instance()->gameData; }
   void Enter() {
@@ -107,7 +98,7 @@ class EnemyLevelWorld : public ::testing::Test {
   engine::Scene& Scene() { return engine_.GetScene(); }
   // A block well above the ship, where nothing touches it.
   Enemy& Spawn(const BigInteger& hp, EnemyType type = EnemyType::Enemy01) {
-    const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME + engine::Vector3{3.0f, 0.0f, 20.0f};
+    const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME() + engine::Vector3{3.0f, 0.0f, 20.0f};
     Enemy* block = enemies->Create(type, at, 1, hp, {0.0f, 0.0f, 0.0f});
     EXPECT_NE(block, nullptr);
     return *block;

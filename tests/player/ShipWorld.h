@@ -58,8 +58,6 @@ class ShipWorld : public ::testing::Test {
     for (const char* gear : {"Image/B_gear", "Image/R_gear", "Image/G_gear", "Image/O_gear"}) {
       engine::Resources::RegisterSprite(gear, engine::Sprite{});
     }
-    Path_Camera::MIN_WORLD_REALTIME = {-6.75f, 0.0f, -12.0f};
-    Path_Camera::MAX_WORLD_REALTIME = {6.75f, 0.0f, 12.0f};
 
     engine::GameObject& root = Scene().CreateObject("God");
     root.AddComponent<EffectManager>();
