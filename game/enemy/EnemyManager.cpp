@@ -97,7 +97,7 @@ void EnemyManager::Teleport(engine::GameObject& p_object, engine::Vector3 p_pos)
 }
 
 void EnemyManager::Recycle(Enemy* p_enemy) {
-  if (p_enemy == nullptr || IsPooled(*p_enemy)) return;
+  if (p_enemy == nullptr || IsOutOfPlay(*p_enemy)) return;
   Pool(*p_enemy);
   CountDeparture();
   const auto found = std::find(_enemysCache.begin(), _enemysCache.end(), p_enemy);
@@ -112,7 +112,7 @@ void EnemyManager::ClearAllEnemy() {
   while (!_enemysCache.empty()) {
     Enemy* const last = _enemysCache.back().Get();
     _enemysCache.pop_back();
-    if (last != nullptr && !IsPooled(*last)) Pool(*last);
+    if (last != nullptr && !IsOutOfPlay(*last)) Pool(*last);
   }
 }
 
@@ -131,15 +131,22 @@ void EnemyManager::Pool(Enemy& p_enemy) {
   }
   p_enemy.ReleaseCaptured();
   engine::Tween::Kill(p_enemy.GetTransform());
-  p_enemy.GetTransform().SetParent(nullptr, true);
+  const bool reusable = IsTemplateName(p_enemy.GetGameObject().Name());
+  if (reusable) p_enemy.GetTransform().SetParent(nullptr, true);
   p_enemy.SetCaptured(false);
   p_enemy.GetGameObject().SetActive(false);
-  _enemyPool.Of(p_enemy.GetGameObject().Name()).push_back(&p_enemy);
+  if (reusable) _enemyPool.Of(p_enemy.GetGameObject().Name()).push_back(&p_enemy);
 }
 
-bool EnemyManager::IsPooled(const Enemy& p_enemy) const {
-  const PoolByName<Enemy>::List* list = _enemyPool.Find(p_enemy.GetGameObject().Name());
+bool EnemyManager::IsOutOfPlay(const Enemy& p_enemy) const {
+  const std::string& name = p_enemy.GetGameObject().Name();
+  if (!IsTemplateName(name)) return !p_enemy.GetGameObject().ActiveSelf();
+  const PoolByName<Enemy>::List* list = _enemyPool.Find(name);
   return list != nullptr && std::find(list->begin(), list->end(), &p_enemy) != list->end();
+}
+
+bool EnemyManager::IsTemplateName(std::string_view p_name) {
+  return std::find(kTemplateNames.begin(), kTemplateNames.end(), p_name) != kTemplateNames.end();
 }
 
 // Every departure counts as a kill for the level's progress and the camera's next stop.

@@ -39,7 +39,7 @@ class EnemyManager : public engine::Behaviour, public SingleInstance<EnemyManage
   Enemy* Create(EnemyType p_type, engine::Vector3 p_pos, int32_t p_bigLv, const BigInteger& p_hp,
                 engine::Vector3 p_direction, const std::vector<engine::Vector3>* p_path = nullptr);
   // Counts the departure, moves the camera on at its count and checks the field when it empties.
-  // A block already in the pool is left alone.
+  // A block already out of play is left alone.
   void Recycle(Enemy* p_enemy);
   // Takes every block out of play without counting it, moving the camera or checking the field.
   void ClearAllEnemy();
@@ -56,9 +56,12 @@ class EnemyManager : public engine::Behaviour, public SingleInstance<EnemyManage
   static std::string_view TemplateName(EnemyType p_type);
 
  private:
-  // Hides the block and files it under its name; the ships forget it.
+  // Hides the block and files it under its name; the ships forget it. Only blocks built from the
+  // templates are filed, since only they are taken again: a boss stands in its level's scene, so it
+  // stays hidden there and goes with the level instead of piling up one per boss level played.
   void Pool(Enemy& p_enemy);
-  bool IsPooled(const Enemy& p_enemy) const;
+  bool IsOutOfPlay(const Enemy& p_enemy) const;
+  static bool IsTemplateName(std::string_view p_name);
   void CountDeparture();
   Enemy* Build(std::string_view p_name, engine::Vector3 p_pos);
   static void Teleport(engine::GameObject& p_object, engine::Vector3 p_pos);
