@@ -11,6 +11,7 @@
 #include "game/core/SingleInstance.h"
 #include "game/enemy/EnemyDeath.h"
 #include "game/enemy/EnemyType.h"
+#include "game/enemy/LinkPool.h"
 
 #include <cstdint>
 #include <string_view>
@@ -72,8 +73,8 @@ class EnemyManager : public engine::Behaviour, public SingleInstance<EnemyManage
   static void Teleport(engine::GameObject& p_object, engine::Vector3 p_pos);
 
   PoolByName<Enemy> _enemyPool;
-  std::vector<EnemyHpLine*> _hpLinePool;
-  std::vector<EnemyBuffLine*> _buffLinePool;
+  LinkPool<EnemyHpLine> _hpLinePool;
+  LinkPool<EnemyBuffLine> _buffLinePool;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemy/Enemy.h"
