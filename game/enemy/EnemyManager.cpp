@@ -34,10 +34,8 @@ constexpr std::array<size_t, 13> kReservedBlocks = {25, 19, 16, 17, 19, 19, 27, 
 
 // A link from its pool, shown again, or a new one from its template.
 template <typename Link>
-Link* TakeOrBuildLink(std::vector<Link*>& pool, std::string_view templatePath) {
-  if (!pool.empty()) {
-    Link* const link = pool.front();
-    pool.erase(pool.begin());
+Link* TakeOrBuildLink(LinkPool<Link>& pool, std::string_view templatePath) {
+  if (Link* const link = pool.Take()) {
     link->GetGameObject().SetActive(true);
     return link;
   }
@@ -47,12 +45,6 @@ Link* TakeOrBuildLink(std::vector<Link*>& pool, std::string_view templatePath) {
     return nullptr;
   }
   return object->AddComponent<Link>();
-}
-
-template <typename Link>
-void PoolLink(std::vector<Link*>& pool, Link* link) {
-  if (link == nullptr || std::find(pool.begin(), pool.end(), link) != pool.end()) return;
-  pool.push_back(link);
 }
 
 }  // namespace
@@ -205,8 +197,8 @@ EnemyBuffLine* EnemyManager::CreateBuffLine(engine::Transform& p_pointA, engine:
   return line;
 }
 
-void EnemyManager::RecycleHpLine(EnemyHpLine* p_hpLine) { PoolLink(_hpLinePool, p_hpLine); }
+void EnemyManager::RecycleHpLine(EnemyHpLine* p_hpLine) { _hpLinePool.Put(p_hpLine); }
 
-void EnemyManager::RecycleBuffLine(EnemyBuffLine* p_buffLine) { PoolLink(_buffLinePool, p_buffLine); }
+void EnemyManager::RecycleBuffLine(EnemyBuffLine* p_buffLine) { _buffLinePool.Put(p_buffLine); }
 
 }  // namespace game

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/CallbackList.h"
 #include "engine/Ref.h"
 #include "engine/math/Vector.h"
 #include "game/core/BigInteger.h"
 #include "game/core/PoolByName.h"
 #include "game/core/SingleInstance.h"
+#include "game/enemy/EnemyDeath.h"
 #include "game/enemy/EnemyType.h"
+#include "game/enemy/LinkPool.h"
 
 #include <cstdint>
 #include <string_view>
@@ -31,6 +34,10 @@ class EnemyManager : public engine::Behaviour, public SingleInstance<EnemyManage
 
   std::vector<engine::Ref<Enemy>> _enemysCache;
   int32_t _orderInLayer = 150;
+  // A block's death, raised once each: down as its hit points reach 0, before it splits or shows its
+  // death; gone after its death effects. Its rewards are paid at these two moments, in this order.
+  engine::CallbackList<const EnemyDeath&> event_enemy_down;
+  engine::CallbackList<const EnemyDeath&> event_enemy_gone;
 
   void Awake() override;
   void OnDestroy() override;
@@ -71,8 +78,8 @@ class EnemyManager : public engine::Behaviour, public SingleInstance<EnemyManage
 
   PoolByName<Enemy> _enemyPool;
   bool _reserved = false;
-  std::vector<EnemyHpLine*> _hpLinePool;
-  std::vector<EnemyBuffLine*> _buffLinePool;
+  LinkPool<EnemyHpLine> _hpLinePool;
+  LinkPool<EnemyBuffLine> _buffLinePool;
 };
 
 }  // namespace game

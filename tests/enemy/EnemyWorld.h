@@ -4,12 +4,12 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/enemy/EnemyTemplates.h"
+#include "game/level/EnemyDeathRewards.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Path_Camera.h"
 #include "game/player/Player.h"
@@ -47,6 +47,7 @@ class EnemyWorld : public ::testing::Test {
     enemies = root.AddComponent<EnemyManager>();
     players = root.AddComponent<PlayerManager>();
     level = root.AddComponent<LevelManager>();
+    root.AddComponent<EnemyDeathRewards>();
     LevelConfig row;
     row.id = 6;
     level->SetlevelConfig(row);

@@ -18,6 +18,7 @@
 #include "game/enemy/EnemyManager.h"
 #include "game/enemy/EnemyTemplates.h"
 #include "game/level/CameraCtrl.h"
+#include "game/level/EnemyDeathRewards.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Path_Camera.h"
 #include "game/player/Player.h"
@@ -66,6 +67,7 @@ class ShipWorld : public ::testing::Test {
     players = root.AddComponent<PlayerManager>();
     data = root.AddComponent<GameDataManager>();
     level = root.AddComponent<LevelManager>();
+    root.AddComponent<EnemyDeathRewards>();
     data->gameData.teach.assign(data->gameData.teach.size(), 1);  // no tutorial page stops the clock
     rig = &CameraCtrl::CreateRig();
     ship = players->Create(PlayerType::Player1, PlayerUIAnimation::POSITION_PLAYER_Normal);
