@@ -33,7 +33,7 @@ void FocusPause::Lost() {
 
 void FocusPause::Regained() {
   if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->Resume();
-  if (AudioManager* audio = AudioManager::Instance()) audio->SetVolume(musicVolume_);
+  AudioManager::Required().SetVolume(musicVolume_);
 }
 
 // A level already held still (the revive offer, a tutorial page, the settings) is left as it is,

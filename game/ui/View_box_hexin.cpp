@@ -20,9 +20,7 @@ constexpr std::string_view kIdle = "red2";
 constexpr std::string_view kOpening = "red";
 constexpr engine::Vector3 kShake{0.18f, 0.18f, 0.0f};
 
-void PlaySound(std::string_view p_name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name);
-}
+void PlaySound(std::string_view p_name) { AudioManager::Required().Play(p_name); }
 
 }  // namespace
 

@@ -193,7 +193,7 @@ void View_game::ShowPrompt(bool p_isboss) {
   // A newer prompt keeps its full time: the older one's hide must not cut it short.
   CancelInvoke("HidePrompt");
   Invoke("HidePrompt", kPromptSeconds);
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("warning");
+  AudioManager::Required().Play("warning");
   const LevelManager* const level = LevelManager::Instance();
   const int32_t type = level != nullptr ? level->levelConfig().type : -1;
   const std::string text = String(p_isboss ? kBossText : kWaveText);
@@ -233,9 +233,7 @@ void View_game::Event_box_callback() {
   if (text_box_count && level != nullptr) text_box_count->SetText(std::to_string(level->_get_box_count));
 }
 
-void View_game::Event_money_callback() {
-  if (const LevelManager* const level = LevelManager::Instance()) ShowMoney(level->_get_money_count());
-}
+void View_game::Event_money_callback() { ShowMoney(LevelManager::Required()._get_money_count()); }
 
 // Whole event points, or nothing at all while the level has paid none.
 void View_game::ShowMoney(float p_money) {
@@ -247,10 +245,9 @@ void View_game::ShowMoney(float p_money) {
 // The screen opens before the level is entered: once it is, the strip shows the level being played
 // (another than the unlocked one when a level is entered by number).
 void View_game::event_enemy_callback() {
-  const LevelManager* const level = LevelManager::Instance();
-  if (level == nullptr) return;
-  if (level->leveling && level->playingLevel() != shownLevel_) ShowLevel(level->playingLevel());
-  const int32_t progress = level->levelProgress();
+  const LevelManager& level = LevelManager::Required();
+  if (level.leveling && level.playingLevel() != shownLevel_) ShowLevel(level.playingLevel());
+  const int32_t progress = level.levelProgress();
   if (prograssBar) prograssBar->SetFillAmount(1.0f - static_cast<float>(progress) / 100.0f);
   if (text_enemy_count) text_enemy_count->SetText(String(kProgressText) + fmt::format(" {0}%", 100 - progress));
 }

@@ -54,7 +54,7 @@ void View_rateUs::ClickRateCallback() {
   engine::Platform::OpenAddress(StoreAddress());
   SetShown(btRate.Get(), false);
   SetShown(btGet.Get(), true);
-  if (GameDataManager* manager = GameDataManager::Instance()) manager->gameData.rated = true;
+  GameDataManager::Required().gameData.rated = true;
 }
 
 void View_rateUs::ClickGetCallback() {

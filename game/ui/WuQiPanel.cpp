@@ -69,9 +69,7 @@ engine::GameObject* ObjectOf(engine::Component* p_component) {
   return p_component != nullptr ? &p_component->GetGameObject() : nullptr;
 }
 
-void PlaySound(std::string_view p_name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name);
-}
+void PlaySound(std::string_view p_name) { AudioManager::Required().Play(p_name); }
 
 void ShipTo(PlayerUIAnimationType p_type) {
   const PlayerManager* const players = PlayerManager::Instance();
@@ -248,8 +246,8 @@ void WuQiPanel::Property_up(int32_t p_index) {
   if (WuQiInventory::BuyUpgrade(*manager, p_index) == WuQiInventory::Upgrade::Bought) {
     engine::Text* const at =
         p_index >= 0 && p_index < kRows ? text_property_count[static_cast<size_t>(p_index)].Get() : nullptr;
-    if (EffectManager* effects = EffectManager::Instance(); effects != nullptr && at != nullptr) {
-      effects->Play("MagicSoftmuzzleFire", View_main::WorldPointUnder(at->GetGameObject()), false);
+    if (at != nullptr) {
+      EffectManager::Required().Play("MagicSoftmuzzleFire", View_main::WorldPointUnder(at->GetGameObject()), false);
     }
     PlaySound("Prop");
   }
@@ -266,7 +264,7 @@ void WuQiPanel::FreeUpgrade(int32_t p_index) {
 }
 
 void WuQiPanel::ClickSellCallback() {
-  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_sell) ui->view_sell->Show();
+  if (UIMananger& ui = UIMananger::Required(); ui.view_sell) ui.view_sell->Show();
 }
 
 void WuQiPanel::SellAffirm() {
