@@ -82,12 +82,11 @@ void View_box_hexin::ClickOpenCallback() {
 }
 
 void View_box_hexin::BoxAdfinish() {
-  GameDataManager* const manager = GameDataManager::Instance();
-  if (opened_ || manager == nullptr || !IsShown()) return;
+  if (opened_ || !IsShown()) return;
   opened_ = true;
   SetShown(btClose.Get(), false);
   SetShown(btOpen.Get(), false);
-  const std::optional<int32_t> id = HeXinCollection::OpenCoreBox(*manager);
+  const std::optional<int32_t> id = HeXinCollection::OpenCoreBox(GameDataManager::Required());
   if (!id) {
     Hide();
     return;

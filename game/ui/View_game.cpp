@@ -121,17 +121,13 @@ void View_game::BindWidgets() {
 }
 
 void View_game::SubscribeToLevel() {
-  LevelManager* const level = LevelManager::Instance();
-  if (level == nullptr) {
-    engine::Log::Error("View_game: no level manager; the in-game screen shows nothing of the level");
-    return;
-  }
-  level->event_get_gold_count.AddListener(Delegate<>(this, &View_game::Event_gold_callback), true);
-  level->event_level_progress.AddListener(Delegate<>(this, &View_game::event_enemy_callback), true);
-  level->event_get_box_count.AddListener(Delegate<>(this, &View_game::Event_box_callback), true);
-  level->event_money_count.AddListener(Delegate<>(this, &View_game::Event_money_callback), true);
-  level->event_last_wave.AddListener(Delegate<int32_t>(this, &View_game::Event_last_wave_callback));
-  level->event_door_open.AddListener(Delegate<>(static_cast<ViewPanel*>(this), &ViewPanel::Hide), false);
+  LevelManager& level = LevelManager::Required();
+  level.event_get_gold_count.AddListener(Delegate<>(this, &View_game::Event_gold_callback), true);
+  level.event_level_progress.AddListener(Delegate<>(this, &View_game::event_enemy_callback), true);
+  level.event_get_box_count.AddListener(Delegate<>(this, &View_game::Event_box_callback), true);
+  level.event_money_count.AddListener(Delegate<>(this, &View_game::Event_money_callback), true);
+  level.event_last_wave.AddListener(Delegate<int32_t>(this, &View_game::Event_last_wave_callback));
+  level.event_door_open.AddListener(Delegate<>(static_cast<ViewPanel*>(this), &ViewPanel::Hide), false);
 }
 
 // The warning covers the whole area the prompts lie on, and shows and hides with the boss prompt.
@@ -151,8 +147,7 @@ void View_game::OnEnable() {
   if (text_gold_count) text_gold_count->SetText("0");
   if (text_box_count) text_box_count->SetText("0");
   if (text_enemy_count) text_enemy_count->SetText(String(kProgressText) + "100%");
-  const GameDataManager* const data = GameDataManager::Instance();
-  ShowLevel(data != nullptr ? data->gameData.UNLOCK_LEVEL_COUNT : 1);
+  ShowLevel(GameDataManager::Required().gameData.UNLOCK_LEVEL_COUNT);
 }
 
 void View_game::ShowLevel(int32_t p_level) {
@@ -194,8 +189,7 @@ void View_game::ShowPrompt(bool p_isboss) {
   CancelInvoke("HidePrompt");
   Invoke("HidePrompt", kPromptSeconds);
   AudioManager::Required().Play("warning");
-  const LevelManager* const level = LevelManager::Instance();
-  const int32_t type = level != nullptr ? level->levelConfig().type : -1;
+  const int32_t type = LevelManager::Required().levelConfig().type;
   const std::string text = String(p_isboss ? kBossText : kWaveText);
   switch (type) {
     case 0:
@@ -224,13 +218,11 @@ void View_game::HidePrompt() {
 }
 
 void View_game::Event_gold_callback() {
-  const LevelManager* const level = LevelManager::Instance();
-  if (text_gold_count && level != nullptr) text_gold_count->SetText(BigIntToString(level->_get_gold_count));
+  if (text_gold_count) text_gold_count->SetText(BigIntToString(LevelManager::Required()._get_gold_count));
 }
 
 void View_game::Event_box_callback() {
-  const LevelManager* const level = LevelManager::Instance();
-  if (text_box_count && level != nullptr) text_box_count->SetText(std::to_string(level->_get_box_count));
+  if (text_box_count) text_box_count->SetText(std::to_string(LevelManager::Required()._get_box_count));
 }
 
 void View_game::Event_money_callback() { ShowMoney(LevelManager::Required()._get_money_count()); }
@@ -259,10 +251,8 @@ bool View_game::OnBackKey() {
 
 void View_game::Click_Set_Callback() {
   PlayTapSound();
-  const LevelManager* const level = LevelManager::Instance();
-  if (level == nullptr || !level->leveling) return;
-  const UIMananger* const ui = UIMananger::Instance();
-  if (ui != nullptr && ui->view_set) ui->view_set->Show();
+  if (!LevelManager::Required().leveling) return;
+  if (const UIMananger& ui = UIMananger::Required(); ui.view_set) ui.view_set->Show();
   engine::Time::SetTimeScale(0.0f);
 }
 

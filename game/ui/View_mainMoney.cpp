@@ -62,9 +62,9 @@ void View_main::EventMoneyStateCallback() {
         SetShown(ObjectOf(text_timeMoney), true);
         CancelInvoke("ActiveMoneyTime");
         InvokeRepeating("ActiveMoneyTime", 0.0f, 1.0f);
-      } else if (GameDataManager* manager = GameDataManager::Instance()) {
+      } else {
         // Phase 1's start raises this event again and shows the button with its time.
-        MoneyActivite::CutActivite(*manager);
+        MoneyActivite::CutActivite(GameDataManager::Required());
       }
     }
     const bool exchange = data.activiteType() != 0;
@@ -99,7 +99,7 @@ void View_main::ActiveMoneyTime() {
   CancelInvoke("ActiveMoneyTime");
   SetShown(bt_money.Get(), false);
   SetShown(ObjectOf(text_timeMoney), false);
-  if (GameDataManager* manager = GameDataManager::Instance()) MoneyActivite::CutActivite(*manager);
+  MoneyActivite::CutActivite(GameDataManager::Required());
   EventMoneyCountCallback();
 }
 

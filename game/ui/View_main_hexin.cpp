@@ -31,8 +31,7 @@ void PreviewOnShip(int32_t p_id) { PlayerManager::Required().ShowHeXin(p_id); }
 
 // The tab covers the ship's usual place: the ship rises above it while the tab is open.
 void ShipTo(PlayerUIAnimationType p_type) {
-  const PlayerManager* const players = PlayerManager::Instance();
-  Player* const ship = players != nullptr ? players->player.Get() : nullptr;
+  Player* const ship = PlayerManager::Required().player.Get();
   if (ship != nullptr && ship->uiAnimation) ship->uiAnimation->SetAnimation(p_type);
 }
 

@@ -64,11 +64,9 @@ void View_rateUs::ClickGetCallback() {
 }
 
 void View_rateUs::ADfinish_GetMoney_Callback() {
-  int64_t credited = 0;
-  if (GameDataManager* manager = GameDataManager::Instance()) {
-    credited = MoneyActivite::Credit(manager->gameData, kReward);
-    manager->Save();
-  }
+  GameDataManager& manager = GameDataManager::Required();
+  const int64_t credited = MoneyActivite::Credit(manager.gameData, kReward);
+  manager.Save();
   Hide();
   if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(credited);
 }

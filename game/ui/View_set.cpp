@@ -14,10 +14,7 @@ namespace game {
 
 namespace {
 
-bool Leveling() {
-  const LevelManager* const level = LevelManager::Instance();
-  return level != nullptr && level->leveling;
-}
+bool Leveling() { return LevelManager::Required().leveling; }
 
 }  // namespace
 
@@ -27,14 +24,12 @@ void View_set::Awake() {
   sound = Widget<engine::Toggle>("sound");
   home = Widget("home");
   touch = Widget("touch");
-  const AudioManager* const audio = AudioManager::Instance();
-  const GameDataManager* const data = GameDataManager::Instance();
   if (sound) {
-    sound->SetIsOnWithoutNotify(audio == nullptr || audio->MusicSwitch() == 0);
+    sound->SetIsOnWithoutNotify(AudioManager::Required().MusicSwitch() == 0);
     sound->onValueChanged.AddListener([this](bool on) { SoundCallback(on); });
   }
   if (shake) {
-    shake->SetIsOnWithoutNotify(data == nullptr || data->gameData.SWITCH_SHOT_SHAKE == 0);
+    shake->SetIsOnWithoutNotify(GameDataManager::Required().gameData.SWITCH_SHOT_SHAKE == 0);
     shake->onValueChanged.AddListener([this](bool on) { ShakeCallback(on); });
   }
   OnTap(&GetGameObject(), [this] { ClickCallback(); });

@@ -27,8 +27,7 @@ void Highlight(int32_t p_btIndex) {
 }
 
 void ShowRevive() {
-  UIMananger* const ui = UIMananger::Instance();
-  if (ui != nullptr && ui->view_revive) ui->view_revive->Show();
+  if (UIMananger& ui = UIMananger::Required(); ui.view_revive) ui.view_revive->Show();
 }
 
 }  // namespace
@@ -77,8 +76,7 @@ void View_teach::SetTeach(int32_t p_lv, bool p_revive) {
 }
 
 void View_teach::timeStop() {
-  const LevelManager* const level = LevelManager::Instance();
-  if (level != nullptr && level->leveling) engine::Time::SetTimeScale(0.0f);
+  if (LevelManager::Required().leveling) engine::Time::SetTimeScale(0.0f);
 }
 
 bool View_teach::OnBackKey() {
