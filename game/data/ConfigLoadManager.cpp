@@ -66,7 +66,8 @@ ConfigLoadResult ConfigLoadManager::LoadLocalConfig() {
   LoadTable(limitConfigM, result);
   LoadTable(stringConfig, result);
   loaded_ = result.ok;
-  // The save data is loaded before the tables at start-up; its checks against them run now.
+  // The save data is loaded before the tables at start-up; its checks against them run now. Tools
+  // and table checks load the tables without any save.
   if (loaded_ && GameDataManager::Instance() != nullptr) GameDataManager::Instance()->RepairAgainstTables();
   return result;
 }
