@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
 #include "game/data/GameDataManager.h"
+#include "game/enemy/GoldAnimation.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 #include "game/platform/AdManager.h"
@@ -46,6 +47,8 @@ namespace {
 constexpr int kFramesBetweenTaps = 6;
 // Taps on one widget without another target coming up: the screen does not react.
 constexpr int kMostTapsOnOneWidget = 200;
+// The longest wait for the result's coins to reach the gold counter (they land within a second).
+constexpr int kMostFramesForCoins = 180;
 
 template <typename Panel>
 bool Shown(const engine::Ref<Panel>& panel) {
@@ -79,7 +82,20 @@ std::string_view CheaperAffordableUpgrade() {
   return offer->kind == game::ShipUpgrades::Kind::Attack ? "bt_atk_up/Button_price" : "bt_shot_up/Button_price";
 }
 
+// Main-screen coins launched and not yet credited to the gold held.
+bool CoinsInFlight() {
+  const game::GoldAnimation* const coins = game::GoldAnimation::Instance();
+  return coins != nullptr && !coins->mainGoldCount.IsZero();
+}
+
 }  // namespace
+
+// A player who buys watches the result's gold land before choosing what it pays for.
+bool ScreenBot::WaitsForCoins() {
+  const bool flying = buying_ && !resting_ && CoinsInFlight();
+  coinWaitFrames_ = flying ? coinWaitFrames_ + 1 : 0;
+  return flying && coinWaitFrames_ <= kMostFramesForCoins;
+}
 
 bool ScreenBot::Drive() {
   if (pressing_) {
@@ -88,6 +104,7 @@ bool ScreenBot::Drive() {
     cooldown_ = kFramesBetweenTaps;
     return true;
   }
+  if (WaitsForCoins()) return true;
   engine::GameObject* const target = NextTarget();
   if (target == nullptr) {
     lastTarget_ = nullptr;

@@ -33,6 +33,7 @@ class ScreenBot {
  private:
   engine::GameObject* NextTarget() const;
   engine::GameObject* MainScreenTarget() const;
+  bool WaitsForCoins();
   void Press(engine::GameObject& widget);
 
   bool pressing_ = false;
@@ -44,6 +45,7 @@ class ScreenBot {
   bool resting_ = false;
   bool buying_ = true;
   bool stuck_ = false;
+  int coinWaitFrames_ = 0;
 };
 
 }  // namespace app

@@ -71,6 +71,7 @@ struct Options {
   std::string pilot;  // "expert" or "casual" once --autoplay is given
   int tries = app::kTriesPerLevel;
   bool economy = false;
+  bool memory = false;
   bool noUpgrades = false;
   std::optional<int> days;
   int levelsPerDay = 5;
@@ -109,6 +110,9 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_flag("--economy", o.economy,
                "With --levels: after each result line an economy line (the level's gold, gold held, ship levels, "
                "the next ship upgrade's price)");
+  app.add_flag("--memory", o.memory,
+               "With --headless --autoplay: after each result line a memory line (resident memory, heap in use, "
+               "scene objects), read between levels once the spare memory is given back");
   app.add_flag("--no-upgrades", o.noUpgrades,
                "With --levels: the built-in player buys no ship or weapon upgrades but what a tutorial page asks for "
                "(a new player who plays at once)");
@@ -313,15 +317,15 @@ int RunGame(const Options& o) {
       std::fprintf(stderr, "gearfall: cannot start: %s\n", god.StartupFailure().c_str());
       status = 1;
     } else if (const auto beyond =
-                   app::CheckLevelsExist(o.level, Range(o), game::ConfigLoadManager::levelConfig.Highest())) {
+                   app::CheckLevelsExist(o.level, Range(o), game::ConfigLoadManager::levelConfig().Highest())) {
       std::fprintf(stderr, "gearfall: %s\n", beyond->c_str());
       status = 2;
     } else if (!ShowRequestedScreen(engine, o)) {
       status = 2;
     } else if (o.autoplay && !window && o.days) {
-      status = app::FinishRun(app::RunMonth(engine, {*o.days, o.levelsPerDay}, stdout), false);
+      status = app::FinishRun(app::RunMonth(engine, {*o.days, o.levelsPerDay, o.memory}, stdout), false);
     } else if (o.autoplay && !window) {
-      const app::AutoplayOptions autoplay{Profile(o), o.seed, o.tries, o.economy, !o.noUpgrades};
+      const app::AutoplayOptions autoplay{Profile(o), o.seed, o.tries, o.economy, !o.noUpgrades, o.memory};
       status = app::FinishRun(app::RunAutoplay(engine, *Range(o), o.levels.has_value(), stdout, autoplay), false);
     } else if (window) {
       EnterRequestedLevel(engine, o);
@@ -386,6 +390,10 @@ int main(int argc, char** argv) {
   }
   if (options.days && !(options.autoplay && options.headless)) {
     std::fprintf(stderr, "gearfall: --days needs --headless --autoplay\n");
+    return 2;
+  }
+  if (options.memory && !(options.autoplay && options.headless)) {
+    std::fprintf(stderr, "gearfall: --memory needs --headless --autoplay\n");
     return 2;
   }
   if (const auto problem =

@@ -39,6 +39,7 @@ Engine::Engine(const EngineOptions& options)
 
 Engine::~Engine() {
   scene_.Clear();
+  while (!contexts_.empty()) contexts_.pop_back();
   current = previous_;
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -48,6 +49,10 @@ class Engine {
   TweenRunner& GetTweens() { return tweens_; }
   SettingsStore& GetSettings() { return *settings_; }
   ResourceRegistry& GetResources() { return *resources_; }
+  // This engine's one T, made on first use: state of the program built on the engine (the game's
+  // tables, say) that lives as long as the engine and goes after the scene's objects.
+  template <typename T>
+  T& Context();
   const std::optional<std::filesystem::path>& DataFolder() const { return options_.dataFolder; }
   const std::string& DeviceId() const { return deviceId_; }
   SystemLanguage Language() const { return options_.language; }
@@ -71,6 +76,18 @@ class Engine {
   void SetRunInBackground(bool run) { runInBackground_ = run; }
 
  private:
+  struct ContextEntry {
+    virtual ~ContextEntry() = default;
+    const void* key = nullptr;
+  };
+  template <typename T>
+  struct ContextOf final : ContextEntry {
+    T value;
+  };
+  // One address per type: the key of its context entry.
+  template <typename T>
+  static inline const char kContextKey = 0;
+
   void StepPhysics();
 
   EngineOptions options_;
@@ -80,6 +97,8 @@ class Engine {
   std::string deviceId_;
   // Declared before the scene: templates, sprites and clips outlive every object made from them.
   std::unique_ptr<ResourceRegistry> resources_;
+  // In the order made; ended the other way round, after the scene's objects.
+  std::vector<std::unique_ptr<ContextEntry>> contexts_;
   // Declared before the scene: the scene's teardown stops routines, delayed calls, tweens and contacts.
   RoutineScheduler routines_;
   DelayedCalls delayedCalls_;
@@ -91,5 +110,17 @@ class Engine {
   bool runInBackground_ = false;
   Engine* previous_ = nullptr;
 };
+
+template <typename T>
+T& Engine::Context() {
+  for (const std::unique_ptr<ContextEntry>& entry : contexts_) {
+    if (entry->key == &kContextKey<T>) return static_cast<ContextOf<T>&>(*entry).value;
+  }
+  auto made = std::make_unique<ContextOf<T>>();
+  made->key = &kContextKey<T>;
+  T& value = made->value;
+  contexts_.push_back(std::move(made));
+  return value;
+}
 
 }  // namespace engine

@@ -20,7 +20,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineId RoutineScheduler::Start(Behaviour& owner, Routine routine) {
-  auto entry = std::make_unique<Entry>();
+  std::unique_ptr<Entry> entry = TakeEntry();
   entry->id = nextId_++;
   entry->handle = routine.Release();
   entry->owner = &owner;
@@ -113,8 +113,24 @@ void RoutineScheduler::ResumeDue(double gameTime, double realTime, int frame) {
     if (IsDue(entry, gameTime, realTime, frame)) Resume(entry);
   }
   if (!hasFinished_) return;
-  std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e->handle && !e->running; });
+  size_t kept = 0;
+  for (std::unique_ptr<Entry>& entry : entries_) {
+    if (!entry->handle && !entry->running) {
+      spareEntries_.push_back(std::move(entry));
+    } else {
+      entries_[kept++] = std::move(entry);
+    }
+  }
+  entries_.resize(kept);
   hasFinished_ = false;
+}
+
+std::unique_ptr<RoutineScheduler::Entry> RoutineScheduler::TakeEntry() {
+  if (spareEntries_.empty()) return std::make_unique<Entry>();
+  std::unique_ptr<Entry> entry = std::move(spareEntries_.back());
+  spareEntries_.pop_back();
+  *entry = Entry{};
+  return entry;
 }
 
 }  // namespace engine

@@ -34,20 +34,32 @@ struct ConfigLoadResult {
   std::string Message() const;
 };
 
+// The six tables of one engine (its context): each test's engine starts without any.
+struct ConfigTables {
+  PlayerConfigManager playerConfig;
+  LevelConfigManager levelConfig;
+  GoldConfigManager goldConfig;
+  armsConfigManager armsConfigM;
+  limitConfigManager limitConfigM;
+  StringConfigManager stringConfig;
+  bool loaded = false;
+};
+
 class ConfigLoadManager {
  public:
-  static inline PlayerConfigManager playerConfig;
-  static inline LevelConfigManager levelConfig;
-  static inline GoldConfigManager goldConfig;
-  static inline armsConfigManager armsConfigM;
-  static inline limitConfigManager limitConfigM;
-  static inline StringConfigManager stringConfig;
+  // The running engine's tables.
+  static PlayerConfigManager& playerConfig() { return Tables().playerConfig; }
+  static LevelConfigManager& levelConfig() { return Tables().levelConfig; }
+  static GoldConfigManager& goldConfig() { return Tables().goldConfig; }
+  static armsConfigManager& armsConfigM() { return Tables().armsConfigM; }
+  static limitConfigManager& limitConfigM() { return Tables().limitConfigM; }
+  static StringConfigManager& stringConfig() { return Tables().stringConfig; }
 
   // Loads all six tables in their fixed order. The game cannot run without them: a table that
   // cannot be read, is not well-formed or holds no usable row fails the load, and the result names it.
   static ConfigLoadResult LoadLocalConfig();
   // All six tables are loaded and usable.
-  static bool Loaded() { return loaded_; }
+  static bool Loaded() { return Tables().loaded; }
 
   // Reads the rows of table T from "Config/" + its name; nullopt (with the reason) when the file
   // cannot be loaded or parsed. Bad rows are dropped with two error lines each.
@@ -61,7 +73,7 @@ class ConfigLoadManager {
   static std::filesystem::path TableFile(std::string_view tableName);
 
  private:
-  static inline bool loaded_ = false;
+  static ConfigTables& Tables();
 };
 
 }  // namespace game

@@ -252,8 +252,8 @@ void LowerLevel(int32_t& level, int32_t highest, std::string_view owner, std::st
 }
 
 void LowerWeaponLevels(FuWuQiProperty& weapon, std::string_view owner) {
-  const int32_t arms = ConfigLoadManager::armsConfigM.Highest();
-  const int32_t gold = ConfigLoadManager::goldConfig.Highest();
+  const int32_t arms = ConfigLoadManager::armsConfigM().Highest();
+  const int32_t gold = ConfigLoadManager::goldConfig().Highest();
   LowerLevel(weapon.PROPERTY_ATK_LV, arms, owner, "PROPERTY_ATK_LV");
   LowerLevel(weapon.PROPERTY_STRENGTH_LV, arms, owner, "PROPERTY_STRENGTH_LV");
   LowerLevel(weapon.PROPERTY_COST_LV, gold, owner, "PROPERTY_COST_LV");
@@ -278,10 +278,10 @@ int GameDataRepair::AfterLoad(GameData& data) {
 
 int GameDataRepair::AgainstTables(GameData& data) {
   repairsMade = 0;
-  const int32_t ship = ConfigLoadManager::playerConfig.Highest();
+  const int32_t ship = ConfigLoadManager::playerConfig().Highest();
   LowerLevel(data.PLAYER_SHOTSPEED_LV, ship, "", "PLAYER_SHOTSPEED_LV");
   LowerLevel(data.PLAYER_ATK_LV, ship, "", "PLAYER_ATK_LV");
-  LowerLevel(data.UNLOCK_LEVEL_COUNT, ConfigLoadManager::levelConfig.Highest(), "", "UNLOCK_LEVEL_COUNT");
+  LowerLevel(data.UNLOCK_LEVEL_COUNT, ConfigLoadManager::levelConfig().Highest(), "", "UNLOCK_LEVEL_COUNT");
   for (size_t i = 0; i < data.FUWUQI_POOL.size(); ++i) {
     LowerWeaponLevels(data.FUWUQI_POOL[i], fmt::format("weapon {}: ", i));
   }
@@ -301,7 +301,7 @@ const BigInteger& GameDataRepair::MaxBalance() {
 }
 
 FuWuQiProperty GameDataRepair::DrawDay7Weapon() {
-  const int32_t type = limitConfig::RandomType(ConfigLoadManager::limitConfigM);
+  const int32_t type = limitConfig::RandomType(ConfigLoadManager::limitConfigM());
   std::vector<int32_t> left = {FuWuQiProperty::kFirepower, FuWuQiProperty::kStrength, FuWuQiProperty::kGoldValue,
                                FuWuQiProperty::kIncome};
   std::vector<int32_t> kinds;

@@ -18,7 +18,7 @@ Language CurrentLanguage() {
 }
 
 std::string GetString(int32_t p_id) {
-  const StringConfig* row = ConfigLoadManager::stringConfig.GetData(p_id);
+  const StringConfig* row = ConfigLoadManager::stringConfig().GetData(p_id);
   if (row == nullptr) return {};
   return CurrentLanguage() == Language::chinese ? row->chinese_text : row->english_text;
 }

@@ -14,7 +14,7 @@ BigInteger IncomeRate(const GameData& data) {
     return 0;
   }
   const int32_t level = data.FUWUQI_POOL[static_cast<size_t>(data.FUWUQI_ID)].PROPERTY_EARNINGS_LV;
-  const GoldConfig* const row = ConfigLoadManager::goldConfig.GetData(level);
+  const GoldConfig* const row = ConfigLoadManager::goldConfig().GetData(level);
   if (row == nullptr) {
     engine::Log::Error("income: the gold table has no row {}; the rate is 0", level);
     return 0;

@@ -1,4 +1,4 @@
-// The enemy block's life: wiring, (re)start, colour, movement, contacts, death and its rewards.
+// The enemy block's life: wiring, (re)start, colour, movement, contacts, and its death.
 #include "game/enemy/Enemy.h"
 
 #include "engine/GameObject.h"
@@ -73,10 +73,6 @@ void PlayEffect(std::string_view p_name, engine::Vector3 p_pos, bool p_ranAngle)
 }
 
 void PlaySound(std::string_view p_name, float p_volume) { AudioManager::Required().Play(p_name, p_volume); }
-
-void DropPowerUp(PropType p_type, engine::Vector3 p_pos) {
-  if (PropManager* props = PropManager::Instance()) props->Create(p_type, p_pos);
-}
 
 // A hit past the last point leaves the count below zero; the label never shows less than 0.
 std::string HpText(const BigInteger& p_hp) {
@@ -481,8 +477,8 @@ void Enemy::FollowCaptor() {
 // Turns back at the edges of what the camera shows; true when the block left play at the bottom.
 bool Enemy::BounceOnView(bool gold) {
   const engine::Vector3 pos = GetTransform().Position();
-  const engine::Vector3 min = Path_Camera::MIN_WORLD_REALTIME;
-  const engine::Vector3 max = Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3 min = Path_Camera::MIN_WORLD_REALTIME();
+  const engine::Vector3 max = Path_Camera::MAX_WORLD_REALTIME();
   if (pos.x < min.x) {
     _direction.x = std::fabs(_direction.x);
   } else if (pos.x > max.x) {
@@ -722,37 +718,17 @@ void Enemy::Shake() {
 
 void Enemy::Die() {
   Death();
-  const engine::Vector3 at = GetTransform().Position();
-  DropBox(at);
-  DropMoney(at);
+  const EnemyDeath death{_bigLv, GetTransform().Position()};
+  EnemyManager* const enemies = EnemyManager::Instance();
+  if (enemies != nullptr) enemies->event_enemy_down.Invoke(death);
   Vibrate();
-  SplitOrPay(at);
-  PlayDeathEffects(at);
+  Split(death.at);
+  PlayDeathEffects(death.at);
   ReleaseCaptured();
   _warningEnemy.clear();
   EndTypeBehaviour();
-  DropProp(at);
+  if (enemies != nullptr) enemies->event_enemy_gone.Invoke(death);
   if (LeavesPlayAtDeath()) LeavePlay();
-}
-
-void Enemy::DropBox(engine::Vector3 at) const {
-  const LevelManager* level = CurrentLevel();
-  if (_bigLv == 5 && level != nullptr && level->_get_box_count <= 0) DropPowerUp(PropType::Box, at);
-}
-
-// At most once a level, while the limited-time event runs and has room for more.
-void Enemy::DropMoney(engine::Vector3 at) const {
-  const GameValues* god = GameValues::Instance();
-  LevelManager* level = CurrentLevel();
-  const GameDataManager* data = GameDataManager::Instance();
-  if (god == nullptr || !god->isMoneyLevel || level == nullptr || data == nullptr) return;
-  const GameData& game = data->gameData;
-  if (!(game.MONEY_COUNT() < game.MONEY_COUNT_LIMIT() - 2.0f) || level->money_create) return;
-  if (game.ACTIVITE_ENDTIME_MONEY.IsMinValue() || !(game.ACTIVITE_ENDTIME_MONEY > DateTime::Now())) return;
-  if (level->_get_money_count() > 0.0f) return;
-  if (!(engine::Random::Range(0.0f, 10.0f) > 8.5f)) return;
-  level->money_create = true;
-  DropPowerUp(PropType::Money, at);
 }
 
 void Enemy::Vibrate() {
@@ -763,28 +739,21 @@ void Enemy::Vibrate() {
 }
 
 // A large block splits into two of the next size down (type 12 into three, the third one counted
-// into the level's expected kills); the smallest pays its gold.
-void Enemy::SplitOrPay(engine::Vector3 at) {
-  LevelManager* level = CurrentLevel();
-  if (_bigLv > 1) {
-    _bigLv -= 1;
-    int children = 2;
-    if (_type == EnemyType::Enemy12) {
-      if (level != nullptr) level->AddEnemyTotalCount(_bigLv);
-      children = 3;
-    }
-    EnemyManager* enemies = EnemyManager::Instance();
-    if (enemies == nullptr) return;
-    const BigInteger hp = _maxHp / 2;
-    for (int i = 0; i < children; ++i) {
-      enemies->Create(_type, at, _bigLv, hp, EnemyManager::GetRandomDirection(_type == EnemyType::Enemy03), nullptr);
-    }
-    return;
+// into the level's expected kills).
+void Enemy::Split(engine::Vector3 at) {
+  if (_bigLv <= 1) return;
+  _bigLv -= 1;
+  int children = 2;
+  if (_type == EnemyType::Enemy12) {
+    if (LevelManager* level = CurrentLevel()) level->AddEnemyTotalCount(_bigLv);
+    children = 3;
   }
-  GoldAnimation* gold = GoldAnimation::Instance();
-  if (level == nullptr || gold == nullptr) return;
-  const int32_t value = level->cache_goldConfig().glod_value;
-  gold->CreateGold(at, BigInteger(value + HeXinMgr::GoldAdd() * (value / 10)));
+  EnemyManager* enemies = EnemyManager::Instance();
+  if (enemies == nullptr) return;
+  const BigInteger hp = _maxHp / 2;
+  for (int i = 0; i < children; ++i) {
+    enemies->Create(_type, at, _bigLv, hp, EnemyManager::GetRandomDirection(_type == EnemyType::Enemy03), nullptr);
+  }
 }
 
 void Enemy::PlayDeathEffects(engine::Vector3 at) const {
@@ -804,15 +773,6 @@ void Enemy::ReleaseCaptured() {
     enemy->followTarget = nullptr;
   }
   _enemys_connect.clear();
-}
-
-void Enemy::DropProp(engine::Vector3 at) const {
-  const LevelManager* level = CurrentLevel();
-  if (level == nullptr) return;
-  if (engine::Random::Range(0, 100) >= level->levelConfig().Probability) return;
-  const std::vector<PropType>& pool = level->propTypePool;
-  if (pool.empty()) return;
-  DropPowerUp(pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))], at);
 }
 
 void Enemy::LeavePlay() { EnemyManager::Required().Recycle(this); }

@@ -139,7 +139,7 @@ namespace {
 
 // Past the last table level the last row is played again; the saved counter stays as it is.
 const LevelConfig* LevelRow(int32_t p_lv) {
-  const LevelConfigManager& levels = ConfigLoadManager::levelConfig;
+  const LevelConfigManager& levels = ConfigLoadManager::levelConfig();
   if (const LevelConfig* row = levels.GetData(p_lv)) return row;
   if (levels.dict().empty()) return nullptr;
   const LevelConfig& last = levels.dict().rbegin()->second;
@@ -232,9 +232,9 @@ void LevelManager::ReadShipValues(const GameDataManager& data) {
   const size_t equipped = static_cast<size_t>(game.FUWUQI_ID);
   if (game.FUWUQI_ID >= 0 && equipped < game.FUWUQI_POOL.size()) {
     const int32_t goldLevel = game.FUWUQI_POOL[equipped].PROPERTY_COST_LV;
-    if (const GoldConfig* gold = ConfigLoadManager::goldConfig.GetData(goldLevel)) _cache_goldConfig = *gold;
+    if (const GoldConfig* gold = ConfigLoadManager::goldConfig().GetData(goldLevel)) _cache_goldConfig = *gold;
   }
-  if (const PlayerConfig* ship = ConfigLoadManager::playerConfig.GetData(game.PLAYER_ATK_LV)) {
+  if (const PlayerConfig* ship = ConfigLoadManager::playerConfig().GetData(game.PLAYER_ATK_LV)) {
     _player_atk = BigInteger(std::string_view(ship->atk));
   }
 }

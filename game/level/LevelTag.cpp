@@ -25,7 +25,7 @@ LevelTag& LevelTag::Create(engine::GameObject& holder) {
 }
 
 void LevelTag::SetTag(int32_t p_level) {
-  const LevelConfigManager& levels = ConfigLoadManager::levelConfig;
+  const LevelConfigManager& levels = ConfigLoadManager::levelConfig();
   const int32_t rows = static_cast<int32_t>(levels.dict().size());
   if (p_level < 1 || p_level > rows) {
     shownLevel_ = 0;

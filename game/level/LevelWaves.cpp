@@ -66,7 +66,7 @@ bool CameraMoving() {
 
 BigInteger ShipAttackText() {
   const int32_t level = GameDataManager::Required().gameData.PLAYER_ATK_LV;
-  const PlayerConfig* const row = ConfigLoadManager::playerConfig.GetData(level);
+  const PlayerConfig* const row = ConfigLoadManager::playerConfig().GetData(level);
   return row != nullptr ? BigInteger(std::string_view(row->atk)) : BigInteger(1);
 }
 
@@ -226,8 +226,8 @@ void LevelManager::SpawnPlanned(engine::Vector3 p_pos, engine::Vector3 p_dir, in
 }
 
 engine::Routine LevelManager::GoldFormation() {
-  const engine::Vector3 min = Path_Camera::MIN_WORLD_REALTIME;
-  const engine::Vector3 max = Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3 min = Path_Camera::MIN_WORLD_REALTIME();
+  const engine::Vector3 max = Path_Camera::MAX_WORLD_REALTIME();
   const float z0 = max.z;
   const int32_t place = engine::Random::Range(0, 3);
   float x0 = place == 2 ? min.x + (max.x - min.x) * 0.5f : place == 1 ? min.x + 5.0f : max.x - 5.0f;

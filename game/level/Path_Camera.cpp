@@ -1,6 +1,7 @@
 // The camera path's stops, the rig's moves between them, and the visible rectangle.
 #include "game/level/Path_Camera.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/CharacterMover.h"
@@ -19,11 +20,24 @@ namespace {
 
 constexpr float kPlacementGap = 0.1f;
 
+// The engine's visible rectangle; until a path sets it, the view of the rig at rest.
+struct WorldRealtime {
+  engine::Vector3 min{-6.75f, 0.0f, -12.0f};
+  engine::Vector3 max{6.75f, 0.0f, 12.0f};
+};
+
+WorldRealtime& Visible() { return engine::Engine::Current().Context<WorldRealtime>(); }
+
 Player* Ship() { return PlayerManager::Required().player.Get(); }
 
 engine::Vector3 OnField(engine::Vector3 position) { return {position.x, 0.0f, position.z}; }
 
 }  // namespace
+
+const engine::Vector3& Path_Camera::MIN_WORLD_REALTIME() { return Visible().min; }
+const engine::Vector3& Path_Camera::MAX_WORLD_REALTIME() { return Visible().max; }
+void Path_Camera::SetMIN_WORLD_REALTIME(engine::Vector3 v) { Visible().min = v; }
+void Path_Camera::SetMAX_WORLD_REALTIME(engine::Vector3 v) { Visible().max = v; }
 
 std::span<const engine::Operation> Path_Camera::Operations() const {
   static constexpr engine::Operation kOperations[] = {
@@ -113,8 +127,9 @@ engine::Vector3 Path_Camera::RandomEnemyPos() const {
       _index >= 0 && _index < StopCount() ? pathPoints[static_cast<size_t>(_index)].Get() : nullptr;
   if (stop == nullptr) {
     // No stop to spawn at: the middle of the upper half of what the camera sees.
-    return {(MIN_WORLD_REALTIME.x + MAX_WORLD_REALTIME.x) * 0.5f, 0.0f,
-            MIN_WORLD_REALTIME.z + (MAX_WORLD_REALTIME.z - MIN_WORLD_REALTIME.z) * 0.75f};
+    const engine::Vector3& min = MIN_WORLD_REALTIME();
+    const engine::Vector3& max = MAX_WORLD_REALTIME();
+    return {(min.x + max.x) * 0.5f, 0.0f, min.z + (max.z - min.z) * 0.75f};
   }
   const engine::Transform& at = stop->GetTransform();
   if (at.ChildCount() == 0) return at.Position();
@@ -170,8 +185,8 @@ void Path_Camera::UpdateBorder() {
   const GameValues& values = GameValues::Required();
   const engine::Vector2 low = values.VIEW_PORT_LEFT_BOTTOM;
   const engine::Vector2 high = values.VIEW_PORT_RIGHT_TOP;
-  MIN_WORLD_REALTIME = camera->ViewportToWorldPoint({low.x, low.y, 0.0f});
-  MAX_WORLD_REALTIME = camera->ViewportToWorldPoint({high.x, high.y, 0.0f});
+  SetMIN_WORLD_REALTIME(camera->ViewportToWorldPoint({low.x, low.y, 0.0f}));
+  SetMAX_WORLD_REALTIME(camera->ViewportToWorldPoint({high.x, high.y, 0.0f}));
 }
 
 }  // namespace game

@@ -49,7 +49,7 @@ float HeXinMgr::EnemySpeedAdd() { return Equipped({4, 6}) ? 0.7f : 1.0f; }
 // Read from the string table here: the root's text lookup sits above the ship's library.
 std::string HeXinMgr::HeXin_tip(int32_t p_id) {
   if (!ValidCore(p_id)) return {};
-  const StringConfig* row = ConfigLoadManager::stringConfig.GetData(kTipTextIds[static_cast<size_t>(p_id)]);
+  const StringConfig* row = ConfigLoadManager::stringConfig().GetData(kTipTextIds[static_cast<size_t>(p_id)]);
   if (row == nullptr) return {};
   switch (engine::Engine::Current().Language()) {
     case engine::SystemLanguage::Chinese:

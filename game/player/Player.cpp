@@ -236,7 +236,7 @@ void Player::RefreshBulletColor() {
 void Player::RefreshFireRate(bool p_rateUp) {
   if (gear_speedLine) gear_speedLine->SetActive(p_rateUp);
   const int32_t level = GameDataManager::Required().gameData.PLAYER_SHOTSPEED_LV;
-  const PlayerConfig* row = ConfigLoadManager::playerConfig.GetData(level);
+  const PlayerConfig* row = ConfigLoadManager::playerConfig().GetData(level);
   if (row == nullptr || !(row->shotSpeed > 0.0f)) {
     engine::Log::Error("PlayerConfig has no usable shotSpeed for level {}: the saw keeps its rhythm", level);
     return;

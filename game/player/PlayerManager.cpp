@@ -134,14 +134,14 @@ void PlayerManager::CreateWuQi(int32_t p_type) {
   if (!wuQi) engine::Log::Error("weapon template '{}' has no weapon component", path);
 }
 
-int32_t PlayerManager::RandomGetWuQi() const { return limitConfig::RandomType(ConfigLoadManager::limitConfigM); }
+int32_t PlayerManager::RandomGetWuQi() const { return limitConfig::RandomType(ConfigLoadManager::limitConfigM()); }
 
 std::optional<ConfigFuWuQi> PlayerManager::GetConfigWuQi(int32_t p_type, int32_t p_lv) const {
   if (!ValidWeapon(p_type)) {
     engine::Log::Error("weapon type {} does not exist: no values", p_type);
     return std::nullopt;
   }
-  const armsConfig* row = ConfigLoadManager::armsConfigM.GetData(p_lv);
+  const armsConfig* row = ConfigLoadManager::armsConfigM().GetData(p_lv);
   if (row == nullptr) {
     engine::Log::Error("armsConfig has no row {}: no values for weapon type {}", p_lv, p_type);
     return std::nullopt;

@@ -71,8 +71,8 @@ void Prop::Update() {
 
 void Prop::Bounce() {
   const engine::Vector3 at = GetTransform().Position();
-  const engine::Vector3& min = Path_Camera::MIN_WORLD_REALTIME;
-  const engine::Vector3& max = Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3& min = Path_Camera::MIN_WORLD_REALTIME();
+  const engine::Vector3& max = Path_Camera::MAX_WORLD_REALTIME();
   if (at.x < min.x) _direction.x = std::fabs(_direction.x);
   if (at.x > max.x) _direction.x = -std::fabs(_direction.x);
   if (at.z > max.z) _direction.z = -std::fabs(_direction.z);

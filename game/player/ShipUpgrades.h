@@ -23,7 +23,7 @@ class ShipUpgrades {
     BigInteger price;
   };
 
-  explicit ShipUpgrades(const PlayerConfigManager& p_table = ConfigLoadManager::playerConfig) : table_(p_table) {}
+  explicit ShipUpgrades(const PlayerConfigManager& p_table = ConfigLoadManager::playerConfig()) : table_(p_table) {}
 
   static int32_t Level(const GameData& p_data, Kind p_kind);
   // The last level the table serves: no upgrade rises past it.

@@ -42,7 +42,7 @@ std::optional<BigInteger> WeaponTablePrice(const FuWuQiProperty& p_weapon, int32
 }
 
 std::optional<BigInteger> GoldTablePrice(int32_t p_lv, std::string GoldConfig::*p_column) {
-  const GoldConfig* const row = ConfigLoadManager::goldConfig.GetData(p_lv);
+  const GoldConfig* const row = ConfigLoadManager::goldConfig().GetData(p_lv);
   if (row == nullptr) {
     engine::Log::Error("GoldConfig has no row {}: no upgrade price", p_lv);
     return std::nullopt;
@@ -81,7 +81,7 @@ int32_t WuQiInventory::Level(const FuWuQiProperty& p_weapon, int32_t p_kind) {
 }
 
 int32_t WuQiInventory::TopLevel(const FuWuQiProperty& p_weapon, int32_t p_kind) {
-  const limitConfig* const limit = ConfigLoadManager::limitConfigM.GetData(p_weapon.PROPERTY_TYPE);
+  const limitConfig* const limit = ConfigLoadManager::limitConfigM().GetData(p_weapon.PROPERTY_TYPE);
   switch (p_kind) {
     case FuWuQiProperty::kFirepower:
       return limit != nullptr ? limit->firepower_highest : 0;
@@ -89,7 +89,7 @@ int32_t WuQiInventory::TopLevel(const FuWuQiProperty& p_weapon, int32_t p_kind) 
       return limit != nullptr ? limit->strength_highest : 0;
     case FuWuQiProperty::kGoldValue:
     case FuWuQiProperty::kIncome:
-      return ConfigLoadManager::goldConfig.Highest();
+      return ConfigLoadManager::goldConfig().Highest();
     default:
       return 0;
   }

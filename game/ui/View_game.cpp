@@ -75,7 +75,7 @@ void ShowTextPrompt(engine::Text* p_prompt, const std::string& p_text) {
 }
 
 bool LevelExists(int32_t p_level) {
-  return p_level >= 1 && p_level <= static_cast<int32_t>(ConfigLoadManager::levelConfig.dict().size());
+  return p_level >= 1 && p_level <= static_cast<int32_t>(ConfigLoadManager::levelConfig().dict().size());
 }
 
 }  // namespace

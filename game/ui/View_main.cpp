@@ -287,7 +287,7 @@ void View_main::RefreshLevelNumbers(int32_t p_level) {
   if (text_level_last) SetShown(&text_level_last->GetGameObject(), p_level > 1);
   if (text_level_next) {
     SetShown(&text_level_next->GetGameObject(),
-             p_level + 1 < static_cast<int32_t>(ConfigLoadManager::levelConfig.dict().size()));
+             p_level + 1 < static_cast<int32_t>(ConfigLoadManager::levelConfig().dict().size()));
   }
   SetText(text_start, fmt::format(fmt::runtime(Localized(kStartText)), p_level));
 }
@@ -505,8 +505,8 @@ void View_main::RefreshPlaneView() {
   const int32_t shotLv = data.PLAYER_SHOTSPEED_LV;
   SetText(text_atk_lv, Localized(kAttackLabel) + fmt::format("（Lv.{0}）", atkLv));
   SetText(text_shot_lv, Localized(kRateLabel) + fmt::format("（Lv.{0}）", shotLv));
-  const PlayerConfig* const atkRow = ConfigLoadManager::playerConfig.GetData(atkLv);
-  const PlayerConfig* const shotRow = ConfigLoadManager::playerConfig.GetData(shotLv);
+  const PlayerConfig* const atkRow = ConfigLoadManager::playerConfig().GetData(atkLv);
+  const PlayerConfig* const shotRow = ConfigLoadManager::playerConfig().GetData(shotLv);
   if (atkRow != nullptr) {
     const std::optional<BigInteger> atk = BigInteger::Parse(atkRow->atk);
     SetText(text_atk_count, atk ? Short(*atk) : atkRow->atk);

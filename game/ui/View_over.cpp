@@ -71,7 +71,7 @@ void SetText(const engine::Ref<engine::Text>& p_text, std::string p_value) {
 }
 
 bool HasBoss(int32_t p_level) {
-  const LevelConfig* const row = ConfigLoadManager::levelConfig.GetData(p_level);
+  const LevelConfig* const row = ConfigLoadManager::levelConfig().GetData(p_level);
   return row != nullptr && row->bossid != 0;
 }
 

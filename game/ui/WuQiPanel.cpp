@@ -89,7 +89,7 @@ std::string ValueText(const FuWuQiProperty& p_weapon, int32_t p_kind, int32_t p_
     if (!row) return {};
     return ShortText(p_kind == FuWuQiProperty::kFirepower ? row->atk : row->shotSpeed);
   }
-  const GoldConfig* const row = ConfigLoadManager::goldConfig.GetData(p_level);
+  const GoldConfig* const row = ConfigLoadManager::goldConfig().GetData(p_level);
   if (row == nullptr) return {};
   return Short(
       BigInteger(static_cast<int64_t>(p_kind == FuWuQiProperty::kGoldValue ? row->glod_value : row->glod_gain)));

@@ -1,6 +1,7 @@
 // Reading configuration tables: rows, columns, bad rows, missing files, holes, and the start-up load.
 #include "game/data/ConfigLoadManager.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/platform/Random.h"
 #include "tests/data/TableFolder.h"
@@ -267,6 +268,7 @@ TEST(ConfigLoadManager, LoadLocalConfigNamesTheFirstTableThatCannotServe) {
     tables.CopyShipped("assets");
     tables.WriteRaw(c.table, c.text);
     const engine::LogCapture log;
+    const engine::Engine engine;
 
     const ConfigLoadResult result = ConfigLoadManager::LoadLocalConfig();
 
@@ -280,16 +282,17 @@ TEST(ConfigLoadManager, LoadLocalConfigNamesTheFirstTableThatCannotServe) {
 }
 
 TEST(ConfigLoadManager, LoadLocalConfigFillsAllSixTables) {
+  const engine::Engine engine;
   const ConfigLoadResult result = ConfigLoadManager::LoadLocalConfig();
 
   ASSERT_TRUE(result.ok) << result.Message();
   EXPECT_TRUE(ConfigLoadManager::Loaded());
-  EXPECT_TRUE(ConfigLoadManager::playerConfig.JudgeHasData(1));
-  EXPECT_TRUE(ConfigLoadManager::levelConfig.JudgeHasData(1));
-  EXPECT_TRUE(ConfigLoadManager::goldConfig.JudgeHasData(1));
-  EXPECT_TRUE(ConfigLoadManager::armsConfigM.JudgeHasData(1));
-  EXPECT_TRUE(ConfigLoadManager::limitConfigM.JudgeHasData(0));
-  EXPECT_FALSE(ConfigLoadManager::stringConfig.dict().empty());
+  EXPECT_TRUE(ConfigLoadManager::playerConfig().JudgeHasData(1));
+  EXPECT_TRUE(ConfigLoadManager::levelConfig().JudgeHasData(1));
+  EXPECT_TRUE(ConfigLoadManager::goldConfig().JudgeHasData(1));
+  EXPECT_TRUE(ConfigLoadManager::armsConfigM().JudgeHasData(1));
+  EXPECT_TRUE(ConfigLoadManager::limitConfigM().JudgeHasData(0));
+  EXPECT_FALSE(ConfigLoadManager::stringConfig().dict().empty());
 }
 
 }  // namespace

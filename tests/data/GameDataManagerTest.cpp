@@ -8,7 +8,6 @@
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataRepair.h"
 #include "tests/data/FixedClock.h"
-#include "tests/data/TableFolder.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include "tests/data/RecordXml.h"
@@ -29,16 +28,22 @@ std::string Weapon(int type, std::string_view more = "") {
 
 class GameDataManagerTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(ConfigLoadManager::LoadLocalConfig().ok); }
-
   std::filesystem::path SaveFile() const { return folder_ / "PlaneData8.dat"; }
   void WriteSave(std::string_view members) const { ASSERT_TRUE(XmlSaver().CreateXML(SaveFile(), RecordXml(members))); }
   std::string SavedXml() const { return XmlSaver().LoadXML(SaveFile()).value_or("<no save>"); }
 
+  // The save manager of a new engine whose tables are loaded, as they are once the root has started.
   GameDataManager& Start() {
     engine_.emplace(engine::EngineOptions{.dataFolder = folder_.Path()});
-    return *engine_->GetScene().CreateObject("God").AddComponent<GameDataManager>();
+    EXPECT_TRUE(ConfigLoadManager::LoadLocalConfig().ok);
+    return Manager();
   }
+  // The same before the root has loaded the tables.
+  GameDataManager& StartBeforeTables() {
+    engine_.emplace(engine::EngineOptions{.dataFolder = folder_.Path()});
+    return Manager();
+  }
+  GameDataManager& Manager() { return *engine_->GetScene().CreateObject("God").AddComponent<GameDataManager>(); }
 
   const FixedClock clock_;
   const engine::TempFolder folder_;
@@ -126,6 +131,7 @@ TEST_F(GameDataManagerTest, SaveThatCannotBeUsedIsKeptAsideAndTheGameStartsFromT
     ASSERT_TRUE(engine::WriteFileAtomically(folder / "PlaneData8.dat", bytes));
     const engine::LogCapture log;
     engine::Engine engine(engine::EngineOptions{.dataFolder = folder.Path()});
+    ASSERT_TRUE(ConfigLoadManager::LoadLocalConfig().ok);
 
     GameDataManager& manager = *engine.GetScene().CreateObject("God").AddComponent<GameDataManager>();
 
@@ -235,19 +241,19 @@ TEST_F(GameDataManagerTest, ValuesThatWouldBreakPlayAreRepairedAtLoadWithALogLin
       {"ship levels outside the table",
        "<PLAYER_ATK_LV>100000</PLAYER_ATK_LV><PLAYER_SHOTSPEED_LV>0</PLAYER_SHOTSPEED_LV>",
        [](const GameData& d) {
-         EXPECT_EQ(d.PLAYER_ATK_LV, ConfigLoadManager::playerConfig.Highest());
+         EXPECT_EQ(d.PLAYER_ATK_LV, ConfigLoadManager::playerConfig().Highest());
          EXPECT_EQ(d.PLAYER_SHOTSPEED_LV, 1);
        },
        "PLAYER_ATK_LV was 100000"},
       {"level beyond the last one", "<UNLOCK_LEVEL_COUNT>999</UNLOCK_LEVEL_COUNT>",
-       [](const GameData& d) { EXPECT_EQ(d.UNLOCK_LEVEL_COUNT, ConfigLoadManager::levelConfig.Highest()); },
+       [](const GameData& d) { EXPECT_EQ(d.UNLOCK_LEVEL_COUNT, ConfigLoadManager::levelConfig().Highest()); },
        "UNLOCK_LEVEL_COUNT was 999"},
       {"weapon levels outside the tables",
        "<FUWUQI_POOL>" + Weapon(0, "<PROPERTY_ATK_LV>5000</PROPERTY_ATK_LV><PROPERTY_COST_LV>999</PROPERTY_COST_LV>") +
            "</FUWUQI_POOL>",
        [](const GameData& d) {
-         EXPECT_EQ(d.FUWUQI_POOL[0].PROPERTY_ATK_LV, ConfigLoadManager::armsConfigM.Highest());
-         EXPECT_EQ(d.FUWUQI_POOL[0].PROPERTY_COST_LV, ConfigLoadManager::goldConfig.Highest());
+         EXPECT_EQ(d.FUWUQI_POOL[0].PROPERTY_ATK_LV, ConfigLoadManager::armsConfigM().Highest());
+         EXPECT_EQ(d.FUWUQI_POOL[0].PROPERTY_COST_LV, ConfigLoadManager::goldConfig().Highest());
        },
        "PROPERTY_ATK_LV was 5000"},
       // Each purchase and display pays for every digit.
@@ -265,7 +271,7 @@ TEST_F(GameDataManagerTest, ValuesThatWouldBreakPlayAreRepairedAtLoadWithALogLin
        [](const GameData& d) {
          ASSERT_TRUE(d.REWARD_DAY7_WUQI);
          const int32_t type = d.REWARD_DAY7_WUQI->PROPERTY_TYPE;
-         EXPECT_GT(ConfigLoadManager::limitConfigM.GetData(type)->drop_probability, 0);
+         EXPECT_GT(ConfigLoadManager::limitConfigM().GetData(type)->drop_probability, 0);
          std::vector<int32_t> kinds = d.REWARD_DAY7_WUQI->hasProperty;
          std::sort(kinds.begin(), kinds.end());
          EXPECT_EQ(std::unique(kinds.begin(), kinds.end()) - kinds.begin(), 3);
@@ -278,6 +284,7 @@ TEST_F(GameDataManagerTest, ValuesThatWouldBreakPlayAreRepairedAtLoadWithALogLin
     ASSERT_TRUE(XmlSaver().CreateXML(folder / "PlaneData8.dat", RecordXml(c.members)));
     const engine::LogCapture log;
     engine::Engine engine(engine::EngineOptions{.dataFolder = folder.Path()});
+    ASSERT_TRUE(ConfigLoadManager::LoadLocalConfig().ok);
 
     const GameDataManager& manager = *engine.GetScene().CreateObject("God").AddComponent<GameDataManager>();
 
@@ -290,16 +297,12 @@ TEST_F(GameDataManagerTest, ValuesThatWouldBreakPlayAreRepairedAtLoadWithALogLin
 
 TEST_F(GameDataManagerTest, ChecksAgainstTheTablesRunOnceTheStartUpLoadsThem) {
   WriteSave("<UNLOCK_LEVEL_COUNT>999</UNLOCK_LEVEL_COUNT>");
-  {
-    const TableFolder broken;  // as before the root has loaded the tables
-    ASSERT_FALSE(ConfigLoadManager::LoadLocalConfig().ok);
-  }
-  GameDataManager& manager = Start();
+  GameDataManager& manager = StartBeforeTables();
   EXPECT_EQ(manager.gameData.UNLOCK_LEVEL_COUNT, 999);
 
   ASSERT_TRUE(ConfigLoadManager::LoadLocalConfig().ok);
 
-  EXPECT_EQ(manager.gameData.UNLOCK_LEVEL_COUNT, ConfigLoadManager::levelConfig.Highest());
+  EXPECT_EQ(manager.gameData.UNLOCK_LEVEL_COUNT, ConfigLoadManager::levelConfig().Highest());
 }
 
 // A value that had to be defaulted or repaired would be gone after the next save: the file as loaded
@@ -324,6 +327,7 @@ TEST_F(GameDataManagerTest, SaveThatNeededRepairIsKeptAsLoadedBeforeTheNextSaveR
     const std::optional<std::string> loaded = engine::ReadWholeFile(file);
     const engine::LogCapture log;
     engine::Engine engine(engine::EngineOptions{.dataFolder = folder.Path()});
+    ASSERT_TRUE(ConfigLoadManager::LoadLocalConfig().ok);
     GameDataManager& manager = *engine.GetScene().CreateObject("God").AddComponent<GameDataManager>();
 
     ASSERT_TRUE(manager.Save());

@@ -10,7 +10,6 @@ namespace game {
 namespace {
 
 TEST(GameStrings, TextsFollowTheSystemLanguage) {
-  ASSERT_TRUE(ConfigLoadManager::LoadLocalConfig().ok);
   struct Case {
     engine::SystemLanguage language;
     const char* text;
@@ -25,6 +24,7 @@ TEST(GameStrings, TextsFollowTheSystemLanguage) {
     engine::EngineOptions options;
     options.language = c.language;
     engine::Engine local(options);
+    ASSERT_TRUE(ConfigLoadManager::LoadLocalConfig().ok);
     EXPECT_EQ(GetString(5), c.text);
     EXPECT_EQ(GetString(-12345), "");
   }

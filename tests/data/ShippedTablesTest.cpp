@@ -1,6 +1,7 @@
 // The shipped tables: they load cleanly and hold what the game's rules need to run and to be fair.
 #include "game/data/ConfigLoadManager.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/platform/FileIO.h"
 #include "game/core/BigInteger.h"
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <regex>
 #include <limits>
+#include <memory>
 #include <set>
 
 namespace game {
@@ -45,14 +47,18 @@ std::vector<int> Types(std::string_view foeid) {
 
 class ShippedTables : public testing::Test {
  protected:
+  // Loaded once for the suite, into an engine of its own.
   static void SetUpTestSuite() {
+    engine_ = std::make_unique<engine::Engine>();
     const engine::LogCapture log;
     result_ = ConfigLoadManager::LoadLocalConfig();
     lines_ = log.Lines().size();
   }
+  static void TearDownTestSuite() { engine_.reset(); }
 
-  static const LevelConfig& Level(int id) { return *ConfigLoadManager::levelConfig.GetData(id); }
+  static const LevelConfig& Level(int id) { return *ConfigLoadManager::levelConfig().GetData(id); }
 
+  static inline std::unique_ptr<engine::Engine> engine_;
   static inline ConfigLoadResult result_;
   static inline size_t lines_ = 0;
 };
@@ -60,15 +66,18 @@ class ShippedTables : public testing::Test {
 TEST_F(ShippedTables, LoadWithoutASingleLogLineAndWithoutHoles) {
   ASSERT_TRUE(result_.ok) << result_.Message();
   EXPECT_EQ(lines_, 0u);
-  EXPECT_EQ(ConfigLoadManager::playerConfig.Highest(), static_cast<int>(ConfigLoadManager::playerConfig.dict().size()));
-  EXPECT_EQ(ConfigLoadManager::levelConfig.Highest(), static_cast<int>(ConfigLoadManager::levelConfig.dict().size()));
-  EXPECT_EQ(ConfigLoadManager::goldConfig.Highest(), static_cast<int>(ConfigLoadManager::goldConfig.dict().size()));
-  EXPECT_EQ(ConfigLoadManager::armsConfigM.Highest(), static_cast<int>(ConfigLoadManager::armsConfigM.dict().size()));
+  EXPECT_EQ(ConfigLoadManager::playerConfig().Highest(),
+            static_cast<int>(ConfigLoadManager::playerConfig().dict().size()));
+  EXPECT_EQ(ConfigLoadManager::levelConfig().Highest(),
+            static_cast<int>(ConfigLoadManager::levelConfig().dict().size()));
+  EXPECT_EQ(ConfigLoadManager::goldConfig().Highest(), static_cast<int>(ConfigLoadManager::goldConfig().dict().size()));
+  EXPECT_EQ(ConfigLoadManager::armsConfigM().Highest(),
+            static_cast<int>(ConfigLoadManager::armsConfigM().dict().size()));
 }
 
 TEST_F(ShippedTables, NoLevelCanStall) {
-  ASSERT_GE(ConfigLoadManager::levelConfig.Highest(), 300);
-  for (int id = 1; id <= ConfigLoadManager::levelConfig.Highest(); ++id) {
+  ASSERT_GE(ConfigLoadManager::levelConfig().Highest(), 300);
+  for (int id = 1; id <= ConfigLoadManager::levelConfig().Highest(); ++id) {
     const LevelConfig& level = Level(id);
     SCOPED_TRACE(fmt::format("level {}", id));
     const BigInteger low = Big(level.blood_low), high = Big(level.blood_high), total = Big(level.blood_total);
@@ -90,7 +99,7 @@ TEST_F(ShippedTables, NoLevelCanStall) {
 
 TEST_F(ShippedTables, LevelOneIsAFewGentleWavesOfPlainBlocks) {
   const LevelConfig& first = Level(1);
-  const BigInteger attack = Big(ConfigLoadManager::playerConfig.GetData(1)->atk);
+  const BigInteger attack = Big(ConfigLoadManager::playerConfig().GetData(1)->atk);
 
   EXPECT_EQ(first.type, 0);
   EXPECT_EQ(first.bossid, 0);
@@ -102,7 +111,7 @@ TEST_F(ShippedTables, LevelOneIsAFewGentleWavesOfPlainBlocks) {
 }
 
 TEST_F(ShippedTables, EveryKindComesOnARhythmAndBossesCloseEveryTenth) {
-  for (int start = 1; start + 9 <= ConfigLoadManager::levelConfig.Highest(); start += 10) {
+  for (int start = 1; start + 9 <= ConfigLoadManager::levelConfig().Highest(); start += 10) {
     std::set<int> kinds;
     for (int id = start; id < start + 10; ++id) kinds.insert(Level(id).type);
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3, 4})) << "levels " << start << " to " << start + 9;
@@ -110,7 +119,7 @@ TEST_F(ShippedTables, EveryKindComesOnARhythmAndBossesCloseEveryTenth) {
     EXPECT_EQ(tenth.type, 4) << tenth.id;
     EXPECT_NE(tenth.bossid, 0) << tenth.id;
   }
-  for (const auto& [id, level] : ConfigLoadManager::levelConfig.dict()) {
+  for (const auto& [id, level] : ConfigLoadManager::levelConfig().dict()) {
     if (level.type == 1) {
       EXPECT_EQ(Types(level.foeid), std::vector<int>{13}) << id;
     }
@@ -120,7 +129,7 @@ TEST_F(ShippedTables, EveryKindComesOnARhythmAndBossesCloseEveryTenth) {
 TEST_F(ShippedTables, EnemyTypesArriveOneAtATime) {
   std::set<int> met;
   int lastArrival = 0;
-  for (int id = 1; id <= ConfigLoadManager::levelConfig.Highest(); ++id) {
+  for (int id = 1; id <= ConfigLoadManager::levelConfig().Highest(); ++id) {
     const std::vector<int> types = Types(Level(id).foeid);
     int newcomers = 0;
     for (const int type : types) newcomers += met.insert(type).second ? 1 : 0;
@@ -134,13 +143,13 @@ TEST_F(ShippedTables, EnemyTypesArriveOneAtATime) {
 TEST_F(ShippedTables, EveryScenePlannedIsListedForTheLevelIssues) {
   const std::optional<std::string> readme = engine::ReadWholeFile("tools/README.md");
   ASSERT_TRUE(readme);
-  for (const auto& [id, level] : ConfigLoadManager::levelConfig.dict()) {
+  for (const auto& [id, level] : ConfigLoadManager::levelConfig().dict()) {
     EXPECT_NE(readme->find(fmt::format("`{}`", level.map_id)), std::string::npos) << level.map_id << " of level " << id;
   }
 }
 
 TEST_F(ShippedTables, ShipUpgradesOutlastPlayAndClimbIntoTheHighRanges) {
-  const PlayerConfigManager& ship = ConfigLoadManager::playerConfig;
+  const PlayerConfigManager& ship = ConfigLoadManager::playerConfig();
   ASSERT_GE(ship.Highest(), 500);
   for (int id = 2; id <= ship.Highest(); ++id) {
     const PlayerConfig& before = *ship.GetData(id - 1);
@@ -155,12 +164,12 @@ TEST_F(ShippedTables, ShipUpgradesOutlastPlayAndClimbIntoTheHighRanges) {
   EXPECT_GE(Big(last.atk), kTrillion);
   EXPECT_GE(Big(last.atkPrice), kTrillion);
   EXPECT_GE(Big(last.shotPrice), kTrillion);
-  const LevelConfig& lastLevel = Level(ConfigLoadManager::levelConfig.Highest());
+  const LevelConfig& lastLevel = Level(ConfigLoadManager::levelConfig().Highest());
   EXPECT_GE(Big(lastLevel.blood_low), kTrillion);
 }
 
 TEST_F(ShippedTables, GoldRowsRiseAndStayWithinTheScreensIntegerSums) {
-  const GoldConfigManager& gold = ConfigLoadManager::goldConfig;
+  const GoldConfigManager& gold = ConfigLoadManager::goldConfig();
   constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
   for (int id = 1; id <= gold.Highest(); ++id) {
     const GoldConfig& row = *gold.GetData(id);
@@ -178,7 +187,7 @@ TEST_F(ShippedTables, GoldRowsRiseAndStayWithinTheScreensIntegerSums) {
 }
 
 TEST_F(ShippedTables, WeaponTablesCoverEveryLevelInUseWithRisingPrices) {
-  const limitConfigManager& limits = ConfigLoadManager::limitConfigM;
+  const limitConfigManager& limits = ConfigLoadManager::limitConfigM();
   int highest = 0;
   for (int type = 0; type < 10; ++type) {
     const limitConfig* row = limits.GetData(type);
@@ -190,7 +199,7 @@ TEST_F(ShippedTables, WeaponTablesCoverEveryLevelInUseWithRisingPrices) {
       EXPECT_GT(row->drop_probability, 0) << type;
     }
   }
-  const armsConfigManager& arms = ConfigLoadManager::armsConfigM;
+  const armsConfigManager& arms = ConfigLoadManager::armsConfigM();
   ASSERT_GE(arms.Highest(), highest);
   for (int id = 2; id <= arms.Highest(); ++id) {
     const armsConfig& before = *arms.GetData(id - 1);
@@ -221,7 +230,7 @@ std::set<int> LayoutTextIds() {
 }
 
 TEST_F(ShippedTables, EveryTextIdHasItsTextInBothLanguages) {
-  for (const auto& [id, row] : ConfigLoadManager::stringConfig.dict()) {
+  for (const auto& [id, row] : ConfigLoadManager::stringConfig().dict()) {
     EXPECT_FALSE(row.english_text.empty()) << id;
     EXPECT_FALSE(row.chinese_text.empty()) << id;
     EXPECT_FALSE(row.traditionalchinese_text.empty()) << id;
@@ -230,9 +239,9 @@ TEST_F(ShippedTables, EveryTextIdHasItsTextInBothLanguages) {
   const std::set<int> layouts = LayoutTextIds();
   EXPECT_FALSE(layouts.empty());
   used.insert(layouts.begin(), layouts.end());
-  for (const int id : used) EXPECT_NE(ConfigLoadManager::stringConfig.GetData(id), nullptr) << "text id " << id;
+  for (const int id : used) EXPECT_NE(ConfigLoadManager::stringConfig().GetData(id), nullptr) << "text id " << id;
   for (const int id : kPatternIds) {
-    const StringConfig& row = *ConfigLoadManager::stringConfig.GetData(id);
+    const StringConfig& row = *ConfigLoadManager::stringConfig().GetData(id);
     EXPECT_NE(row.english_text.find("{0}"), std::string::npos) << id;
     EXPECT_NE(row.chinese_text.find("{0}"), std::string::npos) << id;
   }

@@ -1,5 +1,6 @@
 // Rewards over time on a fixed clock: the login cycle, idle income and the lottery's spins, with the
 // clock moved on, back and forth, and an income rate at the top of the gold table.
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/platform/Clock.h"
 #include "game/data/ConfigLoadManager.h"
@@ -37,11 +38,12 @@ class Tables {
                   R"(<GoldConfig id="1" glod_value="5" value_expend="60" glod_gain="600" gain_expend="100" />)"
                   R"(<GoldConfig id="2" glod_value="5" value_expend="60" glod_gain="5" gain_expend="100" />)"
                   R"(<GoldConfig id="3" glod_value="5" value_expend="60" glod_gain="2147483647" gain_expend="100" />)");
-    EXPECT_TRUE(ConfigLoadManager::goldConfig.LoadData());
-    EXPECT_TRUE(ConfigLoadManager::limitConfigM.LoadData());
+    EXPECT_TRUE(ConfigLoadManager::goldConfig().LoadData());
+    EXPECT_TRUE(ConfigLoadManager::limitConfigM().LoadData());
   }
 
  private:
+  engine::Engine engine_;
   TableFolder folder_;
 };
 

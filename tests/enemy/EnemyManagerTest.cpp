@@ -2,6 +2,7 @@
 // the all-dead check, clearing a level, and random directions.
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/CameraCtrl.h"
 #include "game/level/Level.h"

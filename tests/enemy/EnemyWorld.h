@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemy/Enemy.h"
@@ -26,12 +25,6 @@
 
 namespace game::enemy_test {
 
-// The default visible field around the rig at rest.
-inline void ResetVisibleField() {
-  Path_Camera::MIN_WORLD_REALTIME = {-6.75f, 0.0f, -12.0f};
-  Path_Camera::MAX_WORLD_REALTIME = {6.75f, 0.0f, 12.0f};
-}
-
 // An object whose only part is a trigger sphere of the given name, to touch blocks with; by default
 // far from everything, so that only direct calls reach blocks.
 inline engine::SphereCollider& Toucher(engine::Scene& scene, std::string name,
@@ -48,7 +41,6 @@ inline engine::SphereCollider& Toucher(engine::Scene& scene, std::string name,
 class EnemyWorld : public ::testing::Test {
  public:
   EnemyWorld() {
-    ResetVisibleField();
     EnemyTemplates::RegisterAll();
     GoldAnimation::RegisterTemplates();
     engine::GameObject& root = Scene().CreateObject("World");
@@ -70,7 +62,6 @@ class EnemyWorld : public ::testing::Test {
     level->SetlevelConfig(row);
     level->leveling = true;
   }
-  ~EnemyWorld() override { ResetVisibleField(); }
 
   engine::Scene& Scene() { return engine_.GetScene(); }
   Enemy& Spawn(EnemyType type = EnemyType::Enemy01, engine::Vector3 at = {}, int32_t bigLv = 1,
@@ -108,7 +99,6 @@ class EnemyLevelWorld : public ::testing::Test {
     enemies = EnemyManager::Instance();
     engine_.StepFrame();
   }
-  ~EnemyLevelWorld() override { ResetVisibleField(); }
 
   GameData& Data() { return GameDataManager::Instance()->gameData; }
   void Enter() {
@@ -118,7 +108,7 @@ class EnemyLevelWorld : public ::testing::Test {
   engine::Scene& Scene() { return engine_.GetScene(); }
   // A block well above the ship, where nothing touches it.
   Enemy& Spawn(const BigInteger& hp, EnemyType type = EnemyType::Enemy01) {
-    const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME + engine::Vector3{3.0f, 0.0f, 20.0f};
+    const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME() + engine::Vector3{3.0f, 0.0f, 20.0f};
     Enemy* block = enemies->Create(type, at, 1, hp, {0.0f, 0.0f, 0.0f});
     EXPECT_NE(block, nullptr);
     return *block;

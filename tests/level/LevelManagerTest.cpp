@@ -23,10 +23,10 @@ TEST_F(Flow, EnteringALevelSpawnsItsFirstWaveAtTheCameraStop) {
   ASSERT_TRUE(RunUntil([this] { return enemies->activeEnemyCount() > 0; }, 5.0));
   const Enemy& first = *Blocks().front();
   const engine::Vector3 at = first.GetTransform().Position();
-  EXPECT_GE(at.x, Path_Camera::MIN_WORLD_REALTIME.x);
-  EXPECT_LE(at.x, Path_Camera::MAX_WORLD_REALTIME.x);
-  EXPECT_GE(at.z, Path_Camera::MIN_WORLD_REALTIME.z);
-  EXPECT_LE(at.z, Path_Camera::MAX_WORLD_REALTIME.z);
+  EXPECT_GE(at.x, Path_Camera::MIN_WORLD_REALTIME().x);
+  EXPECT_LE(at.x, Path_Camera::MAX_WORLD_REALTIME().x);
+  EXPECT_GE(at.z, Path_Camera::MIN_WORLD_REALTIME().z);
+  EXPECT_LE(at.z, Path_Camera::MAX_WORLD_REALTIME().z);
 }
 
 TEST_F(Flow, ALateReviveDoesNothing) {
@@ -62,7 +62,7 @@ TEST_F(Flow, AHitWhileTheDoorTakesTheShipInIsIgnored) {
 }
 
 TEST_F(Flow, PastTheLastTableLevelTheLastRowIsPlayedAgain) {
-  const int32_t last = ConfigLoadManager::levelConfig.dict().rbegin()->first;
+  const int32_t last = ConfigLoadManager::levelConfig().dict().rbegin()->first;
   Data().UNLOCK_LEVEL_COUNT = last + 1;
   Enter(last + 1);
   EXPECT_EQ(level->levelConfig().id, last);
@@ -93,7 +93,7 @@ TEST_F(Flow, TheSawGrindsABlockAtTheUpgradedRateAndAttack) {
   Data().PLAYER_ATK_LV = 3;
   Data().PLAYER_SHOTSPEED_LV = 1;
   Enter(1);  // blocks never hurt the ship by contact in the first level
-  const BigInteger atk(std::string_view(ConfigLoadManager::playerConfig.GetData(3)->atk));
+  const BigInteger atk(std::string_view(ConfigLoadManager::playerConfig().GetData(3)->atk));
   EXPECT_EQ(level->player_atk(), atk);
   // The first wave is the last one: the camera moves on to the next stop first.
   ASSERT_TRUE(RunUntil([] { return Path_Camera::Instance() != nullptr && !Path_Camera::Instance()->moving; }, 10.0));
@@ -101,7 +101,7 @@ TEST_F(Flow, TheSawGrindsABlockAtTheUpgradedRateAndAttack) {
   const engine::Vector3 at = ship.GetTransform().Position();
   Enemy& block = *enemies->Create(EnemyType::Enemy01, at + engine::Vector3{0.9f, 0.0f, 0.0f}, 1, atk * BigInteger(50),
                                   {0.0f, 0.0f, 0.0f});
-  const float interval = 1.0f / ConfigLoadManager::playerConfig.GetData(1)->shotSpeed;
+  const float interval = 1.0f / ConfigLoadManager::playerConfig().GetData(1)->shotSpeed;
   Step(interval * 3.0 + 0.05);
   EXPECT_LE(block.hp(), atk * BigInteger(47));
   EXPECT_GE(block.hp(), atk * BigInteger(45));
@@ -110,7 +110,7 @@ TEST_F(Flow, TheSawGrindsABlockAtTheUpgradedRateAndAttack) {
 TEST_F(Flow, ASplitBlockSplitsAndAKilledSmallBlockPaysTheLevelInCoins) {
   Enter(6);
   Step(0.3);
-  const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME + engine::Vector3{3.0f, 0.0f, 16.0f};
+  const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME() + engine::Vector3{3.0f, 0.0f, 16.0f};
   const size_t before = Blocks().size();
   Enemy& big = *enemies->Create(EnemyType::Enemy01, at, 2, BigInteger(40), {0.0f, 0.0f, 0.0f});
   big.Hurt(big.hp(), false);

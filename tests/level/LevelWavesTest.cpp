@@ -69,7 +69,7 @@ TEST_F(Waves, ABossLevelWithNothingElseIsOneWaveOfTheBossBlock) {
   const LevelManager::EnemyCreateInfo& boss = level->_enemy_init_pool.front();
   EXPECT_EQ(boss.type, EnemyType::Enemy03);
   EXPECT_EQ(boss.bigLv, 5);
-  const BigInteger atk(std::string_view(ConfigLoadManager::playerConfig.GetData(Data().PLAYER_ATK_LV)->atk));
+  const BigInteger atk(std::string_view(ConfigLoadManager::playerConfig().GetData(Data().PLAYER_ATK_LV)->atk));
   EXPECT_EQ(boss.hp, atk * BigInteger(100));
   EXPECT_EQ(level->_enemyCreateTargetIndex, 1);
   EXPECT_EQ(level->level_enemy_count_total, 31);
@@ -110,7 +110,7 @@ TEST_F(Waves, TheShippedLevelsGetTheirTablesNumberOfWaves) {
   for (const uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
     engine::Random::InitState(seed);
     for (int32_t id = 1; id <= 100; ++id) {
-      const LevelConfig* const row = ConfigLoadManager::levelConfig.GetData(id);
+      const LevelConfig* const row = ConfigLoadManager::levelConfig().GetData(id);
       ASSERT_NE(row, nullptr) << id;
       level->SetlevelConfig(*row);
       level->_enemyTypePool = {"1", "4"};
@@ -197,7 +197,7 @@ TEST_F(Waves, AGoldFormationFallsFromTheTopEdgeOnItsGridAndTheNextIsBigger) {
   level->CreateEnemy();
   // The first row of the first formation: what comes into play in its first frame.
   ASSERT_TRUE(RunUntil([&] { return enemies->_enemysCache.size() > before; }, 5.0));
-  const float top = Path_Camera::MAX_WORLD_REALTIME.z;
+  const float top = Path_Camera::MAX_WORLD_REALTIME().z;
   std::vector<float> xs;
   for (size_t i = before; i < enemies->_enemysCache.size(); ++i) {
     const Enemy& block = *enemies->_enemysCache[i];

@@ -65,7 +65,7 @@ using ShippedScenesTest = level_test::LevelWorld;
 
 TEST_F(ShippedScenesTest, TheLevelsNameExactlyTheShippedScenes) {
   std::set<std::string> named;
-  for (const auto& [id, row] : ConfigLoadManager::levelConfig.dict()) named.insert(row.map_id);
+  for (const auto& [id, row] : ConfigLoadManager::levelConfig().dict()) named.insert(row.map_id);
   EXPECT_EQ(named, ShippedScenes());
 }
 

@@ -3,6 +3,7 @@
 #include "tests/player/BulletWorld.h"
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Visibility.h"
 #include "game/core/AudioManager.h"
 #include "game/core/EffectManager.h"
 

@@ -90,7 +90,7 @@ TEST_F(PlayerManagerTest, RandomGetWuQiDrawsByTheLimitTableWeights) {
               "\" arealv_highest=\"5\" frequency_highest=\"5\" strength_highest=\"40\" firepower_highest=\"300\" />";
     }
     WriteTable("limitConfig", rows);
-    ASSERT_TRUE(ConfigLoadManager::limitConfigM.LoadData());
+    ASSERT_TRUE(ConfigLoadManager::limitConfigM().LoadData());
     std::map<int32_t, int> drawn;
     for (int i = 0; i < kDraws; ++i) ++drawn[players->RandomGetWuQi()];
     ASSERT_EQ(drawn.size(), c.shares.size());

@@ -21,6 +21,7 @@
 #include "game/enemy/EnemyTemplates.h"
 #include "game/enemy/GoldAnimation.h"
 #include "game/level/CameraCtrl.h"
+#include "game/level/EnemyDeathRewards.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Path_Camera.h"
 #include "game/level/WorldScene.h"
@@ -51,8 +52,9 @@ class ShipWorld : public ::testing::Test {
  public:
   ShipWorld() {
     WriteAssets();
-    for (const bool loaded : {ConfigLoadManager::playerConfig.LoadData(), ConfigLoadManager::levelConfig.LoadData(),
-                              ConfigLoadManager::armsConfigM.LoadData(), ConfigLoadManager::limitConfigM.LoadData()}) {
+    for (const bool loaded :
+         {ConfigLoadManager::playerConfig().LoadData(), ConfigLoadManager::levelConfig().LoadData(),
+          ConfigLoadManager::armsConfigM().LoadData(), ConfigLoadManager::limitConfigM().LoadData()}) {
       EXPECT_TRUE(loaded);
     }
     GameEffects::RegisterAll();
@@ -61,8 +63,6 @@ class ShipWorld : public ::testing::Test {
     for (const char* gear : {"Image/B_gear", "Image/R_gear", "Image/G_gear", "Image/O_gear"}) {
       engine::Resources::RegisterSprite(gear, engine::Sprite{});
     }
-    Path_Camera::MIN_WORLD_REALTIME = {-6.75f, 0.0f, -12.0f};
-    Path_Camera::MAX_WORLD_REALTIME = {6.75f, 0.0f, 12.0f};
 
     engine::GameObject& root = Scene().CreateObject("World");
     root.AddComponent<GameValues>();

@@ -34,14 +34,14 @@ TEST_F(FireRate, EveryRowShowsTenTimesTheTablesDecimalExactly) {
   for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it) {
     const int32_t id = std::stoi((*it)[1]);
     const std::string written = (*it)[2];
-    const PlayerConfig* const config = ConfigLoadManager::playerConfig.GetData(id);
+    const PlayerConfig* const config = ConfigLoadManager::playerConfig().GetData(id);
     ASSERT_NE(config, nullptr) << id;
     const std::string shown = ShiftedDecimal(config->shotSpeed, 1);
     EXPECT_NEAR(std::stod(shown), std::stod(written) * 10.0, 1e-9) << "row " << id << ": " << shown;
     EXPECT_LE(Decimals(shown), std::max(Decimals(written) - 1, 0)) << "row " << id << ": " << shown;
     ++rows;
   }
-  EXPECT_EQ(rows, static_cast<int>(ConfigLoadManager::playerConfig.dict().size())) << "every row read";
+  EXPECT_EQ(rows, static_cast<int>(ConfigLoadManager::playerConfig().dict().size())) << "every row read";
 }
 
 TEST_F(FireRate, TheShipPanelShowsIt) {

@@ -84,7 +84,7 @@ TEST_F(GameScreen, TheCountersFollowTheLevelAndStartAfreshEachLevel) {
 }
 
 TEST_F(GameScreen, BadgesShowOnlyLevelsOfTheTableAndTheBoxMarkerStandsOnTheLevelThatEarnsIt) {
-  const int32_t rows = static_cast<int32_t>(ConfigLoadManager::levelConfig.dict().size());
+  const int32_t rows = static_cast<int32_t>(ConfigLoadManager::levelConfig().dict().size());
   enum class Marker { None, Current, Next };
   struct Case {
     int32_t level;

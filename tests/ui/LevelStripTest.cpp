@@ -18,7 +18,7 @@ class LevelStrip : public ScreenWorld {
 };
 
 TEST_F(LevelStrip, ABadgeShowsLevelsOneToTheLastRowWithTheMarkOfTheirKind) {
-  const int32_t rows = static_cast<int32_t>(ConfigLoadManager::levelConfig.dict().size());
+  const int32_t rows = static_cast<int32_t>(ConfigLoadManager::levelConfig().dict().size());
   LevelTag& badge = *strip.tags[1];
   for (const int32_t hidden : {0, -3, rows + 1}) {
     badge.SetTag(hidden);
@@ -33,9 +33,9 @@ TEST_F(LevelStrip, ABadgeShowsLevelsOneToTheLastRowWithTheMarkOfTheirKind) {
                                                                                    {4, &LevelTag::tag_boss}};
   for (const auto& [type, mark] : marks) {
     const auto row =
-        std::find_if(ConfigLoadManager::levelConfig.dict().begin(), ConfigLoadManager::levelConfig.dict().end(),
+        std::find_if(ConfigLoadManager::levelConfig().dict().begin(), ConfigLoadManager::levelConfig().dict().end(),
                      [type = type](const auto& entry) { return entry.second.type == type && entry.first < 60; });
-    ASSERT_NE(row, ConfigLoadManager::levelConfig.dict().end()) << type;
+    ASSERT_NE(row, ConfigLoadManager::levelConfig().dict().end()) << type;
     badge.SetTag(row->first);
     EXPECT_TRUE(badge.GetGameObject().ActiveSelf());
     EXPECT_EQ(badge.textLevel->GetText(), std::to_string(row->first));

@@ -36,9 +36,9 @@ class MainScreen : public ScreenWorld {
   }
   View_main& main() { return *ui->view_main; }
   std::string TextOf(std::string_view path) { return Find(&main(), path)->GetComponent<engine::Text>()->GetText(); }
-  static int32_t TopLevel() { return ConfigLoadManager::playerConfig.Highest(); }
+  static int32_t TopLevel() { return ConfigLoadManager::playerConfig().Highest(); }
   static BigInteger AttackPrice(int32_t p_lv) {
-    return BigInteger(ConfigLoadManager::playerConfig.GetData(p_lv)->atkPrice);
+    return BigInteger(ConfigLoadManager::playerConfig().GetData(p_lv)->atkPrice);
   }
 
   RecordingHost host;
@@ -144,7 +144,8 @@ TEST_F(MainScreen, TheMarkersCountOnlyUpgradesBelowTheirTop) {
   Data().SetGOLD_COUNT(rich);
   Data().FUWUQI_POOL = {FuWuQiProperty(0, {FuWuQiProperty::kGoldValue})};
   Data().FUWUQI_ID = 0;
-  for (const auto& [costLv, marked] : {std::pair{1, true}, std::pair{ConfigLoadManager::goldConfig.Highest(), false}}) {
+  for (const auto& [costLv, marked] :
+       {std::pair{1, true}, std::pair{ConfigLoadManager::goldConfig().Highest(), false}}) {
     Data().FUWUQI_POOL[0].PROPERTY_COST_LV = costLv;
     main().RefreshMainView();
     EXPECT_EQ(main().tag_up_wuQi->ActiveSelf(), marked) << costLv;

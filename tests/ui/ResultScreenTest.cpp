@@ -175,7 +175,7 @@ TEST_F(ResultScreen, TheBadgeRowShowsTheWonLevelThenSlidesOnWithItsStamp) {
 
 // A badge shows only a level of the table: never level 0, never past the last row (which has one).
 TEST_F(ResultScreen, TheBadgeRowShowsOnlyLevelsOfTheTable) {
-  const int32_t rows = static_cast<int32_t>(ConfigLoadManager::levelConfig.dict().size());
+  const int32_t rows = static_cast<int32_t>(ConfigLoadManager::levelConfig().dict().size());
   struct Case {
     int32_t lv;
     bool win;

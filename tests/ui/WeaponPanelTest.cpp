@@ -137,7 +137,7 @@ TEST_F(WeaponPanel, APaidUpgradeChargesRaisesTheLevelAndHalfThePriceOnTheSellPri
 
 TEST_F(WeaponPanel, AnUpgradeAtTheTopLevelChargesNothingAndChangesNothing) {
   FuWuQiProperty top(0, {FuWuQiProperty::kGoldValue, FuWuQiProperty::kFirepower});
-  top.PROPERTY_COST_LV = ConfigLoadManager::goldConfig.Highest();
+  top.PROPERTY_COST_LV = ConfigLoadManager::goldConfig().Highest();
   Own({top});
   Data().SetGOLD_COUNT(BigInteger::Pow10(40));
   OpenPanel();
