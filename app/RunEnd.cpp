@@ -19,6 +19,8 @@ int FinishRun(int status, bool windowed) {
       ui->view_over->CollectBeforeQuit();
     }
     data->Save();
+  } else if (data != nullptr) {
+    data->WritePendingSave();
   }
   if (stopped) return 128 + engine::StopSignal::Number();
   if (!windowed && status == 0 && data != nullptr && data->SaveFailures() > 0) {

@@ -367,7 +367,7 @@ void LevelManager::ExitLevel(bool p_win, bool jump) {
   }
   if (data != nullptr) data->gameData.SetBOX_COUNT(data->gameData.BOX_COUNT() + _get_box_count);
   event_result.SendEvent();
-  if (data != nullptr) data->Save();
+  if (data != nullptr) data->SaveAtFrameEnd();
 }
 
 void LevelManager::DetachShipFromRig() {

@@ -18,7 +18,7 @@ GameData* Record() {
 }
 
 void SaveRecord() {
-  if (GameDataManager* manager = GameDataManager::Instance()) manager->Save();
+  if (GameDataManager* manager = GameDataManager::Instance()) manager->SaveAtFrameEnd();
 }
 
 std::string Short(const BigInteger& p_value) { return BigIntToString(p_value); }

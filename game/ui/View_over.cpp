@@ -64,7 +64,7 @@ GameData* Data() {
 }
 
 void Save() {
-  if (GameDataManager* manager = GameDataManager::Instance()) manager->Save();
+  if (GameDataManager* manager = GameDataManager::Instance()) manager->SaveAtFrameEnd();
 }
 
 std::string Localized(int32_t p_id) { return GetString(p_id); }

@@ -67,7 +67,7 @@ void View_rateUs::ADfinish_GetMoney_Callback() {
   int64_t credited = 0;
   if (GameDataManager* manager = GameDataManager::Instance()) {
     credited = MoneyActivite::Credit(manager->gameData, kReward);
-    manager->Save();
+    manager->SaveAtFrameEnd();
   }
   Hide();
   if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(credited);

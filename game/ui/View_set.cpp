@@ -61,7 +61,7 @@ void View_set::ShakeCallback(bool p_on) {
   GameDataManager* const data = GameDataManager::Instance();
   if (data == nullptr) return;
   data->gameData.SWITCH_SHOT_SHAKE = p_on ? 0 : 1;
-  data->Save();
+  data->SaveAtFrameEnd();
 }
 
 // The tap sound plays before the switch: turning sound off is still heard once.

@@ -72,7 +72,7 @@ void View_teach::SetTeach(int32_t p_lv, bool p_revive) {
   for (int32_t page = 0; page < kPages; ++page) SetShown(teachs[static_cast<size_t>(page)].Get(), page == p_lv);
   // The main screen has just given the free box this page teaches with: it must survive a quit.
   if (p_lv == kBoxPage) {
-    if (GameDataManager* data = GameDataManager::Instance()) data->Save();
+    if (GameDataManager* data = GameDataManager::Instance()) data->SaveAtFrameEnd();
   }
 }
 
