@@ -61,7 +61,7 @@ void RoutineScheduler::StopAll(const Behaviour& owner) {
 
 void RoutineScheduler::Resume(Entry& entry) {
   entry.running = true;
-  entry.handle.resume();
+  Routine::Current(entry.handle).resume();
   entry.running = false;
   auto& promise = entry.handle.promise();
   if (promise.error) {
@@ -86,7 +86,7 @@ void RoutineScheduler::Finish(Entry& entry) {
 }
 
 bool RoutineScheduler::IsDue(const Entry& entry, double gameTime, double realTime, int frame) const {
-  const WaitRequest& wait = entry.handle.promise().wait;
+  const WaitRequest& wait = Routine::Current(entry.handle).promise().wait;
   if (wait.frame >= frame) return false;
   switch (wait.kind) {
     case WaitKind::NextFrame:

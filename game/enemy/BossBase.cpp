@@ -140,6 +140,15 @@ void BossBase::Death() {
   engine::Log::Info("关闭");
 }
 
+engine::Routine BossBase::AttackOpening(float p_firstWait) {
+  co_await engine::Wait(p_firstWait);
+  AnimationPlay(BOSSANIMATION::Wait);
+  co_await engine::Wait(2.0f);
+  target = ShipObject();
+  if (!aiActive) co_return;
+  co_await engine::Wait(4.0f);
+}
+
 engine::Routine BossBase::Bomb() {
   for (int i = 0; i < kBombs; ++i) {
     const engine::Vector3 offset{engine::Random::Range(-kBombSpread, kBombSpread), 0.0f,
