@@ -71,10 +71,7 @@ constexpr float kLureBonus = 0.8f;
 // The animation a boss plays while it winds up its blast.
 constexpr std::string_view kWindUp = "power Atk";
 
-game::Player* Ship() {
-  game::PlayerManager* const players = game::PlayerManager::Instance();
-  return players != nullptr ? players->player.Get() : nullptr;
-}
+game::Player* Ship() { return game::PlayerManager::Required().player.Get(); }
 
 // A sphere's radius on the field, with its object's world scale (the ship shrinks at the exit door).
 float FieldRadius(const engine::GameObject* object, float fallback) {
@@ -129,15 +126,15 @@ float Wrapped(float angle) {
 }  // namespace
 
 void AutoPilot::Drive() {
-  const game::LevelManager* const level = game::LevelManager::Instance();
+  const game::LevelManager& level = game::LevelManager::Required();
   game::Player* const ship = Ship();
   const game::LevelLight* const door = game::LevelLight::Instance();
-  if (level == nullptr || ship == nullptr || !level->leveling || (door != nullptr && door->opening)) return;
+  if (ship == nullptr || !level.leveling || (door != nullptr && door->opening)) return;
   const engine::Vector3 at = ship->GetTransform().Position();
   bodyRadius_ = ShipBodyRadius(*ship);
   area_ = game::PlayArea::Current();
   CollectThreats();
-  const bool harmless = level->levelConfig().id == 1 || level->IsGoldLevel();
+  const bool harmless = level.levelConfig().id == 1 || level.IsGoldLevel();
   const Threat* const target = PickTarget(at);
   if (target == nullptr) {
     PointAt(RestingSpot());
@@ -158,23 +155,27 @@ void AutoPilot::Lift() {
 
 void AutoPilot::CollectThreats() {
   threats_.clear();
-  const game::EnemyManager* const enemies = game::EnemyManager::Instance();
-  const game::LevelManager* const level = game::LevelManager::Instance();
-  if (enemies == nullptr || level == nullptr) return;
-  const float stepFactor = level->IsGoldLevel() ? 1.0f : 2.0f;  // blocks step twice as far in normal levels
-  for (const engine::Ref<game::Enemy>& ref : enemies->_enemysCache) {
+  const game::EnemyManager& enemies = game::EnemyManager::Required();
+  const game::LevelManager& level = game::LevelManager::Required();
+  const float stepFactor = level.IsGoldLevel() ? 1.0f : 2.0f;  // blocks step twice as far in normal levels
+  for (const engine::Ref<game::Enemy>& ref : enemies._enemysCache) {
     game::Enemy* const enemy = ref.Get();
     if (enemy == nullptr || !enemy->GetGameObject().ActiveInHierarchy() || enemy->hp() <= game::BigInteger(0)) continue;
     const engine::Vector3 velocity = enemy->OnPath() ? PathVelocity(*enemy) : Velocity(*enemy, stepFactor);
     const bool hunting = enemy->mAgent && enemy->mAgent->HasPath();
-    threats_.push_back({enemy->GetTransform().Position(), velocity,
-                        FieldRadius(enemy->bodyCollider(), kBlockRadius) + bodyRadius_, enemy->ignore1s(), false,
-                        hunting, enemy->type() == game::EnemyType::Enemy08});
+    threats_.push_back({enemy->GetTransform().Position(),
+                        velocity,
+                        FieldRadius(enemy->bodyCollider(), kBlockRadius) + bodyRadius_,
+                        enemy->ignore1s(),
+                        false,
+                        hunting,
+                        enemy->type() == game::EnemyType::Enemy08,
+                        {}});
   }
   // Blocks first, as the target's pick expects; the blasts and the bosses' attacks after them. A dead
   // bomber flashes before it blasts: a player sees that and keeps out of its reach. Its body still
   // hurts meanwhile: a ship already within the blast's reach leaves it, but never across the body.
-  for (const engine::Ref<game::Enemy>& ref : enemies->_enemysCache) {
+  for (const engine::Ref<game::Enemy>& ref : enemies._enemysCache) {
     const game::Enemy* const enemy = ref.Get();
     if (enemy != nullptr && enemy->GetGameObject().ActiveInHierarchy() && enemy->Fusing()) {
       AddHazard(enemy->GetTransform().Position(), FieldRadius(enemy->bodyCollider(), kBlockRadius));
@@ -185,6 +186,7 @@ void AutoPilot::CollectThreats() {
     }
   }
   CollectHazards();
+  for (Threat& threat : threats_) threat.ahead = threat.center + threat.velocity * kLookAhead;
 }
 
 // A player sees the wind-up and the warning marks: the blast and the fires are kept clear of before they strike.
@@ -205,13 +207,12 @@ void AutoPilot::CollectBossAttacks(const game::BossBase& boss) {
 }
 
 void AutoPilot::AddHazard(engine::Vector3 center, float radius) {
-  threats_.push_back({center, {}, radius + bodyRadius_, false, true, false});
+  threats_.push_back({center, {}, radius + bodyRadius_, false, true, false, false, {}});
 }
 
 // The level's hazards are found once per level scene; those shown now are threats.
 void AutoPilot::CollectHazards() {
-  const game::LevelManager* const level = game::LevelManager::Instance();
-  game::Level* const scene = level != nullptr ? level->levelCache.Get() : nullptr;
+  game::Level* const scene = game::LevelManager::Required().levelCache.Get();
   if (scene != hazardsOf_.Get()) {
     hazards_.clear();
     patrollers_.clear();
@@ -314,7 +315,7 @@ int AutoPilot::SlowingBlock(engine::Vector3 ship) const {
   return found;
 }
 
-engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) const {
+engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) {
   if (contactIsHarmless) return target.center;
   const game::Player* const player = Ship();
   // The threat's radius holds the ship's body too: the saw's rim lies that much farther out.
@@ -322,31 +323,63 @@ engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target
                      (target.hunting  ? kHunterRimInset
                       : target.bomber ? kBomberRimInset
                                       : kRimInset);
+  // Three rings of spots: at the saw's rim around the target, and ways out when the blocks crowd in
+  // too closely to grind. Each ring, with the ship, spans a box; only the threats near it are weighed.
+  std::array<std::array<engine::Vector3, kSpotsAround>, 3> rings;
+  for (int k = 0; k < kSpotsAround; ++k) {
+    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / kSpotsAround;
+    const engine::Vector3 around{std::cos(angle), 0.0f, std::sin(angle)};
+    rings[0][k] = InsideView(target.center + around * hold + engine::Vector3{0.0f, ship.y, 0.0f});
+    rings[1][k] = InsideView(ship + around * 2.5f);
+    rings[2][k] = InsideView(ship + around * 5.0f);
+  }
+  for (size_t r = 0; r < rings.size(); ++r) {
+    Box box{ship.x, ship.z, ship.x, ship.z};
+    for (const engine::Vector3 spot : rings[r]) {
+      box = {std::min(box.minX, spot.x), std::min(box.minZ, spot.z), std::max(box.maxX, spot.x),
+             std::max(box.maxZ, spot.z)};
+    }
+    GatherNear(box, &near_[r]);
+  }
   engine::Vector3 best = ship;
   float bestScore = -std::numeric_limits<float>::max();
-  const auto consider = [&](engine::Vector3 spot, const Threat* grinding) {
-    spot = InsideView(spot);
+  const auto consider = [&](engine::Vector3 spot, const Threat* grinding, const Threats& near) {
     if (grinding != nullptr && Room(spot, *grinding, kTargetSafety) < 0.0f) return;
-    const float room = Clearance(spot, grinding, kEnoughRoom);
+    const float room = Clearance(spot, grinding, kEnoughRoom, near);
     // Grinding is worth nothing where the ship would be hit.
     const float bonus = grinding != nullptr && room >= 0.0f ? kGrindBonus + HuntedBonus(ship, *grinding, spot) : 0.0f;
     const float rest = bonus - 0.05f * FlatDistance(spot, ship) - EdgePenalty(spot);
     if (room + rest <= bestScore) return;  // the way there can only make it worse
-    const float score = PathClearance(ship, spot, room) + rest;
+    const float score = PathClearance(ship, spot, room, near) + rest;
     if (score > bestScore) {
       bestScore = score;
       best = spot;
     }
   };
-  for (int k = 0; k < kSpotsAround; ++k) {
-    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / kSpotsAround;
-    const engine::Vector3 around{std::cos(angle), 0.0f, std::sin(angle)};
-    consider(target.center + around * hold + engine::Vector3{0.0f, ship.y, 0.0f}, &target);
-    // Ways out, when the blocks crowd in too closely to grind.
-    consider(ship + around * 2.5f, nullptr);
-    consider(ship + around * 5.0f, nullptr);
+  for (size_t k = 0; k < kSpotsAround; ++k) {
+    consider(rings[0][k], &target, near_[0]);
+    consider(rings[1][k], nullptr, near_[1]);
+    consider(rings[2][k], nullptr, near_[2]);
   }
   return best;
+}
+
+void AutoPilot::GatherNear(const Box& box, Threats* near) const {
+  near->clear();
+  // The farthest a threat's room is looked at (RoomUpTo's reach at the widest safety), with a margin
+  // far above any rounding.
+  constexpr float kMargin = 0.05f;
+  const auto distanceSquared = [&box](engine::Vector3 p) {
+    const float dx = std::max({box.minX - p.x, 0.0f, p.x - box.maxX});
+    const float dz = std::max({box.minZ - p.z, 0.0f, p.z - box.maxZ});
+    return dx * dx + dz * dz;
+  };
+  for (const Threat& threat : threats_) {
+    const float reach = kEnoughRoom + threat.radius + std::max({kSafety, kHunterSafety, kTargetSafety}) + kMargin;
+    if (distanceSquared(threat.center) < reach * reach || distanceSquared(threat.ahead) < reach * reach) {
+      near->push_back(&threat);
+    }
+  }
 }
 
 // A hunter circled at the saw's rim turns after the ship and stays put; the other hunters that follow
@@ -360,8 +393,10 @@ engine::Vector3 AutoPilot::OrbitSpot(engine::Vector3 ship, const Threat& target)
     const float angle = now + sign * kOrbitStep;
     const engine::Vector3 around{std::cos(angle), 0.0f, std::sin(angle)};
     const engine::Vector3 spot = InsideView(target.center + around * hold + engine::Vector3{0.0f, ship.y, 0.0f});
-    if (Room(spot, target, kTargetSafety) < 0.0f || Clearance(spot, &target, 0.0f) < 0.0f) continue;
-    if (PathClearance(ship, spot, 0.0f) < 0.0f) continue;
+    GatherNear({std::min(ship.x, spot.x), std::min(ship.z, spot.z), std::max(ship.x, spot.x), std::max(ship.z, spot.z)},
+               &near_[0]);
+    if (Room(spot, target, kTargetSafety) < 0.0f || Clearance(spot, &target, 0.0f, near_[0]) < 0.0f) continue;
+    if (PathClearance(ship, spot, 0.0f, near_[0]) < 0.0f) continue;
     orbitSign_ = sign;
     return spot;
   }
@@ -376,8 +411,8 @@ float AutoPilot::HuntedBonus(engine::Vector3 ship, const Threat& target, engine:
 }
 
 float AutoPilot::LureBonus(const Threat& target, engine::Vector3 spot) {
-  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
-  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME();
+  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME();
   const engine::Vector3 middle = (min + max) * 0.5f;
   const float outX = std::fabs(target.center.x - middle.x) / std::max((max.x - min.x) * 0.5f, 1.0f);
   const float outZ = std::fabs(target.center.z - middle.z) / std::max((max.z - min.z) * 0.5f, 1.0f);
@@ -398,16 +433,16 @@ void AutoPilot::KeepOrbit(engine::Vector3 ship, const Threat& target, engine::Ve
 
 // Blocks bounce off the view's edges: a ship near one (or near the counters) has no way out there.
 float AutoPilot::EdgePenalty(engine::Vector3 spot) const {
-  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
-  engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME();
+  engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME();
   max.z = area_.max.z + game::PlayArea::kShipHalfSize;
   const float nearest = std::min({spot.x - min.x, max.x - spot.x, spot.z - min.z, max.z - spot.z});
   return nearest < kEdgeComfort ? kEdgeWeight * (kEdgeComfort - nearest) : 0.0f;
 }
 
 engine::Vector3 AutoPilot::InsideView(engine::Vector3 spot) const {
-  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
-  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME();
+  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME();
   spot.x = std::clamp(spot.x, min.x + kBoundsMargin, max.x - kBoundsMargin);
   spot.z = std::clamp(spot.z, min.z + kBoundsMargin, max.z - kBoundsMargin);
   return area_.Clamp(spot);  // where a drag can take the ship
@@ -415,12 +450,8 @@ engine::Vector3 AutoPilot::InsideView(engine::Vector3 spot) const {
 
 // Room between the ship's body at `spot` and a block, now and a moment ahead.
 float AutoPilot::Room(engine::Vector3 spot, const Threat& threat, float safety) {
-  float room = std::numeric_limits<float>::max();
-  for (const float ahead : {0.0f, kLookAhead}) {
-    const engine::Vector3 at = threat.center + threat.velocity * ahead;
-    room = std::min(room, FlatDistance(spot, at) - threat.radius - safety);
-  }
-  return room;
+  return std::min(FlatDistance(spot, threat.center) - threat.radius - safety,
+                  FlatDistance(spot, threat.ahead) - threat.radius - safety);
 }
 
 float AutoPilot::RoomUpTo(engine::Vector3 spot, const Threat& threat, float safety, float enough) {
@@ -428,8 +459,7 @@ float AutoPilot::RoomUpTo(engine::Vector3 spot, const Threat& threat, float safe
   constexpr float kSlack = 0.01f;
   const float reach = enough + threat.radius + safety + kSlack;
   if (reach <= 0.0f) return std::min(enough, Room(spot, threat, safety));
-  for (const float ahead : {0.0f, kLookAhead}) {
-    const engine::Vector3 at = threat.center + threat.velocity * ahead;
+  for (const engine::Vector3 at : {threat.center, threat.ahead}) {
     const float dx = spot.x - at.x;
     const float dz = spot.z - at.z;
     if (dx * dx + dz * dz < reach * reach) return std::min(enough, Room(spot, threat, safety));
@@ -439,23 +469,23 @@ float AutoPilot::RoomUpTo(engine::Vector3 spot, const Threat& threat, float safe
 
 // Room along the way there: the ship must not cross a block to reach a spot. A blast the ship stands
 // in already can only be left, so the way out of it does not count against a spot.
-float AutoPilot::PathClearance(engine::Vector3 from, engine::Vector3 to, float enough) const {
+float AutoPilot::PathClearance(engine::Vector3 from, engine::Vector3 to, float enough, const Threats& near) {
   float room = enough;
-  for (const Threat& threat : threats_) {
-    if (threat.hazard && Room(from, threat, 0.0f) < 0.0f) continue;
+  for (const Threat* threat : near) {
+    if (threat->hazard && Room(from, *threat, 0.0f) < 0.0f) continue;
     for (const float share : {0.25f, 0.5f, 0.75f}) {
-      room = std::min(room, RoomUpTo(from + (to - from) * share, threat, kTargetSafety, enough));
+      room = std::min(room, RoomUpTo(from + (to - from) * share, *threat, kTargetSafety, enough));
     }
   }
   return room;
 }
 
 // Room to the nearest block other than the one being ground.
-float AutoPilot::Clearance(engine::Vector3 spot, const Threat* grinding, float enough) const {
+float AutoPilot::Clearance(engine::Vector3 spot, const Threat* grinding, float enough, const Threats& near) {
   float room = enough;
-  for (const Threat& threat : threats_) {
-    if (&threat != grinding && !threat.harmless) {
-      room = std::min(room, RoomUpTo(spot, threat, threat.hunting ? kHunterSafety : kSafety, enough));
+  for (const Threat* threat : near) {
+    if (threat != grinding && !threat->harmless) {
+      room = std::min(room, RoomUpTo(spot, *threat, threat->hunting ? kHunterSafety : kSafety, enough));
     }
   }
   return room;
@@ -463,8 +493,8 @@ float AutoPilot::Clearance(engine::Vector3 spot, const Threat* grinding, float e
 
 // With the field clear the ship waits low in the middle of the view.
 engine::Vector3 AutoPilot::RestingSpot() {
-  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
-  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME();
+  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME();
   return {(min.x + max.x) * 0.5f, 0.0f, min.z + (max.z - min.z) * 0.25f};
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math/Vector.h"
 #include "game/player/PlayArea.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -43,7 +44,16 @@ class AutoPilot {
     bool hazard = false;    // a saw blade, a fire or a boss's blast: kept clear of, never ground
     bool hunting = false;   // walks after the ship
     bool bomber = false;    // blasts when it dies
+    engine::Vector3 ahead;  // where it is a moment from now
   };
+  // A stretch of the field (x and z) that a group of spots and the ways to them lie in.
+  struct Box {
+    float minX = 0.0f;
+    float minZ = 0.0f;
+    float maxX = 0.0f;
+    float maxZ = 0.0f;
+  };
+  using Threats = std::vector<const Threat*>;
   // A block on a patrol path: its velocity is read from where it was a frame ago.
   struct Patroller {
     engine::Ref<game::Enemy> enemy;
@@ -59,10 +69,13 @@ class AutoPilot {
   engine::Vector3 PathVelocity(game::Enemy& enemy);
   const Threat* PickTarget(engine::Vector3 ship);
   int SlowingBlock(engine::Vector3 ship) const;  // index in threats_, or -1
-  engine::Vector3 ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless) const;
+  engine::Vector3 ChooseSpot(engine::Vector3 ship, const Threat& target, bool contactIsHarmless);
+  // The threats that may leave less room than kEnoughRoom somewhere in `box`; every other one leaves
+  // exactly `enough` there, so that leaving it out changes no answer of the two below.
+  void GatherNear(const Box& box, Threats* near) const;
   // Both answer at most `enough`: their callers only ask whether the room is below it.
-  float Clearance(engine::Vector3 spot, const Threat* grinding, float enough) const;
-  float PathClearance(engine::Vector3 from, engine::Vector3 to, float enough) const;
+  static float Clearance(engine::Vector3 spot, const Threat* grinding, float enough, const Threats& near);
+  static float PathClearance(engine::Vector3 from, engine::Vector3 to, float enough, const Threats& near);
   static float Room(engine::Vector3 spot, const Threat& threat, float safety);
   // Room, or `enough` for a block plainly farther away than that (no square roots for it).
   static float RoomUpTo(engine::Vector3 spot, const Threat& threat, float safety, float enough);
@@ -77,6 +90,8 @@ class AutoPilot {
   void PointAt(engine::Vector3 world);
 
   std::vector<Threat> threats_;
+  // One list of near threats for each group of spots weighed (reused, so that a frame allocates nothing).
+  std::array<Threats, 3> near_;
   std::vector<engine::Ref<engine::GameObject>> hazards_;
   engine::Ref<game::Level> hazardsOf_;
   std::vector<Patroller> patrollers_;

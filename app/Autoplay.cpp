@@ -6,7 +6,9 @@
 #include "SimulatedClock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/platform/MemoryUse.h"
 #include "engine/platform/Random.h"
 #include "game/data/GameDataManager.h"
 #include "game/player/ShipUpgrades.h"
@@ -58,11 +60,27 @@ void PrintEconomy(std::FILE* out, const game::LevelManager& level) {
   std::fflush(out);
 }
 
+// Taken at the same point of every level's end, so that one run's lines compare: the level is
+// cleared, and what its busiest moment needed is given back as the next entry would.
+void PrintMemory(std::FILE* out, engine::Engine& engine, int played) {
+  engine.ReleaseSpareMemory();
+  const engine::MemoryUse use = engine::MeasureMemory();
+  std::fprintf(out, "memory: played=%d resident_kb=%zu heap_kb=%zu objects=%d\n", played, use.residentBytes / 1024,
+               use.heapBytes / 1024, engine.GetScene().ObjectCount());
+  std::fflush(out);
+}
+
+// What the run prints beside the result lines.
+struct Reports {
+  bool economy = false;
+  bool memory = false;
+};
+
 // The player and the clock, frame by frame.
 class Session {
  public:
-  explicit Session(engine::Engine& engine, Autoplayer player = {}, bool economy = false)
-      : engine_(engine), player_(std::move(player)), economy_(economy) {}
+  explicit Session(engine::Engine& engine, Autoplayer player = {}, Reports reports = {})
+      : engine_(engine), player_(std::move(player)), reports_(reports) {}
   Autoplayer& player() { return player_; }
   SimulatedClock& clock() { return clock_; }
 
@@ -92,9 +110,10 @@ class Session {
       }
       if (!run.running || level.levelCache) continue;
       PrintResult(out, level, now - run.start);
-      if (economy_) PrintEconomy(out, level);
+      if (reports_.economy) PrintEconomy(out, level);
       const bool win = level.levelSettle == game::SettleType::Win;
       ++tally.plays;
+      if (reports_.memory) PrintMemory(out, engine_, tally.plays);
       tally.wins += win ? 1 : 0;
       tally.seconds += now - run.start;
       return win;
@@ -113,7 +132,7 @@ class Session {
   engine::Engine& engine_;
   Autoplayer player_;
   SimulatedClock clock_;
-  bool economy_ = false;
+  Reports reports_;
 };
 
 }  // namespace
@@ -122,12 +141,11 @@ Autoplayer::Autoplayer(PilotProfile profile, uint64_t gameSeed)
     : pilot_(profile == PilotProfile::Casual ? std::optional<CasualHand>(CasualHand(gameSeed)) : std::nullopt) {}
 
 void Autoplayer::BeforeFrame() {
-  const game::LevelManager* const level = game::LevelManager::Instance();
   if (bot_.Drive()) {
     pilot_.Lift();
     return;
   }
-  if (level != nullptr && level->levelCache) pilot_.Drive();
+  if (game::LevelManager::Required().levelCache) pilot_.Drive();
 }
 
 int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FILE* out,
@@ -136,7 +154,7 @@ int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FI
   if (data.UNLOCK_LEVEL_COUNT < levels.first) data.UNLOCK_LEVEL_COUNT = levels.first;
   Autoplayer player(options.profile, options.seed);
   player.bot().SetBuying(options.buying);
-  Session session(engine, std::move(player), options.economy);
+  Session session(engine, std::move(player), {options.economy, options.memory});
   Tally tally;
   int lossesInRow = 0;
   while (data.UNLOCK_LEVEL_COUNT <= levels.last && lossesInRow < options.tries && !engine.QuitRequested()) {
@@ -151,7 +169,7 @@ int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FI
 
 int RunMonth(engine::Engine& engine, MonthPlan plan, std::FILE* out) {
   const game::GameData& data = game::GameDataManager::Required().gameData;
-  Session session(engine);
+  Session session(engine, {}, {.memory = plan.memory});
   session.player().bot().rewards().SetLivingAMonth(true);
   Tally tally;
   for (int day = 1; day <= plan.days && !engine.QuitRequested(); ++day) {

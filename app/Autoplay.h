@@ -50,6 +50,7 @@ class Autoplayer {
 struct MonthPlan {
   int days = 30;
   int levelsPerDay = 5;
+  bool memory = false;  // a memory line after each result line (see AutoplayOptions)
 };
 
 struct AutoplayOptions {
@@ -60,6 +61,9 @@ struct AutoplayOptions {
   // shot_lv=<S> next=<price of the cheaper ship upgrade>" (held and levels as the level was played).
   bool economy = false;
   bool buying = true;  // false: the bot buys no upgrades (but a tutorial's), as a new player who plays at once
+  // After each result line, "memory: played=<levels played> resident_kb=<K> heap_kb=<H> objects=<N>", read
+  // between levels once the spare memory is given back, as the next level's entry does.
+  bool memory = false;
 };
 
 // Plays from the main screen until level `levels.last` is won (a save below `levels.first` is moved

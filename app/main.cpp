@@ -71,6 +71,7 @@ struct Options {
   std::string pilot;  // "expert" or "casual" once --autoplay is given
   int tries = app::kTriesPerLevel;
   bool economy = false;
+  bool memory = false;
   bool noUpgrades = false;
   std::optional<int> days;
   int levelsPerDay = 5;
@@ -109,6 +110,9 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_flag("--economy", o.economy,
                "With --levels: after each result line an economy line (the level's gold, gold held, ship levels, "
                "the next ship upgrade's price)");
+  app.add_flag("--memory", o.memory,
+               "With --headless --autoplay: after each result line a memory line (resident memory, heap in use, "
+               "scene objects), read between levels once the spare memory is given back");
   app.add_flag("--no-upgrades", o.noUpgrades,
                "With --levels: the built-in player buys no ship or weapon upgrades but what a tutorial page asks for "
                "(a new player who plays at once)");
@@ -248,14 +252,12 @@ std::optional<app::LevelRange> Range(const Options& o) {
 void EnterRequestedLevel(engine::Engine& engine, const Options& o) {
   if (!o.level || o.levels) return;
   engine.StepFrame();
-  game::UIMananger* const ui = game::UIMananger::Instance();
-  if (ui != nullptr) {
-    for (game::ViewPanel* cover : {static_cast<game::ViewPanel*>(ui->view_logo.Get()),
-                                   static_cast<game::ViewPanel*>(ui->view_loginReward.Get())}) {
-      if (cover != nullptr) cover->Hide();
-    }
-    if (ui->view_game) ui->view_game->Show();
+  const game::UIMananger& ui = game::UIMananger::Required();
+  for (game::ViewPanel* cover :
+       {static_cast<game::ViewPanel*>(ui.view_logo.Get()), static_cast<game::ViewPanel*>(ui.view_loginReward.Get())}) {
+    if (cover != nullptr) cover->Hide();
   }
+  if (ui.view_game) ui.view_game->Show();
   game::LevelManager::Required().EnterLevel(*o.level);
 }
 
@@ -263,14 +265,13 @@ void EnterRequestedLevel(engine::Engine& engine, const Options& o) {
 bool ShowRequestedScreen(engine::Engine& engine, const Options& o) {
   if (!o.screen) return true;
   engine.StepFrame();
-  game::UIMananger* const ui = game::UIMananger::Instance();
-  engine::Transform* const panel = ui != nullptr ? ui->GetTransform().Find(*o.screen) : nullptr;
+  engine::Transform& screens = game::UIMananger::Required().GetTransform();
+  engine::Transform* const panel = screens.Find(*o.screen);
   if (panel == nullptr) {
     std::fprintf(stderr, "gearfall: no screen '%s'\n", o.screen->c_str());
     return false;
   }
-  for (int i = 0; i < ui->GetTransform().ChildCount(); ++i)
-    ui->GetTransform().GetChild(i)->GetGameObject().SetActive(false);
+  for (int i = 0; i < screens.ChildCount(); ++i) screens.GetChild(i)->GetGameObject().SetActive(false);
   panel->GetGameObject().SetActive(true);
   return true;
 }
@@ -322,9 +323,9 @@ int RunGame(const Options& o) {
     } else if (!ShowRequestedScreen(engine, o)) {
       status = 2;
     } else if (o.autoplay && !window && o.days) {
-      status = app::FinishRun(app::RunMonth(engine, {*o.days, o.levelsPerDay}, stdout), false);
+      status = app::FinishRun(app::RunMonth(engine, {*o.days, o.levelsPerDay, o.memory}, stdout), false);
     } else if (o.autoplay && !window) {
-      const app::AutoplayOptions autoplay{Profile(o), o.seed, o.tries, o.economy, !o.noUpgrades};
+      const app::AutoplayOptions autoplay{Profile(o), o.seed, o.tries, o.economy, !o.noUpgrades, o.memory};
       status = app::FinishRun(app::RunAutoplay(engine, *Range(o), o.levels.has_value(), stdout, autoplay), false);
     } else if (window) {
       EnterRequestedLevel(engine, o);
@@ -389,6 +390,10 @@ int main(int argc, char** argv) {
   }
   if (options.days && !(options.autoplay && options.headless)) {
     std::fprintf(stderr, "gearfall: --days needs --headless --autoplay\n");
+    return 2;
+  }
+  if (options.memory && !(options.autoplay && options.headless)) {
+    std::fprintf(stderr, "gearfall: --memory needs --headless --autoplay\n");
     return 2;
   }
   if (const auto problem =

@@ -57,7 +57,6 @@ void BM_BulletUpdaterFrame(benchmark::State& state) {
   });
   state.counters["ns_per_bullet"] = 1e9 * perFrame / static_cast<double>(count);
   state.counters["in_flight"] = updater.BulletCount();
-  engine::Visibility::Reset();
 }
 BENCHMARK(BM_BulletUpdaterFrame)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 

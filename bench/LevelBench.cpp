@@ -99,8 +99,8 @@ game::BossBase* WakeBoss() {
 }
 
 engine::Vector3 RandomFieldPoint() {
-  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME;
-  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME();
+  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME();
   return {engine::Random::Range(min.x, max.x), 0.0f, engine::Random::Range(min.z, max.z)};
 }
 

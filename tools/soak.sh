@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Soak: the bot plays 500 levels (10 simulated days of 50) from a strong save under the release build and
-# the resident memory is printed every 50 levels. Not part of ./test: it runs for minutes.
+# the memory is printed every 50 levels. Not part of ./test: it runs for minutes.
 # Usage: tools/soak.sh [build/release/app/gearfall] [days] [levels per day]
 set -euo pipefail
 binary=${1:-build/release/app/gearfall}
@@ -16,24 +16,18 @@ trap 'rm -rf "$work"' EXIT
       -e 's|<PLAYER_SHOTSPEED_LV>[0-9]*</PLAYER_SHOTSPEED_LV>|<PLAYER_SHOTSPEED_LV>600</PLAYER_SHOTSPEED_LV>|' >"$work/strong.xml"
 "$binary" save import "$work/strong.xml" --data-dir "$work/data" >/dev/null
 
-resident() { awk '/^VmRSS/ { printf "%.1f MB", $2 / 1024 }' "/proc/$1/status" 2>/dev/null || true; }
-
-# One day more is played so that the last sample is taken while the game still runs; it is stopped
-# (SIGTERM, which ends the run as closing the window does) once that sample is in.
-"$binary" --headless --autoplay --days "$((days + 1))" --levels-per-day "$per_day" --seed 1 --data-dir "$work/data" \
-  >"$work/out.txt" 2>"$work/log.txt" &
-pid=$!
-# Sampled while the game runs (a level takes a fraction of a second), each time 50 more levels are done.
-next=50
-last=$((days * per_day))
-while [ "$next" -le "$last" ] && kill -0 "$pid" 2>/dev/null; do
-  levels=$(grep -c '^result:' "$work/out.txt" || true)
-  if [ "$levels" -ge "$next" ]; then
-    echo "after $levels levels: resident $(resident "$pid")"
-    next=$((next + 50))
-  fi
-  sleep 0.05
-done
-kill -TERM "$pid" 2>/dev/null || true
-wait "$pid" || true
+# Each level's end prints a memory line, taken at the same point of the cycle (the level cleared, the spare
+# memory given back); those of every 50th level are shown, with the growth from the first of them to the last.
+"$binary" --headless --autoplay --days "$days" --levels-per-day "$per_day" --seed 1 --memory --data-dir "$work/data" \
+  >"$work/out.txt" 2>"$work/log.txt"
+awk '/^memory:/ {
+  split($2, played, "="); split($3, resident, "="); split($4, heap, "="); split($5, objects, "=")
+  if (played[2] % 50 != 0) next
+  printf "after %d levels: resident %.1f MB, heap in use %.1f MB, %d objects\n", played[2], resident[2] / 1024, heap[2] / 1024, objects[2]
+  if (first == "") { first = resident[2]; firstHeap = heap[2] }
+  last = resident[2]; lastHeap = heap[2]
+}
+END {
+  if (first != "") printf "growth from the first of these to the last: resident %+.1f %%, heap in use %+.1f %%\n", 100 * (last - first) / first, 100 * (lastHeap - firstHeap) / firstHeap
+}' "$work/out.txt"
 grep '^summary:' "$work/out.txt"

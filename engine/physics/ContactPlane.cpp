@@ -15,8 +15,12 @@ void ContactPlane::Register(PlaneCollider& collider, PhysicsWorld& world) {
   collider.ReadState(&state);
   collider.proxy_ = world_.CreateProxy(state);
   const size_t slot = static_cast<size_t>(collider.proxy_.slot);
-  if (slot >= owners_.size()) owners_.resize(slot + 1, nullptr);
+  if (slot >= owners_.size()) {
+    owners_.resize(slot + 1, nullptr);
+    stays_.resize(slot + 1);
+  }
   owners_[slot] = &collider;
+  stays_[slot] = {};
   collider.world_ = &world;
 }
 
@@ -55,24 +59,15 @@ void ContactPlane::Step() {
   }
 }
 
-bool ContactPlane::HearsStays(int slot) {
-  const size_t at = static_cast<size_t>(slot);
-  if (at >= stayAskedAt_.size()) {
-    stayAskedAt_.resize(owners_.size(), 0);
-    hearsStays_.resize(owners_.size(), false);
+bool ContactPlane::AnyListensToStays(int slot) const {
+  const PlaneCollider* owner = owners_[static_cast<size_t>(slot)];
+  if (owner == nullptr) return false;
+  const GameObject& object = owner->GetGameObject();
+  for (int i = 0; i < object.ComponentCount(); ++i) {
+    const Component& c = *object.GetComponentAt(i);
+    if (!c.IsDestroying() && listensToStay_(c)) return true;
   }
-  if (stayAskedAt_[at] == step_) return hearsStays_[at];
-  stayAskedAt_[at] = step_;
-  bool hears = false;
-  if (const PlaneCollider* owner = owners_[at]) {
-    const GameObject& object = owner->GetGameObject();
-    for (int i = 0; i < object.ComponentCount() && !hears; ++i) {
-      const Component& c = *object.GetComponentAt(i);
-      hears = !c.IsDestroying() && listensToStay_(c);
-    }
-  }
-  hearsStays_[at] = hears;
-  return hears;
+  return false;
 }
 
 bool ContactPlane::IsLive(ProxyId id) const {

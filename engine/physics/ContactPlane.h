@@ -38,13 +38,21 @@ class ContactPlane {
   // Still registered as it was when the event was found, and not being destroyed.
   bool IsLive(ProxyId id) const;
   // Whether a component of the slot's object listens to stays, asked once a step.
-  bool HearsStays(int slot);
+  bool HearsStays(int slot) {
+    StayAnswer& answer = stays_[static_cast<size_t>(slot)];
+    if (answer.askedAt != step_) answer = {step_, AnyListensToStays(slot)};
+    return answer.hears;
+  }
+  bool AnyListensToStays(int slot) const;
   void DeliverToObjectOf(ContactPhase phase, ProxyId self, ProxyId other);
 
   ContactWorld world_;
-  std::vector<PlaneCollider*> owners_;      // by slot; null in free slots
-  std::vector<std::uint64_t> stayAskedAt_;  // by slot: the step it was last asked in
-  std::vector<bool> hearsStays_;            // by slot: the answer then
+  std::vector<PlaneCollider*> owners_;  // by slot; null in free slots
+  struct StayAnswer {
+    std::uint64_t askedAt = 0;  // the step it was last asked in
+    bool hears = false;         // the answer then
+  };
+  std::vector<StayAnswer> stays_;  // by slot
   std::uint64_t step_ = 0;
   Deliver deliver_;
   ListensToStay listensToStay_;

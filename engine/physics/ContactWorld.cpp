@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
-#include <iterator>
 #include <cstdint>
-#include <initializer_list>
 
 namespace engine {
 namespace {
@@ -32,13 +30,25 @@ int SlotOf(const b2DynamicTree& tree, int32 treeId) {
   return static_cast<int>(reinterpret_cast<std::intptr_t>(tree.GetUserData(treeId)));
 }
 
-// Box2D's own margin is a tenth of a unit whatever the shape's size, which suits neither the field's
-// unit blocks nor the canvas's pixels: a margin in proportion to the shape keeps reinsertions rare.
-constexpr float kMarginPerExtent = 0.5f;
+// Box2D adds its own tenth of a unit all round, which suits neither the field's unit blocks nor the
+// canvas's pixels alone. A margin in proportion to the shape keeps a still one from re-querying when
+// it turns; one ahead by a few steps of its last move keeps a fast one from re-querying every step,
+// without the wide bounds (and the many candidates) that a margin for the fastest would give everyone.
+// A jump (a teleport) is no speed: the reach ahead is capped at a few times the shape's size.
+constexpr float kMarginPerExtent = 0.02f;
+constexpr float kStepsAhead = 6.0f;
+constexpr float kMostAheadPerExtent = 4.0f;
 
-PlaneBounds Fattened(const PlaneBounds& b) {
-  const float margin = kMarginPerExtent * 0.5f * std::max(b.max.x - b.min.x, b.max.y - b.min.y);
-  return {{b.min.x - margin, b.min.y - margin}, {b.max.x + margin, b.max.y + margin}};
+PlaneBounds Fattened(const PlaneBounds& b, Vector2 moved) {
+  const float extent = std::max(b.max.x - b.min.x, b.max.y - b.min.y);
+  const float margin = kMarginPerExtent * extent;
+  PlaneBounds fat{{b.min.x - margin, b.min.y - margin}, {b.max.x + margin, b.max.y + margin}};
+  Vector2 ahead = moved * kStepsAhead;
+  const float reach = ahead.Length();
+  if (reach > kMostAheadPerExtent * extent) ahead = ahead * (kMostAheadPerExtent * extent / reach);
+  (ahead.x < 0.0f ? fat.min.x : fat.max.x) += ahead.x;
+  (ahead.y < 0.0f ? fat.min.y : fat.max.y) += ahead.y;
+  return fat;
 }
 
 bool Contains(const PlaneBounds& outer, const PlaneBounds& inner) {
@@ -116,7 +126,7 @@ void ContactWorld::Insert(int slot) {
   Proxy& proxy = proxies_[static_cast<size_t>(slot)];
   proxy.treeLayer = ValidLayer(proxy.state.layer) ? proxy.state.layer : 0;
   b2DynamicTree& tree = TreeOf(proxy.treeLayer);
-  proxy.treeId = tree.CreateProxy(ToAabb(Fattened(proxy.bounds)), SlotAsUserData(slot));
+  proxy.treeId = tree.CreateProxy(ToAabb(Fattened(proxy.bounds, {})), SlotAsUserData(slot));
   proxy.fatBounds = FromAabb(tree.GetFatAABB(proxy.treeId));
 }
 
@@ -147,7 +157,7 @@ void ContactWorld::UpdateProxy(int slot, const ProxyState& state) {
   if (!Contains(proxy.fatBounds, bounds)) {
     const Vector2 moved = state.shape.center - proxy.state.shape.center;
     b2DynamicTree& tree = TreeOf(proxy.treeLayer);
-    tree.MoveProxy(proxy.treeId, ToAabb(Fattened(bounds)), b2Vec2(moved.x, moved.y));
+    tree.MoveProxy(proxy.treeId, ToAabb(Fattened(bounds, moved)), b2Vec2(0.0f, 0.0f));
     proxy.fatBounds = FromAabb(tree.GetFatAABB(proxy.treeId));
     Queue(slot);
   }
@@ -188,17 +198,17 @@ const std::vector<ContactEvent>& ContactWorld::FindContacts() {
   ++steps_;
   FindNewCandidates();
   TestCandidates();
-  CompareWithLastStep();
-  std::swap(current_, next_);
   return events_;
 }
 
 void ContactWorld::ReleaseSpare() {
   // Scratch: each is cleared before its next use.
-  for (std::vector<Pair>* const scratch : {&found_, &merged_, &next_}) scratch->clear();
+  found_.clear();
   events_.clear();
   queryScratch_.clear();
-  for (std::vector<Pair>* const pairs : {&found_, &candidates_, &merged_, &current_, &next_}) pairs->shrink_to_fit();
+  found_.shrink_to_fit();
+  candidates_.shrink_to_fit();
+  candidateSet_.ReleaseSpare();
   queryQueue_.shrink_to_fit();
   freeSlots_.shrink_to_fit();
   events_.shrink_to_fit();
@@ -216,12 +226,21 @@ void ContactWorld::FindNewCandidates() {
   queryQueue_.clear();
   if (found_.empty()) return;
   std::sort(found_.begin(), found_.end());
-  // Two queued proxies find each other twice.
-  const auto same = [](const Pair& x, const Pair& y) { return !(x < y) && !(y < x); };
-  found_.erase(std::unique(found_.begin(), found_.end(), same), found_.end());
-  merged_.clear();
-  std::set_union(candidates_.begin(), candidates_.end(), found_.begin(), found_.end(), std::back_inserter(merged_));
-  std::swap(candidates_, merged_);
+  MergeFound();
+}
+
+void ContactWorld::MergeFound() {
+  size_t kept = candidates_.size();
+  size_t added = found_.size();
+  candidates_.resize(kept + added);
+  size_t out = candidates_.size();
+  while (added > 0) {
+    if (kept > 0 && found_[added - 1] < candidates_[kept - 1]) {
+      candidates_[--out] = candidates_[--kept];
+    } else {
+      candidates_[--out] = found_[--added];
+    }
+  }
 }
 
 void ContactWorld::FindPairsOf(int slot) {
@@ -242,32 +261,34 @@ void ContactWorld::ConsiderPair(int self, int other) {
   if (!a.state.trigger && !b.state.trigger) return;
   // Layers that never touch never become candidates (objects keep the layer their template gave them).
   if ((layerMasks_[static_cast<size_t>(a.state.layer)] >> b.state.layer & 1u) == 0) return;
-  const ProxyId ia{self, a.serial};
-  const ProxyId ib{other, b.serial};
-  found_.push_back(a.serial < b.serial ? Pair{ia, ib} : Pair{ib, ia});
+  const Pair pair = a.serial < b.serial ? Pair{a.serial, b.serial, self, other} : Pair{b.serial, a.serial, other, self};
+  // Most pairs a moved proxy meets are candidates already; two queued proxies also find each other twice.
+  if (candidateSet_.Insert(pair.serialA, pair.serialB)) found_.push_back(pair);
 }
 
-// Pairs of still colliders (walls, borders, pieces of the map) keep last step's answer untested, looked
-// up among last step's touching pairs from where the previous look-up ended (both lists share one order).
+// Pairs of still colliders (walls, borders, pieces of the map) keep last step's answer untested.
 void ContactWorld::TestCandidates() {
-  next_.clear();
+  events_.clear();
   size_t kept = 0;
-  size_t last = 0;
-  for (const Pair& pair : candidates_) {
-    const Proxy& a = proxies_[static_cast<size_t>(pair.a.slot)];
-    const Proxy& b = proxies_[static_cast<size_t>(pair.b.slot)];
-    // A side that went away (its slot free or reused) ends the candidate.
-    if (a.serial != pair.a.serial || b.serial != pair.b.serial || !a.fatBounds.Overlaps(b.fatBounds)) continue;
-    candidates_[kept++] = pair;
-    bool touching = false;
-    if (Unchanged(a, b)) {
-      const auto from = current_.begin() + static_cast<std::ptrdiff_t>(last);
-      last = static_cast<size_t>(std::lower_bound(from, current_.end(), pair) - current_.begin());
-      touching = last < current_.size() && !(pair < current_[last]);
-    } else {
-      touching = Touching(a, b);
+  for (size_t i = 0; i < candidates_.size(); ++i) {
+    Pair pair = candidates_[i];
+    const Proxy& a = proxies_[static_cast<size_t>(pair.slotA)];
+    const Proxy& b = proxies_[static_cast<size_t>(pair.slotB)];
+    // A side that went away (its slot free or reused) ends the candidate without an end.
+    const bool live = a.serial == pair.serialA && b.serial == pair.serialB;
+    if (!live || !a.fatBounds.Overlaps(b.fatBounds)) {
+      if (live && pair.touching) events_.push_back({ContactPhase::End, pair.A(), pair.B()});
+      candidateSet_.Erase(pair.serialA, pair.serialB);
+      continue;
     }
-    if (touching) next_.push_back(pair);
+    const bool touching = Unchanged(a, b) ? pair.touching : Touching(a, b);
+    if (touching) {
+      events_.push_back({pair.touching ? ContactPhase::Stay : ContactPhase::Begin, pair.A(), pair.B()});
+    } else if (pair.touching) {
+      events_.push_back({ContactPhase::End, pair.A(), pair.B()});
+    }
+    pair.touching = touching;
+    candidates_[kept++] = pair;
   }
   candidates_.resize(kept);
 }
@@ -281,24 +302,6 @@ bool ContactWorld::Touching(const Proxy& a, const Proxy& b) const {
   if (!a.state.trigger && !b.state.trigger) return false;
   if ((layerMasks_[static_cast<size_t>(a.state.layer)] >> b.state.layer & 1u) == 0) return false;
   return a.bounds.Overlaps(b.bounds) && a.state.shape.Overlaps(b.state.shape);
-}
-
-void ContactWorld::CompareWithLastStep() {
-  events_.clear();
-  size_t last = 0;
-  size_t now = 0;
-  while (last < current_.size() || now < next_.size()) {
-    const bool ended = now == next_.size() || (last < current_.size() && current_[last] < next_[now]);
-    if (ended) {
-      const Pair& pair = current_[last++];
-      if (IsCurrent(pair.a) && IsCurrent(pair.b)) events_.push_back({ContactPhase::End, pair.a, pair.b});
-      continue;
-    }
-    const bool began = last == current_.size() || next_[now] < current_[last];
-    events_.push_back({began ? ContactPhase::Begin : ContactPhase::Stay, next_[now].a, next_[now].b});
-    ++now;
-    if (!began) ++last;
-  }
 }
 
 void ContactWorld::Query(const PlaneBounds& bounds, std::vector<int>* slots) const {

@@ -2,6 +2,7 @@
 // and the begin / stay / end bookkeeping that compares each step's overlaps with the last step's.
 #pragma once
 
+#include "engine/physics/PairSet.h"
 #include "engine/physics/PlaneShape.h"
 
 #include <array>
@@ -79,7 +80,7 @@ class ContactWorld {
   // The overlaps of this step (pairs with a trigger side) against the last step's, in (a, b) order.
   // Pairs whose proxy went away meanwhile are dropped without an end. As in Box2D's own broad phase,
   // only proxies that left their fattened bounds query the tree; pairs whose fattened bounds meet
-  // are kept from step to step and tested again each step.
+  // are kept from step to step, with whether they touched, and tested again each step.
   const std::vector<ContactEvent>& FindContacts();
   // Slots whose tree bounds meet `bounds`, appended to `slots`.
   void Query(const PlaneBounds& bounds, std::vector<int>* slots) const;
@@ -101,12 +102,16 @@ class ContactWorld {
     int treeLayer = 0;    // the layer whose tree holds it
     bool queued = false;  // in the query queue
   };
+  // Flat, to keep the step's walk over every candidate short.
   struct Pair {
-    ProxyId a;
-    ProxyId b;
-    bool operator<(const Pair& o) const {
-      return a.serial != o.a.serial ? a.serial < o.a.serial : b.serial < o.b.serial;
-    }
+    std::uint64_t serialA = 0;
+    std::uint64_t serialB = 0;
+    int slotA = -1;
+    int slotB = -1;
+    bool touching = false;  // in the last step
+    bool operator<(const Pair& o) const { return serialA != o.serialA ? serialA < o.serialA : serialB < o.serialB; }
+    ProxyId A() const { return {slotA, serialA}; }
+    ProxyId B() const { return {slotB, serialB}; }
   };
   friend struct PairFinder;
   friend struct RayFinder;
@@ -119,12 +124,13 @@ class ContactWorld {
   void FindNewCandidates();
   void FindPairsOf(int slot);
   void ConsiderPair(int self, int other);
-  // Drops candidates gone stale and collects the ones touching now into next_, in order.
+  // The sorted new pairs into the sorted candidates, from the back: nothing moves before the first.
+  void MergeFound();
+  // Drops candidates gone stale or apart and tests the others, reporting what changed, in order.
   void TestCandidates();
   bool Touching(const Proxy& a, const Proxy& b) const;
   // Neither side nor the layer matrix changed since the last step tested the pair: its answer holds.
   bool Unchanged(const Proxy& a, const Proxy& b) const;
-  void CompareWithLastStep();
   bool CastAlongNormal(const PlaneRay& ray, PlaneRayHit* hit) const;
   b2DynamicTree& TreeOf(int layer);
   void Insert(int slot);
@@ -140,11 +146,9 @@ class ContactWorld {
   std::uint64_t steps_ = 0;
   std::uint64_t masksChangedAt_ = 0;
   std::vector<int> queryQueue_;
-  std::vector<Pair> found_;       // by this step's queries
+  std::vector<Pair> found_;       // new pairs of this step's queries
   std::vector<Pair> candidates_;  // fattened bounds meet; sorted
-  std::vector<Pair> merged_;
-  std::vector<Pair> current_;  // touching in the last step; sorted
-  std::vector<Pair> next_;
+  PairSet candidateSet_;          // the same pairs, to look up
   std::vector<ContactEvent> events_;
   mutable std::vector<int> queryScratch_;
 };

@@ -1,6 +1,7 @@
 // The visible rectangle.
 #include "engine/render/Visibility.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -9,18 +10,15 @@
 namespace engine {
 namespace {
 
+constexpr float kFar = std::numeric_limits<float>::max();
+
+// The running engine's rectangle; a new engine sees everything.
 struct Rect {
-  Vector2 min;
-  Vector2 max;
+  Vector2 min{-kFar, -kFar};
+  Vector2 max{kFar, kFar};
 };
 
-constexpr float kFar = std::numeric_limits<float>::max();
-constexpr Rect kEverything{{-kFar, -kFar}, {kFar, kFar}};
-
-Rect& Visible() {
-  static Rect rect = kEverything;
-  return rect;
-}
+Rect& Visible() { return Engine::Current().Context<Rect>(); }
 
 }  // namespace
 
@@ -40,7 +38,5 @@ bool Visibility::Overlaps(Vector2 centre, Vector2 halfSize) {
   return centre.x + halfSize.x >= rect.min.x && centre.x - halfSize.x <= rect.max.x &&
          centre.y + halfSize.y >= rect.min.y && centre.y - halfSize.y <= rect.max.y;
 }
-
-void Visibility::Reset() { Visible() = kEverything; }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Points are (x, z). Until a camera sets it, everything counts as visible.
+// Points are (x, z). Each engine has its own; until a camera sets it, everything counts as visible.
 class Visibility {
  public:
   // Corners given the wrong way round are logged and put right.
@@ -14,8 +14,6 @@ class Visibility {
   static Vector2 Max();
   // Whether the box around `centre` reaching `halfSize` each way touches the visible rectangle.
   static bool Overlaps(Vector2 centre, Vector2 halfSize);
-  // Everything visible again (tests).
-  static void Reset();
 };
 
 }  // namespace engine

@@ -22,6 +22,16 @@ bool HasEventTrigger(const GameObject& object) {
 
 bool UiEventSystem::HoldsPressFromUi() const { return pressOverUi_ && Input::PointerHeld(); }
 
+// A pointer resting where it was, neither pressed nor released, changes nothing for the widgets: the
+// walk over them is skipped. Only a hovered widget that went away is looked at again, so that hover
+// moves on to what is under the pointer now.
+bool UiEventSystem::PointerChanged(Vector2 position) const {
+  if (Input::PointerDown() || Input::PointerUp() || Input::PointerHeld()) return true;
+  if (position != lastPosition_) return true;
+  const GameObject* const hovered = hovered_.Get();
+  return hovered != nullptr && !hovered->ActiveInHierarchy();
+}
+
 void UiEventSystem::Process(const Canvas& canvas) {
   const Vector2 position = Canvas::ScreenToCanvas(Input::PointerPosition());
   // A finger dragging over the field from a press outside every widget (the ship's steering) can
@@ -30,6 +40,7 @@ void UiEventSystem::Process(const Canvas& canvas) {
     lastPosition_ = position;
     return;
   }
+  if (!PointerChanged(position)) return;
   GameObject* hit = canvas.Raycast(position);
   GameObject* handler = HandlerOf(hit, canvas.GetGameObject());
   PointerEventData data;

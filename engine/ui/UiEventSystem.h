@@ -24,6 +24,7 @@ class UiEventSystem {
 
  private:
   using Handler = void (EventTrigger::*)(const PointerEventData&);
+  bool PointerChanged(Vector2 position) const;
   static GameObject* HandlerOf(GameObject* hit, const GameObject& canvas);
   static GameObject* DragTargetOf(GameObject* hit, GameObject* pressed);
   static void Send(GameObject* target, Handler handler, const PointerEventData& data);

@@ -8,29 +8,30 @@
 #include "game/data/XmlNesting.h"
 
 #include <fmt/format.h>
+#include <iterator>
 #include <pugixml.hpp>
 
 namespace game {
 namespace {
 
+// Fills `row` from the element's attributes; false (and why in `error`) when one is missing or bad.
 template <typename T>
-std::optional<T> ReadRow(const pugi::xml_node& element, int number, std::string& error) {
-  T row{};
+bool ReadRow(const pugi::xml_node& element, int number, T& row, std::string& error) {
   // The tables list their attributes in the order of the columns: each search starts after the last find.
   pugi::xml_attribute hint = element.first_attribute();
   for (const ConfigColumn<T>& column : T::Columns()) {
     const pugi::xml_attribute attribute = element.attribute(column.Name().c_str(), hint);
     if (!attribute) {
       error = fmt::format("{} row {}: attribute \"{}\" is missing", T::kTableName, number, column.Name());
-      return std::nullopt;
+      return false;
     }
     if (const std::optional<std::string> problem = column.Parse(row, attribute.value())) {
       error = fmt::format("{} row {}: attribute \"{}\" = \"{}\" {}", T::kTableName, number, column.Name(),
                           attribute.value(), *problem);
-      return std::nullopt;
+      return false;
     }
   }
-  return row;
+  return true;
 }
 
 template <typename Row>
@@ -70,7 +71,8 @@ ConfigLoadResult ConfigLoadManager::LoadLocalConfig() {
   LoadTable(tables.limitConfigM, result);
   LoadTable(tables.stringConfig, result);
   tables.loaded = result.ok;
-  // The save data is loaded before the tables at start-up; its checks against them run now.
+  // The save data is loaded before the tables at start-up; its checks against them run now. Tools
+  // and table checks load the tables without any save.
   if (tables.loaded && GameDataManager::Instance() != nullptr) GameDataManager::Instance()->RepairAgainstTables();
   return result;
 }
@@ -102,17 +104,18 @@ std::optional<std::vector<T>> ConfigLoadManager::Parse(std::string_view text, st
     if (reason != nullptr) *reason = failure;
     return std::nullopt;
   }
+  const auto elements = document.document_element().children(name.c_str());
+  // Rows are read in place: a row of the weapon table holds forty texts, each one moved costs.
   std::vector<T> rows;
+  rows.reserve(static_cast<size_t>(std::distance(elements.begin(), elements.end())));
   int number = 0;
-  for (const pugi::xml_node& element : document.document_element().children(name.c_str())) {
+  for (const pugi::xml_node& element : elements) {
     std::string error;
-    std::optional<T> row = ReadRow<T>(element, ++number, error);
-    if (!row) {
+    if (!ReadRow<T>(element, ++number, rows.emplace_back(), error)) {
+      rows.pop_back();
       engine::Log::Error("--------------->{} error<---------------", name);
       engine::Log::Error("{}", error);
-      continue;
     }
-    rows.push_back(std::move(*row));
   }
   return rows;
 }

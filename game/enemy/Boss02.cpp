@@ -46,12 +46,8 @@ void Boss02::Death() {
 }
 
 engine::Routine Boss02::AI() {
-  co_await engine::Wait(1.0f);
-  AnimationPlay(BOSSANIMATION::Wait);
-  co_await engine::Wait(2.0f);
-  target = ShipObject();
+  co_await engine::InTurn(AttackOpening(1.0f));
   if (!aiActive) co_return;
-  co_await engine::Wait(4.0f);
   while (true) {
     if (aiActive) {
       AnimationPlay(BOSSANIMATION::NormalAtk);
@@ -69,8 +65,8 @@ engine::Routine Boss02::AI() {
 
 // One spot per row at 1/8 … 6/8 of the visible height, each at a random x.
 void Boss02::Warning() {
-  const engine::Vector3 min = Path_Camera::MIN_WORLD_REALTIME;
-  const engine::Vector3 max = Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3 min = Path_Camera::MIN_WORLD_REALTIME();
+  const engine::Vector3 max = Path_Camera::MAX_WORLD_REALTIME();
   for (int i = 1; i <= kSpots; ++i) {
     const float z = min.z + (max.z - min.z) * 0.125f * static_cast<float>(i);
     const engine::Vector3 spot{engine::Random::Range(min.x, max.x), 0.0f, z};

@@ -1,6 +1,6 @@
 // One enemy block: hit points and their colour, movement on the field, contact damage, death with its
-// rewards and splits, and the return to the pool. The special types' routines and the star's capture
-// live in EnemyVariants.cpp.
+// splits, and the return to the pool. Its death is raised on the enemy manager, whose listener pays the
+// rewards. The special types' routines and the star's capture live in EnemyVariants.cpp.
 #pragma once
 
 #include "engine/Ref.h"
@@ -184,13 +184,10 @@ class Enemy : public BehaviourBase {
   void BounceOnBorder(std::string_view name);
   // Hurt's death sequence.
   void Die();
-  void DropBox(engine::Vector3 at) const;
-  void DropMoney(engine::Vector3 at) const;
   void Vibrate();
-  void SplitOrPay(engine::Vector3 at);
+  void Split(engine::Vector3 at);
   void PlayDeathEffects(engine::Vector3 at) const;
   void EndTypeBehaviour();
-  void DropProp(engine::Vector3 at) const;
   bool LeavesPlayAtDeath() const;
   void LeavePlay();
   // A block beyond the level's plan, here, counted into the expected kills.

@@ -22,6 +22,8 @@ class EnemyLink : public engine::Behaviour {
   engine::LineRenderer* line() const;
   bool Linked() const { return static_cast<bool>(_pointA); }
 
+  bool pooled = false;  // idle in its pool (kept by the pool)
+
  protected:
   void Link(engine::Transform& p_pointA, engine::Transform& p_pointB);
   // Both ends are set; the link's rule for staying drawn.

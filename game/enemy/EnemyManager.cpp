@@ -30,10 +30,8 @@ constexpr std::array<std::string_view, 13> kTemplateNames = {
 
 // A link from its pool, shown again, or a new one from its template.
 template <typename Link>
-Link* TakeOrBuildLink(std::vector<Link*>& pool, std::string_view templatePath) {
-  if (!pool.empty()) {
-    Link* const link = pool.front();
-    pool.erase(pool.begin());
+Link* TakeOrBuildLink(LinkPool<Link>& pool, std::string_view templatePath) {
+  if (Link* const link = pool.Take()) {
     link->GetGameObject().SetActive(true);
     return link;
   }
@@ -43,12 +41,6 @@ Link* TakeOrBuildLink(std::vector<Link*>& pool, std::string_view templatePath) {
     return nullptr;
   }
   return object->AddComponent<Link>();
-}
-
-template <typename Link>
-void PoolLink(std::vector<Link*>& pool, Link* link) {
-  if (link == nullptr || std::find(pool.begin(), pool.end(), link) != pool.end()) return;
-  pool.push_back(link);
 }
 
 }  // namespace
@@ -105,22 +97,20 @@ void EnemyManager::Teleport(engine::GameObject& p_object, engine::Vector3 p_pos)
 }
 
 void EnemyManager::Recycle(Enemy* p_enemy) {
-  if (p_enemy == nullptr || IsPooled(*p_enemy)) return;
+  if (p_enemy == nullptr || IsOutOfPlay(*p_enemy)) return;
   Pool(*p_enemy);
   CountDeparture();
   const auto found = std::find(_enemysCache.begin(), _enemysCache.end(), p_enemy);
   if (found == _enemysCache.end()) return;
   _enemysCache.erase(found);
-  if (_enemysCache.empty()) {
-    if (LevelManager* level = LevelManager::Instance()) level->CheckAllEnemyDeath();
-  }
+  if (_enemysCache.empty()) LevelManager::Required().CheckAllEnemyDeath();
 }
 
 void EnemyManager::ClearAllEnemy() {
   while (!_enemysCache.empty()) {
     Enemy* const last = _enemysCache.back().Get();
     _enemysCache.pop_back();
-    if (last != nullptr && !IsPooled(*last)) Pool(*last);
+    if (last != nullptr && !IsOutOfPlay(*last)) Pool(*last);
   }
 }
 
@@ -130,33 +120,39 @@ void EnemyManager::AddEnemy(Enemy* p_enemy) {
 }
 
 void EnemyManager::Pool(Enemy& p_enemy) {
-  if (const PlayerManager* players = PlayerManager::Instance()) {
-    for (Player* ship : {players->player.Get(), players->player_2.Get()}) {
-      if (ship == nullptr) continue;
-      ship->RemoveSpeedLimit(&p_enemy);
-      ship->ForgetEnemy(&p_enemy);
-    }
+  const PlayerManager& players = PlayerManager::Required();
+  for (Player* ship : {players.player.Get(), players.player_2.Get()}) {
+    if (ship == nullptr) continue;
+    ship->RemoveSpeedLimit(&p_enemy);
+    ship->ForgetEnemy(&p_enemy);
   }
   p_enemy.ReleaseCaptured();
   engine::Tween::Kill(p_enemy.GetTransform());
-  p_enemy.GetTransform().SetParent(nullptr, true);
+  const bool reusable = IsTemplateName(p_enemy.GetGameObject().Name());
+  if (reusable) p_enemy.GetTransform().SetParent(nullptr, true);
   p_enemy.SetCaptured(false);
   p_enemy.GetGameObject().SetActive(false);
-  _enemyPool.Of(p_enemy.GetGameObject().Name()).push_back(&p_enemy);
+  if (reusable) _enemyPool.Of(p_enemy.GetGameObject().Name()).push_back(&p_enemy);
 }
 
-bool EnemyManager::IsPooled(const Enemy& p_enemy) const {
-  const PoolByName<Enemy>::List* list = _enemyPool.Find(p_enemy.GetGameObject().Name());
+bool EnemyManager::IsOutOfPlay(const Enemy& p_enemy) const {
+  const std::string& name = p_enemy.GetGameObject().Name();
+  if (!IsTemplateName(name)) return !p_enemy.GetGameObject().ActiveSelf();
+  const PoolByName<Enemy>::List* list = _enemyPool.Find(name);
   return list != nullptr && std::find(list->begin(), list->end(), &p_enemy) != list->end();
+}
+
+bool EnemyManager::IsTemplateName(std::string_view p_name) {
+  return std::find(kTemplateNames.begin(), kTemplateNames.end(), p_name) != kTemplateNames.end();
 }
 
 // Every departure counts as a kill for the level's progress and the camera's next stop.
 void EnemyManager::CountDeparture() {
-  LevelManager* level = LevelManager::Instance();
-  if (level == nullptr) return;
-  level->Setenemy_count_death(level->enemy_count_death() + 1);
+  LevelManager& level = LevelManager::Required();
+  level.Setenemy_count_death(level.enemy_count_death() + 1);
+  // The camera path belongs to the level's scene: none between levels.
   Path_Camera* camera = Path_Camera::Instance();
-  if (camera != nullptr && level->enemy_count_death() == camera->enemyCount_nextCamera) camera->Next(false);
+  if (camera != nullptr && level.enemy_count_death() == camera->enemyCount_nextCamera) camera->Next(false);
 }
 
 engine::Vector3 EnemyManager::GetRandomDirection(bool p_down) {
@@ -179,8 +175,8 @@ EnemyBuffLine* EnemyManager::CreateBuffLine(engine::Transform& p_pointA, engine:
   return line;
 }
 
-void EnemyManager::RecycleHpLine(EnemyHpLine* p_hpLine) { PoolLink(_hpLinePool, p_hpLine); }
+void EnemyManager::RecycleHpLine(EnemyHpLine* p_hpLine) { _hpLinePool.Put(p_hpLine); }
 
-void EnemyManager::RecycleBuffLine(EnemyBuffLine* p_buffLine) { PoolLink(_buffLinePool, p_buffLine); }
+void EnemyManager::RecycleBuffLine(EnemyBuffLine* p_buffLine) { _buffLinePool.Put(p_buffLine); }
 
 }  // namespace game

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/CallbackList.h"
 #include "engine/Ref.h"
 #include "engine/math/Vector.h"
 #include "game/core/BigInteger.h"
 #include "game/core/PoolByName.h"
 #include "game/core/SingleInstance.h"
+#include "game/enemy/EnemyDeath.h"
 #include "game/enemy/EnemyType.h"
+#include "game/enemy/LinkPool.h"
 
 #include <cstdint>
 #include <string_view>
@@ -31,6 +34,10 @@ class EnemyManager : public engine::Behaviour, public SingleInstance<EnemyManage
 
   std::vector<engine::Ref<Enemy>> _enemysCache;
   int32_t _orderInLayer = 150;
+  // A block's death, raised once each: down as its hit points reach 0, before it splits or shows its
+  // death; gone after its death effects. Its rewards are paid at these two moments, in this order.
+  engine::CallbackList<const EnemyDeath&> event_enemy_down;
+  engine::CallbackList<const EnemyDeath&> event_enemy_gone;
 
   void Awake() override;
   void OnDestroy() override;
@@ -38,7 +45,7 @@ class EnemyManager : public engine::Behaviour, public SingleInstance<EnemyManage
   Enemy* Create(EnemyType p_type, engine::Vector3 p_pos, int32_t p_bigLv, const BigInteger& p_hp,
                 engine::Vector3 p_direction, const std::vector<engine::Vector3>* p_path = nullptr);
   // Counts the departure, moves the camera on at its count and checks the field when it empties.
-  // A block already in the pool is left alone.
+  // A block already out of play is left alone.
   void Recycle(Enemy* p_enemy);
   // Takes every block out of play without counting it, moving the camera or checking the field.
   void ClearAllEnemy();
@@ -55,16 +62,19 @@ class EnemyManager : public engine::Behaviour, public SingleInstance<EnemyManage
   static std::string_view TemplateName(EnemyType p_type);
 
  private:
-  // Hides the block and files it under its name; the ships forget it.
+  // Hides the block and files it under its name; the ships forget it. Only blocks built from the
+  // templates are filed, since only they are taken again: a boss stands in its level's scene, so it
+  // stays hidden there and goes with the level instead of piling up one per boss level played.
   void Pool(Enemy& p_enemy);
-  bool IsPooled(const Enemy& p_enemy) const;
+  bool IsOutOfPlay(const Enemy& p_enemy) const;
+  static bool IsTemplateName(std::string_view p_name);
   void CountDeparture();
   Enemy* Build(std::string_view p_name, engine::Vector3 p_pos);
   static void Teleport(engine::GameObject& p_object, engine::Vector3 p_pos);
 
   PoolByName<Enemy> _enemyPool;
-  std::vector<EnemyHpLine*> _hpLinePool;
-  std::vector<EnemyBuffLine*> _buffLinePool;
+  LinkPool<EnemyHpLine> _hpLinePool;
+  LinkPool<EnemyBuffLine> _buffLinePool;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The camera path's stops, the rig's moves between them, and the visible rectangle.
 #include "game/level/Path_Camera.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/CharacterMover.h"
@@ -19,14 +20,24 @@ namespace {
 
 constexpr float kPlacementGap = 0.1f;
 
-Player* Ship() {
-  const PlayerManager* const players = PlayerManager::Instance();
-  return players != nullptr ? players->player.Get() : nullptr;
-}
+// The engine's visible rectangle; until a path sets it, the view of the rig at rest.
+struct WorldRealtime {
+  engine::Vector3 min{-6.75f, 0.0f, -12.0f};
+  engine::Vector3 max{6.75f, 0.0f, 12.0f};
+};
+
+WorldRealtime& Visible() { return engine::Engine::Current().Context<WorldRealtime>(); }
+
+Player* Ship() { return PlayerManager::Required().player.Get(); }
 
 engine::Vector3 OnField(engine::Vector3 position) { return {position.x, 0.0f, position.z}; }
 
 }  // namespace
+
+const engine::Vector3& Path_Camera::MIN_WORLD_REALTIME() { return Visible().min; }
+const engine::Vector3& Path_Camera::MAX_WORLD_REALTIME() { return Visible().max; }
+void Path_Camera::SetMIN_WORLD_REALTIME(engine::Vector3 v) { Visible().min = v; }
+void Path_Camera::SetMAX_WORLD_REALTIME(engine::Vector3 v) { Visible().max = v; }
 
 std::span<const engine::Operation> Path_Camera::Operations() const {
   static constexpr engine::Operation kOperations[] = {
@@ -88,9 +99,8 @@ engine::Vector3 Path_Camera::StopPosition(int32_t index) const {
 }
 
 void Path_Camera::PlaceRigAtFirstStop() {
-  CameraCtrl* const rig = CameraCtrl::Instance();
-  if (rig == nullptr || pathPoints.empty()) return;
-  rig->GetTransform().SetPosition(StopPosition(0));
+  if (pathPoints.empty()) return;
+  CameraCtrl::Required().GetTransform().SetPosition(StopPosition(0));
 }
 
 void Path_Camera::PlaceAtStart() {
@@ -99,8 +109,7 @@ void Path_Camera::PlaceAtStart() {
   Player* const ship = Ship();
   if (ship == nullptr) return;
   if (ship->mAgent) ship->mAgent->SetEnabled(false);
-  const CameraCtrl* const rig = CameraCtrl::Instance();
-  ship->GetTransform().SetPosition(OnField(rig != nullptr ? rig->GetTransform().Position() : StopPosition(0)));
+  ship->GetTransform().SetPosition(OnField(CameraCtrl::Required().GetTransform().Position()));
 }
 
 // Placed twice: the level flow parents the ship to the rig in the same frame as the scene is built.
@@ -118,8 +127,9 @@ engine::Vector3 Path_Camera::RandomEnemyPos() const {
       _index >= 0 && _index < StopCount() ? pathPoints[static_cast<size_t>(_index)].Get() : nullptr;
   if (stop == nullptr) {
     // No stop to spawn at: the middle of the upper half of what the camera sees.
-    return {(MIN_WORLD_REALTIME.x + MAX_WORLD_REALTIME.x) * 0.5f, 0.0f,
-            MIN_WORLD_REALTIME.z + (MAX_WORLD_REALTIME.z - MIN_WORLD_REALTIME.z) * 0.75f};
+    const engine::Vector3& min = MIN_WORLD_REALTIME();
+    const engine::Vector3& max = MAX_WORLD_REALTIME();
+    return {(min.x + max.x) * 0.5f, 0.0f, min.z + (max.z - min.z) * 0.75f};
   }
   const engine::Transform& at = stop->GetTransform();
   if (at.ChildCount() == 0) return at.Position();
@@ -127,13 +137,13 @@ engine::Vector3 Path_Camera::RandomEnemyPos() const {
 }
 
 void Path_Camera::SetEnemyCount_nextCamera() {
-  const LevelManager* const level = LevelManager::Instance();
-  if (level == nullptr || pathPoints.empty()) {
+  if (pathPoints.empty()) {
     enemyCount_nextCamera = 0;
     return;
   }
   const float share = static_cast<float>(_index + 1) / static_cast<float>(StopCount());
-  enemyCount_nextCamera = static_cast<int32_t>(share * static_cast<float>(level->level_enemy_count_total));
+  const int32_t total = LevelManager::Required().level_enemy_count_total;
+  enemyCount_nextCamera = static_cast<int32_t>(share * static_cast<float>(total));
 }
 
 void Path_Camera::Next(bool end) {
@@ -154,10 +164,8 @@ void Path_Camera::MoveTo(int32_t index) {
   _index = index;
   rigTween_.Kill();
   CancelInvoke("EndMove");
-  if (CameraCtrl* rig = CameraCtrl::Instance()) {
-    rigTween_ = engine::Tween::Move(rig->GetTransform(), StopPosition(index), kMoveSeconds);
-    rigTween_.SetEase(engine::Ease::Linear).OnUpdate([this] { UpdateBorder(); });
-  }
+  rigTween_ = engine::Tween::Move(CameraCtrl::Required().GetTransform(), StopPosition(index), kMoveSeconds);
+  rigTween_.SetEase(engine::Ease::Linear).OnUpdate([this] { UpdateBorder(); });
   moving = true;
   Invoke("EndMove", kMoveSeconds);
 }
@@ -168,17 +176,17 @@ void Path_Camera::EndMove() {
   if (_index < StopCount() - 1 || bossAnnounced_) return;
   bossAnnounced_ = true;
   engine::Log::Info("发送激活");
-  if (LevelManager* level = LevelManager::Instance()) level->event_boss_come.SendEvent();
+  LevelManager::Required().event_boss_come.SendEvent();
 }
 
 void Path_Camera::UpdateBorder() {
   const engine::Camera* const camera = engine::Camera::Main();
   if (camera == nullptr) return;
-  const GameValues* const god = GameValues::Instance();
-  const engine::Vector2 low = god != nullptr ? god->VIEW_PORT_LEFT_BOTTOM : engine::Vector2{0.0f, 0.0f};
-  const engine::Vector2 high = god != nullptr ? god->VIEW_PORT_RIGHT_TOP : engine::Vector2{1.0f, 1.0f};
-  MIN_WORLD_REALTIME = camera->ViewportToWorldPoint({low.x, low.y, 0.0f});
-  MAX_WORLD_REALTIME = camera->ViewportToWorldPoint({high.x, high.y, 0.0f});
+  const GameValues& values = GameValues::Required();
+  const engine::Vector2 low = values.VIEW_PORT_LEFT_BOTTOM;
+  const engine::Vector2 high = values.VIEW_PORT_RIGHT_TOP;
+  SetMIN_WORLD_REALTIME(camera->ViewportToWorldPoint({low.x, low.y, 0.0f}));
+  SetMAX_WORLD_REALTIME(camera->ViewportToWorldPoint({high.x, high.y, 0.0f}));
 }
 
 }  // namespace game

@@ -29,10 +29,13 @@ class Path_Camera : public engine::Behaviour, public SingleInstance<Path_Camera>
   // are its spawn points. The scene file writes it before the path, so the path finds it when it wakes.
   static constexpr std::string_view kStopsGroup = "pathPoints";
 
-  // The visible rectangle: x is left to right, z bottom to top. Static, so the ship and the blocks
-  // read the last one seen even between two paths.
-  static inline engine::Vector3 MIN_WORLD_REALTIME{-6.75f, 0.0f, -12.0f};
-  static inline engine::Vector3 MAX_WORLD_REALTIME{6.75f, 0.0f, 12.0f};
+  // The visible rectangle: x is left to right, z bottom to top. Kept by the engine, not by a path,
+  // so the ship and the blocks read the last one seen even between two paths; a new engine starts
+  // from the rig at rest.
+  static const engine::Vector3& MIN_WORLD_REALTIME();
+  static const engine::Vector3& MAX_WORLD_REALTIME();
+  static void SetMIN_WORLD_REALTIME(engine::Vector3 v);
+  static void SetMAX_WORLD_REALTIME(engine::Vector3 v);
 
   bool moving = false;
   // The stops in order; each stop's children are its spawn points.

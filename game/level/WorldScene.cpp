@@ -20,6 +20,7 @@
 #include "game/enemy/GoldPool.h"
 #include "game/level/BgManager.h"
 #include "game/level/CameraCtrl.h"
+#include "game/level/EnemyDeathRewards.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelPrefabs.h"
 #include "game/player/BulletPool.h"
@@ -88,7 +89,8 @@ ConfigLoadResult WorldScene::Start(engine::GameObject& root) {
 }
 
 // Each manager registers itself inside the add; the save data therefore exists after the audio,
-// effect, power-up, enemy and player managers and before the level manager.
+// effect, power-up, enemy and player managers and before the level manager. The death rewards, which
+// listen to the enemy manager, come just before the level manager.
 void WorldScene::AddManagers(engine::GameObject& root) {
   root.AddComponent<AudioManager>();
   root.AddComponent<EffectManager>();
@@ -96,6 +98,7 @@ void WorldScene::AddManagers(engine::GameObject& root) {
   root.AddComponent<EnemyManager>();
   root.AddComponent<PlayerManager>();
   root.AddComponent<GameDataManager>();
+  root.AddComponent<EnemyDeathRewards>();
   root.AddComponent<LevelManager>();
 }
 

@@ -35,7 +35,7 @@ void Inset(float& low, float& high, float inset) {
 }  // namespace
 
 PlayArea PlayArea::Current() {
-  PlayArea area{Path_Camera::MIN_WORLD_REALTIME, Path_Camera::MAX_WORLD_REALTIME};
+  PlayArea area{Path_Camera::MIN_WORLD_REALTIME(), Path_Camera::MAX_WORLD_REALTIME()};
   area.max.z = HudEdgeZ(area.max.z);
   Inset(area.min.x, area.max.x, kShipHalfSize);
   Inset(area.min.z, area.max.z, kShipHalfSize);

@@ -20,15 +20,9 @@ namespace {
 constexpr engine::Operation kOperations[] = {{"Recycle_auto", &engine::CallOperation<&Prop::Recycle_auto>}};
 
 // The player's ship the drops fly to once the level is won.
-const Player* PlayersShip() {
-  const PlayerManager* manager = PlayerManager::Instance();
-  return manager != nullptr ? manager->player.Get() : nullptr;
-}
+const Player* PlayersShip() { return PlayerManager::Required().player.Get(); }
 
-bool LevelWon() {
-  const LevelManager* level = LevelManager::Instance();
-  return level != nullptr && level->levelSettle == SettleType::Win;
-}
+bool LevelWon() { return LevelManager::Required().levelSettle == SettleType::Win; }
 
 }  // namespace
 
@@ -77,8 +71,8 @@ void Prop::Update() {
 
 void Prop::Bounce() {
   const engine::Vector3 at = GetTransform().Position();
-  const engine::Vector3& min = Path_Camera::MIN_WORLD_REALTIME;
-  const engine::Vector3& max = Path_Camera::MAX_WORLD_REALTIME;
+  const engine::Vector3& min = Path_Camera::MIN_WORLD_REALTIME();
+  const engine::Vector3& max = Path_Camera::MAX_WORLD_REALTIME();
   if (at.x < min.x) _direction.x = std::fabs(_direction.x);
   if (at.x > max.x) _direction.x = -std::fabs(_direction.x);
   if (at.z > max.z) _direction.z = -std::fabs(_direction.z);
@@ -87,11 +81,7 @@ void Prop::Bounce() {
 
 void Prop::Recycle() {
   StopLife();
-  if (PropManager* manager = PropManager::Instance()) {
-    manager->Recycle(this);
-  } else {
-    GetGameObject().SetActive(false);
-  }
+  PropManager::Required().Recycle(this);
 }
 
 void Prop::Recycle_auto() {

@@ -128,8 +128,8 @@ class Boss02Fire : public BossWorld {
 };
 
 TEST_F(Boss02Fire, MarksOneSpotPerRowAndBurnsThemBeforeCallingIn) {
-  Path_Camera::MIN_WORLD_REALTIME = {-6.75f, 0.0f, 60.0f};
-  Path_Camera::MAX_WORLD_REALTIME = {6.75f, 0.0f, 84.0f};
+  Path_Camera::SetMIN_WORLD_REALTIME({-6.75f, 0.0f, 60.0f});
+  Path_Camera::SetMAX_WORLD_REALTIME({6.75f, 0.0f, 84.0f});
   level->event_boss_come.SendEvent();
   boss->Warning();
   for (int i = 1; i <= Boss02::kSpots; ++i) {
@@ -197,7 +197,10 @@ TEST_P(BossLeavesWithItsLevel, AndTheNextLevelStartsWithoutIt) {
   ASSERT_TRUE(boss->aiActive);
   GetParam().end(*this);
   ASSERT_TRUE(RunUntil([this] { return !level->levelCache; }, 5.0));
-  EXPECT_TRUE(!boss || !boss->GetGameObject().ActiveInHierarchy());
+  Step(0.1);
+  // Only blocks from the templates are taken from the pool again: a boss kept there would pile up.
+  EXPECT_FALSE(boss);
+  EXPECT_EQ(enemies->PoolList("Boss01"), nullptr);
   EXPECT_EQ(enemies->activeEnemyCount(), 0);
 
   Enter(10);
@@ -207,27 +210,32 @@ TEST_P(BossLeavesWithItsLevel, AndTheNextLevelStartsWithoutIt) {
   EXPECT_NE(next, boss.Get());
   EXPECT_FALSE(next->aiActive);
   level->event_boss_come.SendEvent();
-  EXPECT_TRUE(!boss || !boss->aiActive);
   EXPECT_EQ(std::count(enemies->_enemysCache.begin(), enemies->_enemysCache.end(), next), 1);
-  EXPECT_TRUE(std::none_of(enemies->_enemysCache.begin(), enemies->_enemysCache.end(),
-                           [&](const engine::Ref<Enemy>& e) { return boss && e.Get() == boss.Get(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, BossLeavesWithItsLevel,
-                         ::testing::Values(LevelEnd{"Home",
-                                                    [](level_test::LevelWorld& w) { w.level->ExitLevel(false, true); }},
-                                           LevelEnd{"Lost",
-                                                    [](level_test::LevelWorld& w) {
-                                                      w.level->reviveTimes = 1;
-                                                      w.level->HitPlayer();
-                                                    }},
-                                           LevelEnd{"Won", [](level_test::LevelWorld& w) { w.level->Win(); }},
-                                           LevelEnd{"Cleared",
-                                                    [](level_test::LevelWorld& w) {
-                                                      w.level->ClearLevel();
-                                                      w.level->ExitLevel(false, true);
-                                                    }}),
-                         [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ends, BossLeavesWithItsLevel,
+    ::testing::Values(LevelEnd{"Home", [](level_test::LevelWorld& w) { w.level->ExitLevel(false, true); }},
+                      LevelEnd{"Lost",
+                               [](level_test::LevelWorld& w) {
+                                 w.level->reviveTimes = 1;
+                                 w.level->HitPlayer();
+                               }},
+                      LevelEnd{"Won", [](level_test::LevelWorld& w) { w.level->Win(); }},
+                      LevelEnd{"BossKilled",
+                               [](level_test::LevelWorld& w) {
+                                 BossBase* boss =
+                                     w.level->levelCache->GetGameObject().GetComponentInChildren<BossBase>();
+                                 boss->Hurt(boss->hp(), false);
+                                 w.Step(BossBase::kRecycleDelay + 0.1);
+                                 w.level->Win();
+                               }},
+                      LevelEnd{"Cleared",
+                               [](level_test::LevelWorld& w) {
+                                 w.level->ClearLevel();
+                                 w.level->ExitLevel(false, true);
+                               }}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace game::enemy_test

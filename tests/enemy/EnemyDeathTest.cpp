@@ -1,5 +1,5 @@
 // What a block leaves when it dies and what the block power-ups do to it: the death effects by type,
-// the box from a size-5 block, the event's points, the speed and size power-ups.
+// each death paid once, the box from a size-5 block, the event's points, the speed and size power-ups.
 #include "engine/GameObject.h"
 #include "game/core/GameValues.h"
 #include "game/data/DateTime.h"
@@ -22,7 +22,7 @@ class BlockDeath : public EnemyLevelWorld {
     return count;
   }
   Enemy& Block(EnemyType type, int32_t bigLv = 1, engine::Vector3 offset = {}) {
-    const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME + engine::Vector3{3.0f, 0.0f, 20.0f} + offset;
+    const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME() + engine::Vector3{3.0f, 0.0f, 20.0f} + offset;
     Enemy* block = enemies->Create(type, at, bigLv, BigInteger(10), {0.0f, 0.0f, 0.0f});
     EXPECT_NE(block, nullptr);
     return *block;
@@ -59,6 +59,36 @@ TEST_F(BlockDeath, EachTypeDiesInItsColours) {
     EXPECT_EQ(Shown(c.death), deaths + 1) << static_cast<int>(c.type);
     EXPECT_EQ(Shown(c.blood), bloods + 1) << static_cast<int>(c.type);
     RunSeconds(3.0);  // the effects end and go back to their pools
+  }
+}
+
+// The rewards are paid by the level's listener to the block's death, raised once a death.
+TEST_F(BlockDeath, EachDeathPaysOnceHoweverOftenTheDeadBlockIsHit) {
+  Enter();
+  level->ClearEnemyInfo();
+  enemies->ClearAllEnemy();
+  const BigInteger perBlock(level->cache_goldConfig().glod_value);
+  const std::string_view box = PropManager::TemplateName(PropType::Box);
+  struct Case {
+    const char* what;
+    int32_t bigLv;
+    int goldBlocks;
+    int boxes;
+  };
+  const Case cases[] = {
+      {"the smallest block", 1, 1, 0},
+      {"a block that splits", 2, 0, 0},
+      {"a block of the largest size", 5, 0, 1},
+  };
+  for (const Case& c : cases) {
+    const BigInteger gold = level->_get_gold_count;
+    const int boxes = Shown(box);
+    Enemy& block = Block(EnemyType::Enemy01, c.bigLv);
+    for (int hit = 0; hit < 3; ++hit) block.Hurt(block.maxHp(), false);
+    EXPECT_EQ(Shown(box), boxes + c.boxes) << c.what;
+    enemies->ClearAllEnemy();
+    RunSeconds(3.0);  // the coins reach the level's counter
+    EXPECT_EQ(level->_get_gold_count - gold, perBlock * c.goldBlocks) << c.what;
   }
 }
 

@@ -71,7 +71,7 @@ TEST_F(EnemyRules, InAGoldLevelABlockLeavesPlayAtTheBottomElsewhereItTurnsBack) 
     LevelConfig row = level->levelConfig();
     row.type = type;
     level->SetlevelConfig(row);
-    Enemy& block = Spawn(EnemyType::Enemy13, {0.0f, 0.0f, Path_Camera::MIN_WORLD_REALTIME.z + 0.2f});
+    Enemy& block = Spawn(EnemyType::Enemy13, {0.0f, 0.0f, Path_Camera::MIN_WORLD_REALTIME().z + 0.2f});
     RunSeconds(1.0);
     const bool gold = type == 1;
     EXPECT_EQ(block.GetGameObject().ActiveSelf(), !gold) << "level type " << type;

@@ -152,7 +152,7 @@ TEST_F(EnemyLevelWorld, ADyingBlockVibratesBySizeThroughTheGateAndTheSwitch) {
     }
     return found;
   };
-  const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME + engine::Vector3{3.0f, 0.0f, 20.0f};
+  const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME() + engine::Vector3{3.0f, 0.0f, 20.0f};
   const auto kill = [&](int32_t bigLv) {
     Enemy* block = enemies->Create(EnemyType::Enemy01, at, bigLv, BigInteger(10), {0.0f, 0.0f, 0.0f});
     ASSERT_NE(block, nullptr);

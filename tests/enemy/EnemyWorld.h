@@ -4,12 +4,12 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/enemy/EnemyTemplates.h"
+#include "game/enemy/GoldAnimation.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Path_Camera.h"
 #include "game/player/Player.h"
@@ -25,12 +25,6 @@
 
 namespace game::enemy_test {
 
-// The default visible field around the rig at rest.
-inline void ResetVisibleField() {
-  Path_Camera::MIN_WORLD_REALTIME = {-6.75f, 0.0f, -12.0f};
-  Path_Camera::MAX_WORLD_REALTIME = {6.75f, 0.0f, 12.0f};
-}
-
 // An object whose only part is a trigger sphere of the given name, to touch blocks with; by default
 // far from everything, so that only direct calls reach blocks.
 inline engine::SphereCollider& Toucher(engine::Scene& scene, std::string name,
@@ -42,24 +36,32 @@ inline engine::SphereCollider& Toucher(engine::Scene& scene, std::string name,
   return *sphere;
 }
 
-// A normal level in play, with the managers a block calls; no camera path, no ship unless asked for.
+// A normal level in play, with the managers a block calls and the gold launcher; no camera path, no
+// ship unless asked for.
 class EnemyWorld : public ::testing::Test {
  public:
   EnemyWorld() {
-    ResetVisibleField();
     EnemyTemplates::RegisterAll();
-    engine::GameObject& root = Scene().CreateObject("Managers");
-    data = root.AddComponent<GameDataManager>();
-    props = root.AddComponent<PropManager>();
-    enemies = root.AddComponent<EnemyManager>();
-    players = root.AddComponent<PlayerManager>();
-    level = root.AddComponent<LevelManager>();
+    GoldAnimation::RegisterTemplates();
+    engine::GameObject& root = Scene().CreateObject("World");
+    GameValues& values = *root.AddComponent<GameValues>();
+    // The borders of the default field (z in the second component), as a level's borders set them.
+    values.MIN_WORLD = {-6.75f, -12.0f};
+    values.MAX_WORLD = {6.75f, 12.0f, 0.0f};
+    WorldScene::AddManagers(root);
+    data = GameDataManager::Instance();
+    props = PropManager::Instance();
+    enemies = EnemyManager::Instance();
+    players = PlayerManager::Instance();
+    level = LevelManager::Instance();
+    engine::GameObject& canvas = Scene().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    WorldScene::BuildGoldLauncher(canvas);
     LevelConfig row;
     row.id = 6;
     level->SetlevelConfig(row);
     level->leveling = true;
   }
-  ~EnemyWorld() override { ResetVisibleField(); }
 
   engine::Scene& Scene() { return engine_.GetScene(); }
   Enemy& Spawn(EnemyType type = EnemyType::Enemy01, engine::Vector3 at = {}, int32_t bigLv = 1,
@@ -97,7 +99,6 @@ class EnemyLevelWorld : public ::testing::Test {
     enemies = EnemyManager::Instance();
     engine_.StepFrame();
   }
-  ~EnemyLevelWorld() override { ResetVisibleField(); }
 
   GameData& Data() { return GameDataManager::Instance()->gameData; }
   void Enter() {
@@ -107,7 +108,7 @@ class EnemyLevelWorld : public ::testing::Test {
   engine::Scene& Scene() { return engine_.GetScene(); }
   // A block well above the ship, where nothing touches it.
   Enemy& Spawn(const BigInteger& hp, EnemyType type = EnemyType::Enemy01) {
-    const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME + engine::Vector3{3.0f, 0.0f, 20.0f};
+    const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME() + engine::Vector3{3.0f, 0.0f, 20.0f};
     Enemy* block = enemies->Create(type, at, 1, hp, {0.0f, 0.0f, 0.0f});
     EXPECT_NE(block, nullptr);
     return *block;

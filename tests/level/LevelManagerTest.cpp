@@ -23,10 +23,10 @@ TEST_F(Flow, EnteringALevelSpawnsItsFirstWaveAtTheCameraStop) {
   ASSERT_TRUE(RunUntil([this] { return enemies->activeEnemyCount() > 0; }, 5.0));
   const Enemy& first = *Blocks().front();
   const engine::Vector3 at = first.GetTransform().Position();
-  EXPECT_GE(at.x, Path_Camera::MIN_WORLD_REALTIME.x);
-  EXPECT_LE(at.x, Path_Camera::MAX_WORLD_REALTIME.x);
-  EXPECT_GE(at.z, Path_Camera::MIN_WORLD_REALTIME.z);
-  EXPECT_LE(at.z, Path_Camera::MAX_WORLD_REALTIME.z);
+  EXPECT_GE(at.x, Path_Camera::MIN_WORLD_REALTIME().x);
+  EXPECT_LE(at.x, Path_Camera::MAX_WORLD_REALTIME().x);
+  EXPECT_GE(at.z, Path_Camera::MIN_WORLD_REALTIME().z);
+  EXPECT_LE(at.z, Path_Camera::MAX_WORLD_REALTIME().z);
 }
 
 TEST_F(Flow, ALateReviveDoesNothing) {
@@ -110,7 +110,7 @@ TEST_F(Flow, TheSawGrindsABlockAtTheUpgradedRateAndAttack) {
 TEST_F(Flow, ASplitBlockSplitsAndAKilledSmallBlockPaysTheLevelInCoins) {
   Enter(6);
   Step(0.3);
-  const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME + engine::Vector3{3.0f, 0.0f, 16.0f};
+  const engine::Vector3 at = Path_Camera::MIN_WORLD_REALTIME() + engine::Vector3{3.0f, 0.0f, 16.0f};
   const size_t before = Blocks().size();
   Enemy& big = *enemies->Create(EnemyType::Enemy01, at, 2, BigInteger(40), {0.0f, 0.0f, 0.0f});
   big.Hurt(big.hp(), false);

@@ -197,7 +197,7 @@ TEST_F(Waves, AGoldFormationFallsFromTheTopEdgeOnItsGridAndTheNextIsBigger) {
   level->CreateEnemy();
   // The first row of the first formation: what comes into play in its first frame.
   ASSERT_TRUE(RunUntil([&] { return enemies->_enemysCache.size() > before; }, 5.0));
-  const float top = Path_Camera::MAX_WORLD_REALTIME.z;
+  const float top = Path_Camera::MAX_WORLD_REALTIME().z;
   std::vector<float> xs;
   for (size_t i = before; i < enemies->_enemysCache.size(); ++i) {
     const Enemy& block = *enemies->_enemysCache[i];

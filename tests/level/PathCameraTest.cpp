@@ -54,7 +54,10 @@ class PathCameraTest : public ::testing::Test {
   PathCameraTest() {
     LevelPrefabs::RegisterAll();
     rig = &CameraCtrl::CreateRig();
-    level = engine.GetScene().CreateObject("God").AddComponent<LevelManager>();
+    engine::GameObject& root = engine.GetScene().CreateObject("World");
+    root.AddComponent<GameValues>();
+    WorldScene::AddManagers(root);
+    level = LevelManager::Instance();
     level->event_boss_come.AddListener(Delegate<>(&boss, &Announcements::Heard), false);
   }
 
@@ -94,8 +97,8 @@ TEST_F(PathCameraTest, TheRigStandsOverTheFirstStopAsSoonAsThePathIsBuilt) {
   ASSERT_EQ(path.pathPoints.size(), 3u);
   EXPECT_EQ(path.pathPoints[1]->Name(), "stop1");
   EXPECT_TRUE(engine::NearlyEqual(Rig(), {0, 30, 5}));
-  EXPECT_FLOAT_EQ(Path_Camera::MIN_WORLD_REALTIME.z, -7.0f);
-  EXPECT_FLOAT_EQ(Path_Camera::MAX_WORLD_REALTIME.z, 17.0f);
+  EXPECT_FLOAT_EQ(Path_Camera::MIN_WORLD_REALTIME().z, -7.0f);
+  EXPECT_FLOAT_EQ(Path_Camera::MAX_WORLD_REALTIME().z, 17.0f);
   EXPECT_FALSE(path.moving);
 }
 
@@ -109,7 +112,7 @@ TEST_F(PathCameraTest, RemovalsMoveTheRigOneStopAtATimeButNeverOntoTheLast) {
   EXPECT_EQ(path._index, 1);
   Run(2.5);
   EXPECT_NEAR(Rig().z, 9.0f, kNear);
-  EXPECT_NEAR(Path_Camera::MAX_WORLD_REALTIME.z, 21.0f, kNear);
+  EXPECT_NEAR(Path_Camera::MAX_WORLD_REALTIME().z, 21.0f, kNear);
   Run(2.55);
   EXPECT_FALSE(path.moving);
   EXPECT_TRUE(engine::NearlyEqual(Rig(), {0, 30, 18}));
@@ -224,8 +227,8 @@ TEST_F(PathCameraTest, TheVisibleRectangleFollowsTheCameraEveryFrame) {
   Run(0.3);  // past the path's start, which places the rig twice
   rig->GetTransform().SetPosition({1, 30, 50});
   engine.StepFrame();
-  EXPECT_TRUE(engine::NearlyEqual(Path_Camera::MIN_WORLD_REALTIME, {-5.75f, 30, 38}));
-  EXPECT_TRUE(engine::NearlyEqual(Path_Camera::MAX_WORLD_REALTIME, {7.75f, 30, 62}));
+  EXPECT_TRUE(engine::NearlyEqual(Path_Camera::MIN_WORLD_REALTIME(), {-5.75f, 30, 38}));
+  EXPECT_TRUE(engine::NearlyEqual(Path_Camera::MAX_WORLD_REALTIME(), {7.75f, 30, 62}));
 }
 
 TEST_F(PathCameraTest, ResettingTheRigBringsItToRestAndEndsItsMove) {
@@ -256,7 +259,7 @@ TEST_F(PathStartTest, EnteringALevelPutsTheRigOverTheFirstStopAndTheShipUnderItW
   EXPECT_TRUE(engine::NearlyEqual(ship.GetTransform().Position(), {rigAt.Position().x, 0, rigAt.Position().z}));
   ASSERT_TRUE(ship.mAgent);
   EXPECT_FALSE(ship.mAgent->Enabled());
-  EXPECT_NEAR(Path_Camera::MIN_WORLD_REALTIME.z, rigAt.Position().z - 12.0f, 1e-3f);
+  EXPECT_NEAR(Path_Camera::MIN_WORLD_REALTIME().z, rigAt.Position().z - 12.0f, 1e-3f);
 }
 
 }  // namespace

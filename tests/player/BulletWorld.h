@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/render/Visibility.h"
 #include "game/player/BulletPool.h"
 #include "game/player/BulletUpdater.h"
 #include "game/player/PatternBullet.h"
@@ -33,7 +32,6 @@ class BulletWorld : public ::testing::Test {
   BulletWorld() {
     engine::Resources::RegisterTemplate(kBullet, [](engine::GameObject& root) { root.AddComponent<PatternBullet>(); });
   }
-  ~BulletWorld() override { engine::Visibility::Reset(); }
 
   // A bullet from the pool at `from`, fired at once.
   PatternBullet& Fire(const BulletShot& shot, engine::Vector3 from = {}) {

@@ -230,21 +230,23 @@ TEST_F(PlayerTest, ADragKeepsTheOffsetOfThePressWithinThePlayableField) {
   Drag(6.0f, -11.0f);
   RunSeconds(1.0);
   const float half = PlayArea::kShipHalfSize;
-  EXPECT_NEAR(ShipAt().x, Path_Camera::MAX_WORLD_REALTIME.x - half, 0.01f) << "the whole ship stays in sight";
+  EXPECT_NEAR(ShipAt().x, Path_Camera::MAX_WORLD_REALTIME().x - half, 0.01f) << "the whole ship stays in sight";
   EXPECT_NEAR(ShipAt().z, -11.0f, 0.01f);
-  Path_Camera::MIN_WORLD_REALTIME.z = -10.0f;  // the camera has moved on
+  engine::Vector3 moved = Path_Camera::MIN_WORLD_REALTIME();
+  moved.z = -10.0f;  // the camera has moved on
+  Path_Camera::SetMIN_WORLD_REALTIME(moved);
   Drag(6.0f, -11.0f);
   RunSeconds(1.0);
-  EXPECT_NEAR(ShipAt().z, Path_Camera::MIN_WORLD_REALTIME.z + half, 0.01f);
+  EXPECT_NEAR(ShipAt().z, Path_Camera::MIN_WORLD_REALTIME().z + half, 0.01f);
   Press(ShipAt().x, ShipAt().z);  // pressed on the ship itself: no offset
   Drag(-6.7f, ShipAt().z);        // the view's left edge
   RunSeconds(1.0);
-  EXPECT_GE(ShipAt().x, Path_Camera::MIN_WORLD_REALTIME.x + half - 0.01f);
+  EXPECT_GE(ShipAt().x, Path_Camera::MIN_WORLD_REALTIME().x + half - 0.01f);
   // The counters and the level strip cover the top of the view: the ship stops below them.
   ASSERT_NE(engine::Camera::Main(), nullptr);
   const float hudShare = PlayArea::kHudBand / engine::Canvas::kReferenceHeight;
   const float hudEdge = engine::Camera::Main()->ViewportToWorldPoint({0.5f, 1.0f - hudShare, 0.0f}).z;
-  ASSERT_LT(hudEdge, Path_Camera::MAX_WORLD_REALTIME.z);
+  ASSERT_LT(hudEdge, Path_Camera::MAX_WORLD_REALTIME().z);
   Drag(ShipAt().x, 11.9f);  // the view's top edge
   RunSeconds(1.0);
   EXPECT_NEAR(ShipAt().z, hudEdge - half, 0.05f);

@@ -10,6 +10,8 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/GameValues.h"
 #include "game/core/EffectManager.h"
 #include "game/core/GameEffects.h"
 #include "game/data/ConfigLoadManager.h"
@@ -17,9 +19,12 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/enemy/EnemyTemplates.h"
+#include "game/enemy/GoldAnimation.h"
 #include "game/level/CameraCtrl.h"
+#include "game/level/EnemyDeathRewards.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Path_Camera.h"
+#include "game/level/WorldScene.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerTemplates.h"
@@ -58,18 +63,21 @@ class ShipWorld : public ::testing::Test {
     for (const char* gear : {"Image/B_gear", "Image/R_gear", "Image/G_gear", "Image/O_gear"}) {
       engine::Resources::RegisterSprite(gear, engine::Sprite{});
     }
-    Path_Camera::MIN_WORLD_REALTIME = {-6.75f, 0.0f, -12.0f};
-    Path_Camera::MAX_WORLD_REALTIME = {6.75f, 0.0f, 12.0f};
 
-    engine::GameObject& root = Scene().CreateObject("God");
-    root.AddComponent<EffectManager>();
-    props = root.AddComponent<PropManager>();
-    enemies = root.AddComponent<EnemyManager>();
-    players = root.AddComponent<PlayerManager>();
-    data = root.AddComponent<GameDataManager>();
-    level = root.AddComponent<LevelManager>();
+    engine::GameObject& root = Scene().CreateObject("World");
+    root.AddComponent<GameValues>();
+    WorldScene::AddManagers(root);
+    props = PropManager::Instance();
+    enemies = EnemyManager::Instance();
+    players = PlayerManager::Instance();
+    data = GameDataManager::Instance();
+    level = LevelManager::Instance();
     data->gameData.teach.assign(data->gameData.teach.size(), 1);  // no tutorial page stops the clock
     rig = &CameraCtrl::CreateRig();
+    GoldAnimation::RegisterTemplates();
+    engine::GameObject& canvas = Scene().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    WorldScene::BuildGoldLauncher(canvas);
     ship = players->Create(PlayerType::Player1, PlayerUIAnimation::POSITION_PLAYER_Normal);
     StepFrame();
   }

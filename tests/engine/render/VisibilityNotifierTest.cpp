@@ -18,7 +18,6 @@ class VisibilityNotifierTest : public ::testing::Test {
     notifier.becameInvisible.AddListener([this] { ++hidden; });
     Visibility::SetVisibleRect({-5, -5}, {5, 5});
   }
-  ~VisibilityNotifierTest() override { Visibility::Reset(); }
   void MoveTo(Vector3 position) {
     block.GetTransform().SetPosition(position);
     engine.StepFrame();
@@ -69,9 +68,12 @@ TEST_F(VisibilityNotifierTest, LeavingPlayForgetsWithoutANotice) {
   EXPECT_EQ(shown, 2);
 }
 
-TEST_F(VisibilityNotifierTest, WithoutACameraEverythingIsVisible) {
-  Visibility::Reset();
-  MoveTo({1e6f, 0, -1e6f});
+TEST(VisibilityNotifier, WithoutACameraEverythingIsVisible) {
+  Engine engine;
+  GameObject& block = engine.GetScene().CreateObject("block");
+  const VisibilityNotifier& notifier = *block.AddComponent<VisibilityNotifier>();
+  block.GetTransform().SetPosition({1e6f, 0, -1e6f});
+  engine.StepFrame();
   EXPECT_TRUE(notifier.IsVisible());
 }
 

@@ -83,6 +83,16 @@ TEST_F(PointerTest, EnterAndExitFollowTheWidgetUnderThePointer) {
   EXPECT_EQ(journal, (Journal{"a.enter", "a.exit", "b.enter", "b.exit"}));
 }
 
+TEST_F(PointerTest, AHoveredWidgetThatHidesUnderAStillPointerPassesTheHoverOn) {
+  Listening("under", {0, 0}, {500, 500});
+  GameObject& over = Listening("over", {0, 0}, {200, 200});
+  world.Move({100, 100});
+  world.engine.StepFrame();  // the pointer rests: nothing new
+  over.SetActive(false);
+  world.engine.StepFrame();
+  EXPECT_EQ(journal, (Journal{"over.enter", "under.enter"}));
+}
+
 TEST_F(PointerTest, ADragOverAListItemScrollsTheListAndCancelsTheItemsClick) {
   GameObject& listObject = world.Widget("list", {0, 0}, {1080, 1000});
   ScrollList* list = listObject.AddComponent<ScrollList>();
