@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/level/CameraCtrl.h"
 #include "game/level/Level.h"
 #include "tests/enemy/EnemyWorld.h"
 
@@ -23,6 +24,7 @@ int OrnamentOrder(const Enemy& block) { return SortingOrder(block, "p/ornament")
 class EnemyPlay : public EnemyWorld {
  public:
   EnemyPlay() {
+    CameraCtrl::CreateRig();
     level->levelCache = Scene().CreateObject("level").AddComponent<Level>();
     level->_createEnemying = false;
     level->level_enemy_count_total = 100;
@@ -55,6 +57,17 @@ TEST_F(EnemyWorld, NewBlocksTakeThreeSortingStepsEachAndAPooledOneKeepsItsOwn) {
   EXPECT_EQ(&again, &first);
   EXPECT_EQ(BodyOrder(again), 150);
   EXPECT_EQ(BodyOrder(Spawn(EnemyType::Enemy01)), 156);
+}
+
+TEST_F(EnemyWorld, ReservedBlocksTakeTheirSortingStepsInTheirFirstLife) {
+  enemies->ReserveBlocks();
+  const size_t reserved = enemies->PoolList("Enemy001")->size();
+  ASSERT_GE(reserved, 2u);
+  const Enemy& first = Spawn(EnemyType::Enemy01, {2.0f, 0.0f, 2.0f});
+  const Enemy& second = Spawn(EnemyType::Enemy01, {-2.0f, 0.0f, 2.0f});
+  EXPECT_EQ(enemies->PoolList("Enemy001")->size(), reserved - 2);
+  EXPECT_EQ(BodyOrder(first), 150);
+  EXPECT_EQ(BodyOrder(second), 153);
 }
 
 TEST_F(EnemyWorld, ATypeWithoutTemplateBuildsNothing) {
