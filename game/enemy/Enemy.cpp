@@ -53,8 +53,6 @@ engine::Vector3 OnPlane(engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
 // The unit vector on the plane from one point towards another.
 engine::Vector3 Towards(engine::Vector3 from, engine::Vector3 to) { return OnPlane(to - from).Normalized(); }
 
-LevelManager* CurrentLevel() { return LevelManager::Instance(); }
-
 // A part of the block by its path below `root`; null when the template has none.
 engine::GameObject* Child(const engine::Transform& root, std::string_view path) {
   engine::Transform* found = root.Find(path);
@@ -719,15 +717,15 @@ void Enemy::Shake() {
 void Enemy::Die() {
   Death();
   const EnemyDeath death{_bigLv, GetTransform().Position()};
-  EnemyManager* const enemies = EnemyManager::Instance();
-  if (enemies != nullptr) enemies->event_enemy_down.Invoke(death);
+  EnemyManager& enemies = EnemyManager::Required();
+  enemies.event_enemy_down.Invoke(death);
   Vibrate();
   Split(death.at);
   PlayDeathEffects(death.at);
   ReleaseCaptured();
   _warningEnemy.clear();
   EndTypeBehaviour();
-  if (enemies != nullptr) enemies->event_enemy_gone.Invoke(death);
+  enemies.event_enemy_gone.Invoke(death);
   if (LeavesPlayAtDeath()) LeavePlay();
 }
 
@@ -745,14 +743,13 @@ void Enemy::Split(engine::Vector3 at) {
   _bigLv -= 1;
   int children = 2;
   if (_type == EnemyType::Enemy12) {
-    if (LevelManager* level = CurrentLevel()) level->AddEnemyTotalCount(_bigLv);
+    LevelManager::Required().AddEnemyTotalCount(_bigLv);
     children = 3;
   }
-  EnemyManager* enemies = EnemyManager::Instance();
-  if (enemies == nullptr) return;
+  EnemyManager& enemies = EnemyManager::Required();
   const BigInteger hp = _maxHp / 2;
   for (int i = 0; i < children; ++i) {
-    enemies->Create(_type, at, _bigLv, hp, EnemyManager::GetRandomDirection(_type == EnemyType::Enemy03), nullptr);
+    enemies.Create(_type, at, _bigLv, hp, EnemyManager::GetRandomDirection(_type == EnemyType::Enemy03), nullptr);
   }
 }
 

@@ -20,9 +20,7 @@ namespace {
 
 constexpr int32_t kBoxSize = 5;
 
-void DropPowerUp(PropType p_type, engine::Vector3 p_pos) {
-  if (PropManager* props = PropManager::Instance()) props->Create(p_type, p_pos);
-}
+void DropPowerUp(PropType p_type, engine::Vector3 p_pos) { PropManager::Required().Create(p_type, p_pos); }
 
 }  // namespace
 
@@ -38,16 +36,13 @@ void EnemyDeathRewards::Awake() {
 }
 
 void EnemyDeathRewards::OnEnemyDown(const EnemyDeath& p_death) const {
-  LevelManager* const level = LevelManager::Instance();
-  if (level == nullptr) return;
-  DropBox(*level, p_death);
-  DropMoney(*level, p_death);
-  PayGold(*level, p_death);
+  LevelManager& level = LevelManager::Required();
+  DropBox(level, p_death);
+  DropMoney(level, p_death);
+  PayGold(level, p_death);
 }
 
-void EnemyDeathRewards::OnEnemyGone(const EnemyDeath& p_death) const {
-  if (const LevelManager* level = LevelManager::Instance()) DropProp(*level, p_death);
-}
+void EnemyDeathRewards::OnEnemyGone(const EnemyDeath& p_death) const { DropProp(LevelManager::Required(), p_death); }
 
 // One box a level, from a block of the largest size.
 void EnemyDeathRewards::DropBox(const LevelManager& p_level, const EnemyDeath& p_death) {
@@ -56,10 +51,8 @@ void EnemyDeathRewards::DropBox(const LevelManager& p_level, const EnemyDeath& p
 
 // At most once a level, while the limited-time event runs and has room for more.
 void EnemyDeathRewards::DropMoney(LevelManager& p_level, const EnemyDeath& p_death) {
-  const GameValues* god = GameValues::Instance();
-  const GameDataManager* data = GameDataManager::Instance();
-  if (god == nullptr || !god->isMoneyLevel || data == nullptr) return;
-  const GameData& game = data->gameData;
+  if (!GameValues::Required().isMoneyLevel) return;
+  const GameData& game = GameDataManager::Required().gameData;
   if (!(game.MONEY_COUNT() < game.MONEY_COUNT_LIMIT() - 2.0f) || p_level.money_create) return;
   if (game.ACTIVITE_ENDTIME_MONEY.IsMinValue() || !(game.ACTIVITE_ENDTIME_MONEY > DateTime::Now())) return;
   if (p_level._get_money_count() > 0.0f) return;
@@ -71,10 +64,8 @@ void EnemyDeathRewards::DropMoney(LevelManager& p_level, const EnemyDeath& p_dea
 // A block that splits pays nothing; the smallest pays the level's gold per block and the core's bonus.
 void EnemyDeathRewards::PayGold(const LevelManager& p_level, const EnemyDeath& p_death) {
   if (p_death.bigLv > 1) return;
-  GoldAnimation* gold = GoldAnimation::Instance();
-  if (gold == nullptr) return;
   const int32_t value = p_level.cache_goldConfig().glod_value;
-  gold->CreateGold(p_death.at, BigInteger(value + HeXinMgr::GoldAdd() * (value / 10)));
+  GoldAnimation::Required().CreateGold(p_death.at, BigInteger(value + HeXinMgr::GoldAdd() * (value / 10)));
 }
 
 void EnemyDeathRewards::DropProp(const LevelManager& p_level, const EnemyDeath& p_death) {
