@@ -66,9 +66,8 @@ engine::GameObject* CoreBoxTarget(const game::View_box_hexin& p_box) {
 }
 
 engine::GameObject* ArmouryTarget(const engine::Ref<game::View_main>& p_main) {
-  const game::GameDataManager* const manager = game::GameDataManager::Instance();
-  if (!p_main || manager == nullptr) return nullptr;
-  const game::GameData& data = manager->gameData;
+  if (!p_main) return nullptr;
+  const game::GameData& data = game::GameDataManager::Required().gameData;
   const int32_t strongest = game::WuQiInventory::Strongest(data);
   const std::optional<int32_t> property = PropertyToBuy(data);
   const bool work =

@@ -71,10 +71,7 @@ constexpr float kLureBonus = 0.8f;
 // The animation a boss plays while it winds up its blast.
 constexpr std::string_view kWindUp = "power Atk";
 
-game::Player* Ship() {
-  game::PlayerManager* const players = game::PlayerManager::Instance();
-  return players != nullptr ? players->player.Get() : nullptr;
-}
+game::Player* Ship() { return game::PlayerManager::Required().player.Get(); }
 
 // A sphere's radius on the field, with its object's world scale (the ship shrinks at the exit door).
 float FieldRadius(const engine::GameObject* object, float fallback) {
@@ -129,15 +126,15 @@ float Wrapped(float angle) {
 }  // namespace
 
 void AutoPilot::Drive() {
-  const game::LevelManager* const level = game::LevelManager::Instance();
+  const game::LevelManager& level = game::LevelManager::Required();
   game::Player* const ship = Ship();
   const game::LevelLight* const door = game::LevelLight::Instance();
-  if (level == nullptr || ship == nullptr || !level->leveling || (door != nullptr && door->opening)) return;
+  if (ship == nullptr || !level.leveling || (door != nullptr && door->opening)) return;
   const engine::Vector3 at = ship->GetTransform().Position();
   bodyRadius_ = ShipBodyRadius(*ship);
   area_ = game::PlayArea::Current();
   CollectThreats();
-  const bool harmless = level->levelConfig().id == 1 || level->IsGoldLevel();
+  const bool harmless = level.levelConfig().id == 1 || level.IsGoldLevel();
   const Threat* const target = PickTarget(at);
   if (target == nullptr) {
     PointAt(RestingSpot());
@@ -158,11 +155,10 @@ void AutoPilot::Lift() {
 
 void AutoPilot::CollectThreats() {
   threats_.clear();
-  const game::EnemyManager* const enemies = game::EnemyManager::Instance();
-  const game::LevelManager* const level = game::LevelManager::Instance();
-  if (enemies == nullptr || level == nullptr) return;
-  const float stepFactor = level->IsGoldLevel() ? 1.0f : 2.0f;  // blocks step twice as far in normal levels
-  for (const engine::Ref<game::Enemy>& ref : enemies->_enemysCache) {
+  const game::EnemyManager& enemies = game::EnemyManager::Required();
+  const game::LevelManager& level = game::LevelManager::Required();
+  const float stepFactor = level.IsGoldLevel() ? 1.0f : 2.0f;  // blocks step twice as far in normal levels
+  for (const engine::Ref<game::Enemy>& ref : enemies._enemysCache) {
     game::Enemy* const enemy = ref.Get();
     if (enemy == nullptr || !enemy->GetGameObject().ActiveInHierarchy() || enemy->hp() <= game::BigInteger(0)) continue;
     const engine::Vector3 velocity = enemy->OnPath() ? PathVelocity(*enemy) : Velocity(*enemy, stepFactor);
@@ -179,7 +175,7 @@ void AutoPilot::CollectThreats() {
   // Blocks first, as the target's pick expects; the blasts and the bosses' attacks after them. A dead
   // bomber flashes before it blasts: a player sees that and keeps out of its reach. Its body still
   // hurts meanwhile: a ship already within the blast's reach leaves it, but never across the body.
-  for (const engine::Ref<game::Enemy>& ref : enemies->_enemysCache) {
+  for (const engine::Ref<game::Enemy>& ref : enemies._enemysCache) {
     const game::Enemy* const enemy = ref.Get();
     if (enemy != nullptr && enemy->GetGameObject().ActiveInHierarchy() && enemy->Fusing()) {
       AddHazard(enemy->GetTransform().Position(), FieldRadius(enemy->bodyCollider(), kBlockRadius));
@@ -216,8 +212,7 @@ void AutoPilot::AddHazard(engine::Vector3 center, float radius) {
 
 // The level's hazards are found once per level scene; those shown now are threats.
 void AutoPilot::CollectHazards() {
-  const game::LevelManager* const level = game::LevelManager::Instance();
-  game::Level* const scene = level != nullptr ? level->levelCache.Get() : nullptr;
+  game::Level* const scene = game::LevelManager::Required().levelCache.Get();
   if (scene != hazardsOf_.Get()) {
     hazards_.clear();
     patrollers_.clear();

@@ -141,12 +141,11 @@ Autoplayer::Autoplayer(PilotProfile profile, uint64_t gameSeed)
     : pilot_(profile == PilotProfile::Casual ? std::optional<CasualHand>(CasualHand(gameSeed)) : std::nullopt) {}
 
 void Autoplayer::BeforeFrame() {
-  const game::LevelManager* const level = game::LevelManager::Instance();
   if (bot_.Drive()) {
     pilot_.Lift();
     return;
   }
-  if (level != nullptr && level->levelCache) pilot_.Drive();
+  if (game::LevelManager::Required().levelCache) pilot_.Drive();
 }
 
 int RunAutoplay(engine::Engine& engine, LevelRange levels, bool summary, std::FILE* out,

@@ -8,11 +8,9 @@
 
 namespace app {
 
-void BackKey() {
-  game::UIMananger* const ui = game::UIMananger::Instance();
-  if (ui != nullptr) game::RouteBackKey(ui->GetGameObject());
-}
+void BackKey() { game::RouteBackKey(game::UIMananger::Required().GetGameObject()); }
 
+// The page may hide before the game's scene is built.
 void PauseRunningLevel() {
   game::UIMananger* const ui = game::UIMananger::Instance();
   game::LevelManager* const level = game::LevelManager::Instance();

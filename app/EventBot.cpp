@@ -20,15 +20,14 @@ engine::GameObject* Visible(engine::GameObject* widget) {
 }  // namespace
 
 engine::GameObject* EventTarget() {
-  const game::UIMananger* const ui = game::UIMananger::Instance();
-  if (ui == nullptr) return nullptr;
-  if (ui->view_yaMaXun && ui->view_yaMaXun->IsShown()) {
-    const engine::Button* const exchange = ui->view_yaMaXun->bt_get.Get();
+  const game::UIMananger& ui = game::UIMananger::Required();
+  if (ui.view_yaMaXun && ui.view_yaMaXun->IsShown()) {
+    const engine::Button* const exchange = ui.view_yaMaXun->bt_get.Get();
     if (exchange != nullptr && exchange->Interactable()) return Visible(&exchange->GetGameObject());
   }
   const game::AdManager* const ads = game::AdManager::Instance();
-  if (ui->view_over && ui->view_over->IsShown() && (ads == nullptr || !ads->isVideoing)) {
-    if (Visible(ui->view_over->money_get_view.Get()) != nullptr) return Visible(ui->view_over->bt_money_get.Get());
+  if (ui.view_over && ui.view_over->IsShown() && (ads == nullptr || !ads->isVideoing)) {
+    if (Visible(ui.view_over->money_get_view.Get()) != nullptr) return Visible(ui.view_over->bt_money_get.Get());
   }
   return nullptr;
 }

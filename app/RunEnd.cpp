@@ -10,20 +10,18 @@
 namespace app {
 
 int FinishRun(int status, bool windowed) {
-  game::GameDataManager* const data = game::GameDataManager::Instance();
+  game::GameDataManager& data = game::GameDataManager::Required();
   const bool stopped = engine::StopSignal::Requested();
   // As the phone does when the app goes: what the record holds now is kept, with the result
   // screen's gold taken.
-  if (data != nullptr && (windowed || stopped)) {
-    if (game::UIMananger* ui = game::UIMananger::Instance(); ui != nullptr && ui->view_over) {
-      ui->view_over->CollectBeforeQuit();
-    }
-    data->Save();
+  if (windowed || stopped) {
+    if (const game::UIMananger& ui = game::UIMananger::Required(); ui.view_over) ui.view_over->CollectBeforeQuit();
+    data.Save();
   }
   if (stopped) return 128 + engine::StopSignal::Number();
-  if (!windowed && status == 0 && data != nullptr && data->SaveFailures() > 0) {
+  if (!windowed && status == 0 && data.SaveFailures() > 0) {
     std::fprintf(stderr, "gearfall: saving failed %d times in this run (see the log); progress is not on disk\n",
-                 data->SaveFailures());
+                 data.SaveFailures());
     return 1;
   }
   return status;

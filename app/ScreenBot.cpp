@@ -133,8 +133,7 @@ void ScreenBot::Press(engine::GameObject& widget) {
 
 // Topmost first, as the screens lie over each other.
 engine::GameObject* ScreenBot::NextTarget() const {
-  const game::UIMananger* const ui = game::UIMananger::Instance();
-  if (ui == nullptr) return nullptr;
+  const game::UIMananger* const ui = &game::UIMananger::Required();
   if (Shown(ui->view_geWuQi)) return &ui->view_geWuQi->GetGameObject();
   if (Shown(ui->view_teach_bt)) return HighlightedButton(*ui->view_teach_bt);
   if (engine::GameObject* page = VisibleWidget(ui->view_teach, "bt")) return page;
@@ -154,8 +153,7 @@ engine::GameObject* ScreenBot::NextTarget() const {
     if (close != nullptr) return close;
   }
   if (Shown(ui->view_over)) return VisibleWidget(ui->view_over, "bt_get");
-  const game::LevelManager* const level = game::LevelManager::Instance();
-  if (Shown(ui->view_main) && level != nullptr && !level->levelCache) return MainScreenTarget();
+  if (Shown(ui->view_main) && !game::LevelManager::Required().levelCache) return MainScreenTarget();
   return nullptr;
 }
 

@@ -252,14 +252,12 @@ std::optional<app::LevelRange> Range(const Options& o) {
 void EnterRequestedLevel(engine::Engine& engine, const Options& o) {
   if (!o.level || o.levels) return;
   engine.StepFrame();
-  game::UIMananger* const ui = game::UIMananger::Instance();
-  if (ui != nullptr) {
-    for (game::ViewPanel* cover : {static_cast<game::ViewPanel*>(ui->view_logo.Get()),
-                                   static_cast<game::ViewPanel*>(ui->view_loginReward.Get())}) {
-      if (cover != nullptr) cover->Hide();
-    }
-    if (ui->view_game) ui->view_game->Show();
+  const game::UIMananger& ui = game::UIMananger::Required();
+  for (game::ViewPanel* cover :
+       {static_cast<game::ViewPanel*>(ui.view_logo.Get()), static_cast<game::ViewPanel*>(ui.view_loginReward.Get())}) {
+    if (cover != nullptr) cover->Hide();
   }
+  if (ui.view_game) ui.view_game->Show();
   game::LevelManager::Required().EnterLevel(*o.level);
 }
 
@@ -267,14 +265,13 @@ void EnterRequestedLevel(engine::Engine& engine, const Options& o) {
 bool ShowRequestedScreen(engine::Engine& engine, const Options& o) {
   if (!o.screen) return true;
   engine.StepFrame();
-  game::UIMananger* const ui = game::UIMananger::Instance();
-  engine::Transform* const panel = ui != nullptr ? ui->GetTransform().Find(*o.screen) : nullptr;
+  engine::Transform& screens = game::UIMananger::Required().GetTransform();
+  engine::Transform* const panel = screens.Find(*o.screen);
   if (panel == nullptr) {
     std::fprintf(stderr, "gearfall: no screen '%s'\n", o.screen->c_str());
     return false;
   }
-  for (int i = 0; i < ui->GetTransform().ChildCount(); ++i)
-    ui->GetTransform().GetChild(i)->GetGameObject().SetActive(false);
+  for (int i = 0; i < screens.ChildCount(); ++i) screens.GetChild(i)->GetGameObject().SetActive(false);
   panel->GetGameObject().SetActive(true);
   return true;
 }

@@ -14,6 +14,27 @@ bool Routine::await_suspend(Handle parent) {
   return true;
 }
 
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle self) noexcept {
+  const promise_type& child = self.promise();
+  if (!child.parent) return std::noop_coroutine();
+  child.root.promise().innermost = child.parent == child.root ? Handle() : child.parent;
+  return child.parent;
+}
+
+std::coroutine_handle<> InTurn::await_suspend(Routine::Handle parent) noexcept {
+  const Routine::Handle handle = child_.handle_;
+  Routine::promise_type& child = handle.promise();
+  child.owner = parent.promise().owner;
+  child.parent = parent;
+  child.root = parent.promise().root ? parent.promise().root : parent;
+  child.root.promise().innermost = handle;
+  return handle;
+}
+
+void InTurn::await_resume() const {
+  if (child_.handle_.promise().error) std::rethrow_exception(child_.handle_.promise().error);
+}
+
 void RoutineWait::await_suspend(Routine::Handle routine) {
   WaitRequest& wait = routine.promise().wait;
   wait.kind = kind;

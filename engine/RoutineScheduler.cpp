@@ -20,7 +20,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineId RoutineScheduler::Start(Behaviour& owner, Routine routine) {
-  auto entry = std::make_unique<Entry>();
+  std::unique_ptr<Entry> entry = TakeEntry();
   entry->id = nextId_++;
   entry->handle = routine.Release();
   entry->owner = &owner;
@@ -61,7 +61,7 @@ void RoutineScheduler::StopAll(const Behaviour& owner) {
 
 void RoutineScheduler::Resume(Entry& entry) {
   entry.running = true;
-  entry.handle.resume();
+  Routine::Current(entry.handle).resume();
   entry.running = false;
   auto& promise = entry.handle.promise();
   if (promise.error) {
@@ -86,7 +86,7 @@ void RoutineScheduler::Finish(Entry& entry) {
 }
 
 bool RoutineScheduler::IsDue(const Entry& entry, double gameTime, double realTime, int frame) const {
-  const WaitRequest& wait = entry.handle.promise().wait;
+  const WaitRequest& wait = Routine::Current(entry.handle).promise().wait;
   if (wait.frame >= frame) return false;
   switch (wait.kind) {
     case WaitKind::NextFrame:
@@ -113,8 +113,24 @@ void RoutineScheduler::ResumeDue(double gameTime, double realTime, int frame) {
     if (IsDue(entry, gameTime, realTime, frame)) Resume(entry);
   }
   if (!hasFinished_) return;
-  std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e->handle && !e->running; });
+  size_t kept = 0;
+  for (std::unique_ptr<Entry>& entry : entries_) {
+    if (!entry->handle && !entry->running) {
+      spareEntries_.push_back(std::move(entry));
+    } else {
+      entries_[kept++] = std::move(entry);
+    }
+  }
+  entries_.resize(kept);
   hasFinished_ = false;
+}
+
+std::unique_ptr<RoutineScheduler::Entry> RoutineScheduler::TakeEntry() {
+  if (spareEntries_.empty()) return std::make_unique<Entry>();
+  std::unique_ptr<Entry> entry = std::move(spareEntries_.back());
+  spareEntries_.pop_back();
+  *entry = Entry{};
+  return entry;
 }
 
 }  // namespace engine

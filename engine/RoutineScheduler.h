@@ -38,8 +38,12 @@ class RoutineScheduler {
   bool IsDue(const Entry& entry, double gameTime, double realTime, int frame) const;
   void Resume(Entry& entry);
   void Finish(Entry& entry);
+  // A new entry, or one of an ended routine.
+  std::unique_ptr<Entry> TakeEntry();
 
   std::vector<std::unique_ptr<Entry>> entries_;  // ordered by id
+  // Entries of ended routines, for the next ones: starting a routine then allocates no entry.
+  std::vector<std::unique_ptr<Entry>> spareEntries_;
   RoutineId nextId_ = 1;
   int alive_ = 0;
   bool hasFinished_ = false;

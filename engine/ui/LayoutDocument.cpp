@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -49,12 +50,20 @@ pugi::xml_node TooDeep(const pugi::xml_node& root) {
   return {};
 }
 
+// Each list is sized before it is filled: a growing list of elements moves whole subtrees.
 XmlElement Copy(const pugi::xml_node& node, const Lines& lines) {
   XmlElement element{node.name(), lines.At(node.offset_debug()), {}, {}};
-  for (const pugi::xml_attribute& attribute : node.attributes()) {
+  const auto attributes = node.attributes();
+  element.attributes.reserve(static_cast<size_t>(std::distance(attributes.begin(), attributes.end())));
+  for (const pugi::xml_attribute& attribute : attributes) {
     element.attributes.push_back({attribute.name(), attribute.value(), element.line});
   }
-  for (const pugi::xml_node& child : node.children()) {
+  const auto children = node.children();
+  element.children.reserve(
+      static_cast<size_t>(std::count_if(children.begin(), children.end(), [](const pugi::xml_node& child) {
+        return child.type() == pugi::node_element;
+      })));
+  for (const pugi::xml_node& child : children) {
     if (child.type() == pugi::node_element) element.children.push_back(Copy(child, lines));
   }
   return element;

@@ -49,7 +49,7 @@ float EffectItem::PlayDriver() {
 void EffectItem::Recycle() {
   CancelInvoke("Recycle");
   if (_particle) _particle->Stop(true);
-  if (EffectManager* manager = EffectManager::Instance()) manager->Recycle(*this);
+  EffectManager::Required().Recycle(*this);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 #include "game/core/BehaviourBase.h"
 
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -15,6 +16,11 @@ namespace game {
 class GameValues : public BehaviourBase {
  public:
   static GameValues* Instance() { return _values; }
+  // Start-up always builds them (the root is one): missing ones are a wiring fault.
+  static GameValues& Required() {
+    assert(_values != nullptr && "the game-wide values start-up always builds are missing");
+    return *_values;
+  }
 
   // Object-name markers: collision code matches the other object's name by containment, so a
   // search for the ship first rules out "PlayerBullet".

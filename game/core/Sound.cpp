@@ -25,7 +25,7 @@ void Sound::Play() {
 
 void Sound::Recycle() {
   CancelInvoke("Recycle");
-  if (AudioManager* manager = AudioManager::Instance()) manager->Recycle(*this);
+  AudioManager::Required().Recycle(*this);
 }
 
 }  // namespace game

@@ -71,7 +71,8 @@ ConfigLoadResult ConfigLoadManager::LoadLocalConfig() {
   LoadTable(tables.limitConfigM, result);
   LoadTable(tables.stringConfig, result);
   tables.loaded = result.ok;
-  // The save data is loaded before the tables at start-up; its checks against them run now.
+  // The save data is loaded before the tables at start-up; its checks against them run now. Tools
+  // and table checks load the tables without any save.
   if (tables.loaded && GameDataManager::Instance() != nullptr) GameDataManager::Instance()->RepairAgainstTables();
   return result;
 }

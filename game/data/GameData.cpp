@@ -9,6 +9,7 @@
 namespace game {
 namespace {
 
+// A record may live without its manager (a save read by the save tool, a record under test).
 void Raise(FreeEventListener GameDataManager::*event) {
   if (GameDataManager* manager = GameDataManager::Instance()) (manager->*event).SendEvent();
 }

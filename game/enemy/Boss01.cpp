@@ -13,12 +13,8 @@ void Boss01::Death() {
 }
 
 engine::Routine Boss01::AI() {
-  co_await engine::Wait(3.0f);
-  AnimationPlay(BOSSANIMATION::Wait);
-  co_await engine::Wait(2.0f);
-  target = ShipObject();
+  co_await engine::InTurn(AttackOpening(3.0f));
   if (!aiActive) co_return;
-  co_await engine::Wait(4.0f);
   while (true) {
     if (aiActive) {
       AnimationPlay(BOSSANIMATION::NormalAtk);

@@ -46,12 +46,8 @@ void Boss02::Death() {
 }
 
 engine::Routine Boss02::AI() {
-  co_await engine::Wait(1.0f);
-  AnimationPlay(BOSSANIMATION::Wait);
-  co_await engine::Wait(2.0f);
-  target = ShipObject();
+  co_await engine::InTurn(AttackOpening(1.0f));
   if (!aiActive) co_return;
-  co_await engine::Wait(4.0f);
   while (true) {
     if (aiActive) {
       AnimationPlay(BOSSANIMATION::NormalAtk);

@@ -8,12 +8,8 @@ namespace game {
 engine::Routine Boss05::AI() {
   co_await engine::Wait(3.0f);
   PlaySound("B05_1");
-  co_await engine::Wait(2.0f);
-  AnimationPlay(BOSSANIMATION::Wait);
-  co_await engine::Wait(2.0f);
-  target = ShipObject();
+  co_await engine::InTurn(AttackOpening(2.0f));
   if (!aiActive) co_return;
-  co_await engine::Wait(4.0f);
   while (true) {
     if (aiActive) {
       AnimationPlay(BOSSANIMATION::NormalAtk);

@@ -54,14 +54,11 @@ void BossBase::Awake() {
   if (!skeletonAnimation) {
     engine::Log::Warning("boss '{}' has no skeleton: it plays no animation", GetGameObject().Name());
   }
-  if (LevelManager* level = LevelManager::Instance()) {
-    level->event_boss_come.AddListener(Delegate<>(this, &BossBase::OnBossCome), false);
-  } else {
-    engine::Log::Error("boss '{}' made without a level manager: it never wakes", GetGameObject().Name());
-  }
+  LevelManager::Required().event_boss_come.AddListener(Delegate<>(this, &BossBase::OnBossCome), false);
 }
 
 void BossBase::OnDestroy() {
+  // The scene's teardown may have taken the level manager first.
   if (LevelManager* level = LevelManager::Instance()) {
     level->event_boss_come.RemoveListener(Delegate<>(this, &BossBase::OnBossCome));
   }
@@ -90,8 +87,7 @@ void BossBase::OnDisable() {
 }
 
 BigInteger BossBase::StartHp() const {
-  const LevelManager* level = LevelManager::Instance();
-  const std::string text = level != nullptr ? level->levelConfig().blood_total : std::string();
+  const std::string text = LevelManager::Required().levelConfig().blood_total;
   if (const auto total = BigInteger::Parse(text)) return *total * 3;
   engine::Log::Warning("boss '{}': the level's blood_total '{}' is no number; it starts with 3 hit points",
                        GetGameObject().Name(), text);
@@ -109,10 +105,9 @@ void BossBase::Activate() {
   aiActive = true;
   StopAttacks();
   engine::Log::Info("接收激活");
-  EnemyManager* enemies = EnemyManager::Instance();
-  if (enemies != nullptr) enemies->AddEnemy(this);
+  EnemyManager::Required().AddEnemy(this);
   // It now leaves play like any block, so the level expects its removal too.
-  if (LevelManager* level = LevelManager::Instance()) level->AddEnemyTotalCount(1);
+  LevelManager::Required().AddEnemyTotalCount(1);
   AnimationPlay(BOSSANIMATION::Come);
   if (!ComeSound().empty()) PlaySound(ComeSound());
   ShowBody(true);
@@ -140,6 +135,15 @@ void BossBase::Death() {
   engine::Log::Info("关闭");
 }
 
+engine::Routine BossBase::AttackOpening(float p_firstWait) {
+  co_await engine::Wait(p_firstWait);
+  AnimationPlay(BOSSANIMATION::Wait);
+  co_await engine::Wait(2.0f);
+  target = ShipObject();
+  if (!aiActive) co_return;
+  co_await engine::Wait(4.0f);
+}
+
 engine::Routine BossBase::Bomb() {
   for (int i = 0; i < kBombs; ++i) {
     const engine::Vector3 offset{engine::Random::Range(-kBombSpread, kBombSpread), 0.0f,
@@ -154,56 +158,44 @@ void BossBase::Recycle() {
   if (!GetGameObject().ActiveSelf()) return;
   aiActive = false;
   StopAttacks();
-  if (EnemyManager* enemies = EnemyManager::Instance()) {
-    enemies->Recycle(this);
-  } else {
-    GetGameObject().SetActive(false);
-  }
+  EnemyManager::Required().Recycle(this);
 }
 
-bool BossBase::Acting() const {
-  const LevelManager* level = LevelManager::Instance();
-  return aiActive && level != nullptr && level->leveling;
-}
+bool BossBase::Acting() const { return aiActive && LevelManager::Required().leveling; }
 
 // Like every block, it stops while the level does not run.
 void BossBase::WalkToTarget() {
   const engine::GameObject* goal = target.Get();
   engine::NavAgent* agent = mAgent.Get();
-  const LevelManager* level = LevelManager::Instance();
-  if (goal == nullptr || agent == nullptr || !agent->Enabled() || level == nullptr || !level->leveling) return;
+  if (goal == nullptr || agent == nullptr || !agent->Enabled() || !LevelManager::Required().leveling) return;
   agent->SetDestination(goal->GetTransform().Position());
 }
 
 void BossBase::CallIn(engine::Vector3 p_pos, const engine::Vector3* p_dir) const {
-  LevelManager* level = LevelManager::Instance();
-  EnemyManager* enemies = EnemyManager::Instance();
-  if (level == nullptr || enemies == nullptr) return;
-  if (level->_enemyTypePool.empty()) {
+  LevelManager& level = LevelManager::Required();
+  const EnemyManager& enemies = EnemyManager::Required();
+  if (level._enemyTypePool.empty()) {
     engine::Log::Warning("boss '{}': the level has no enemy types; no block called in", GetGameObject().Name());
     return;
   }
-  const int32_t before = enemies->activeEnemyCount();
+  const int32_t before = enemies.activeEnemyCount();
   if (p_dir != nullptr) {
-    level->CreateEnemy(p_pos, *p_dir);
+    level.CreateEnemy(p_pos, *p_dir);
   } else {
-    level->CreateEnemy(p_pos);
+    level.CreateEnemy(p_pos);
   }
-  if (enemies->activeEnemyCount() > before) level->AddEnemyTotalCount(1);
+  if (enemies.activeEnemyCount() > before) level.AddEnemyTotalCount(1);
 }
 
 engine::GameObject* BossBase::ShipObject() {
-  const PlayerManager* players = PlayerManager::Instance();
-  Player* ship = players != nullptr ? players->player.Get() : nullptr;
+  Player* ship = PlayerManager::Required().player.Get();
   return ship != nullptr ? &ship->GetGameObject() : nullptr;
 }
 
-void BossBase::PlaySound(std::string_view p_name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name, 1.0f);
-}
+void BossBase::PlaySound(std::string_view p_name) { AudioManager::Required().Play(p_name, 1.0f); }
 
 void BossBase::PlayEffect(std::string_view p_name, engine::Vector3 p_pos) {
-  if (EffectManager* effects = EffectManager::Instance()) effects->Play(p_name, p_pos, false);
+  EffectManager::Required().Play(p_name, p_pos, false);
 }
 
 }  // namespace game

@@ -52,6 +52,9 @@ class BossBase : public Enemy {
   const engine::Operation* FindOperation(std::string_view name) const override;
 
   virtual engine::Routine AI() = 0;
+  // How every attack cycle opens, awaited in the cycle's turn: after p_firstWait the boss stands by,
+  // takes the ship as its target two seconds later and, still awake, waits four more seconds.
+  engine::Routine AttackOpening(float p_firstWait);
   // "" for none.
   virtual std::string_view ComeSound() const = 0;
   virtual std::string_view DeathSound() const = 0;

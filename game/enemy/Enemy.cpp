@@ -61,29 +61,18 @@ engine::GameObject* Child(const engine::Transform& root, std::string_view path) 
   return found != nullptr ? &found->GetGameObject() : nullptr;
 }
 
-bool InGoldLevel() {
-  const LevelManager* level = CurrentLevel();
-  return level != nullptr && level->IsGoldLevel();
-}
+bool InGoldLevel() { return LevelManager::Required().IsGoldLevel(); }
 
-bool PowerUpActive(PropType p_type) {
-  const PropManager* props = PropManager::Instance();
-  return props != nullptr && props->ContainProp(p_type);
-}
+bool PowerUpActive(PropType p_type) { return PropManager::Required().ContainProp(p_type); }
 
 // The player's own ship (not the companion).
-Player* MainShip() {
-  const PlayerManager* players = PlayerManager::Instance();
-  return players != nullptr ? players->player.Get() : nullptr;
-}
+Player* MainShip() { return PlayerManager::Required().player.Get(); }
 
 void PlayEffect(std::string_view p_name, engine::Vector3 p_pos, bool p_ranAngle) {
-  if (EffectManager* effects = EffectManager::Instance()) effects->Play(p_name, p_pos, p_ranAngle);
+  EffectManager::Required().Play(p_name, p_pos, p_ranAngle);
 }
 
-void PlaySound(std::string_view p_name, float p_volume) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name, p_volume);
-}
+void PlaySound(std::string_view p_name, float p_volume) { AudioManager::Required().Play(p_name, p_volume); }
 
 // A hit past the last point leaves the count below zero; the label never shows less than 0.
 std::string HpText(const BigInteger& p_hp) {
@@ -123,16 +112,13 @@ constexpr WeaponHitRule kWeaponHitRules[] = {
 constexpr std::string_view kPushMark = "008";
 constexpr std::string_view kStopMark = "009";
 
-// The equipped weapon's attack; 0 (logged) when the record or the weapon table does not have it.
+// The equipped weapon's attack; 0 (logged) when the weapon table does not have it.
 BigInteger WeaponDamage() {
-  const GameDataManager* data = GameDataManager::Instance();
-  const PlayerManager* players = PlayerManager::Instance();
-  if (data == nullptr || players == nullptr) return BigInteger(0);
-  const GameData& game = data->gameData;
+  const GameData& game = GameDataManager::Required().gameData;
   const size_t equipped = static_cast<size_t>(game.FUWUQI_ID);
   if (game.FUWUQI_ID >= 0 && equipped < game.FUWUQI_POOL.size()) {
     const FuWuQiProperty& weapon = game.FUWUQI_POOL[equipped];
-    if (const auto config = players->GetConfigWuQi(weapon.PROPERTY_TYPE, weapon.PROPERTY_ATK_LV)) {
+    if (const auto config = PlayerManager::Required().GetConfigWuQi(weapon.PROPERTY_TYPE, weapon.PROPERTY_ATK_LV)) {
       if (const auto atk = BigInteger::Parse(config->atk)) return *atk;
     }
   }
@@ -243,11 +229,9 @@ void Enemy::Init(int32_t p_layer) {
   FindParts();
   Subscribe();
   SetDrawingOrder(p_layer);
-  if (PropManager* props = PropManager::Instance()) {
-    props->event_prop_direnBianDa.AddListener([self = engine::Ref<Enemy>(this)] {
-      if (self) self->CheckProp_big();
-    });
-  }
+  PropManager::Required().event_prop_direnBianDa.AddListener([self = engine::Ref<Enemy>(this)] {
+    if (self) self->CheckProp_big();
+  });
 }
 
 void Enemy::FindParts() {
@@ -431,9 +415,7 @@ void Enemy::SetHp(const BigInteger& p_hp) {
 }
 
 int32_t Enemy::CheckColorLv(const BigInteger& p_hp) const {
-  const LevelManager* level = CurrentLevel();
-  if (level == nullptr) return 1;
-  const BigInteger a = level->player_atk();
+  const BigInteger a = LevelManager::Required().player_atk();
   if (p_hp > a * 100) return 5;
   if (p_hp > a * 80) return 4;
   if (p_hp > a * 50) return 3;
@@ -463,9 +445,9 @@ void Enemy::HPRecycle(int32_t p_ratio) {
 
 void Enemy::Update() {
   if (OnPath()) return;
-  const LevelManager* level = CurrentLevel();
-  if (level == nullptr || !level->leveling) return;
-  const bool gold = level->IsGoldLevel();
+  const LevelManager& level = LevelManager::Required();
+  if (!level.leveling) return;
+  const bool gold = level.IsGoldLevel();
   if (!gold && !(mAgent && mAgent->Enabled())) return;
   const float dt = engine::Time::DeltaTime();
   _direction.y = 0.0f;
@@ -524,10 +506,10 @@ void Enemy::Move(float dt, bool gold) {
   if (_moveStop) return;
   if (_moveTemptation) {
     // Pushed blocks stop at the world's borders until the push ends.
-    const GameValues* god = GameValues::Instance();
+    const GameValues& values = GameValues::Required();
     const engine::Vector3 pos = transform.Position();
-    if (god != nullptr && (pos.x < god->MIN_WORLD.x || pos.x > god->MAX_WORLD.x || pos.z < god->MIN_WORLD.y ||
-                           pos.z > god->MAX_WORLD.y)) {
+    if (pos.x < values.MIN_WORLD.x || pos.x > values.MAX_WORLD.x || pos.z < values.MIN_WORLD.y ||
+        pos.z > values.MAX_WORLD.y) {
       return;
     }
   }
@@ -568,19 +550,15 @@ void Enemy::WarningTriggerEnter(engine::Collider& other) {
     if (enemy == nullptr) return;
     _warningEnemy.emplace_back(enemy);
     if (_type == EnemyType::Enemy02) {
-      if (EnemyManager* enemies = EnemyManager::Instance()) {
-        enemies->CreateHpLine(GetTransform(), enemy->GetTransform(), _warningDistance);
-      }
+      EnemyManager::Required().CreateHpLine(GetTransform(), enemy->GetTransform(), _warningDistance);
     }
   }
   if (Contains(name, GameValues::NAME_PLAYER) && !Contains(name, NAME_PLAYER_BULLET)) {
     if (!_player) _player = other.GetGameObject().GetComponentInParent<Player>();
     Player* ship = _player.Get();
     if (ship == nullptr || _type != EnemyType::Enemy05) return;
-    EnemyManager* enemies = EnemyManager::Instance();
-    if (enemies != nullptr && ship->hpBody) {
-      enemies->CreateBuffLine(GetTransform(), ship->hpBody->GetTransform(), _warningDistance);
-    }
+    if (ship->hpBody)
+      EnemyManager::Required().CreateBuffLine(GetTransform(), ship->hpBody->GetTransform(), _warningDistance);
     ship->AddSpeedLimit(this);
   }
 }
@@ -666,14 +644,12 @@ bool Enemy::HitByWeaponBullet(engine::Collider& bullet, std::string_view name, b
 
 // Ship bullets ignore the protection window.
 void Enemy::HitByShipBullet(const engine::Collider& bullet) {
-  if (const LevelManager* level = CurrentLevel()) Hurt(level->player_atk(), false);
+  Hurt(LevelManager::Required().player_atk(), false);
   const engine::Vector3 at = bullet.GetTransform().Position();
   if (at == engine::Vector3::Zero()) return;  // a pooled bullet reset to the origin shows no hit
   PlayEffect("MagicSwordHitBlue",
              at + engine::Vector3{engine::Random::Range(-0.1f, 0.1f), engine::Random::Range(0.0f, 0.2f), 0.0f}, false);
-  if (PowerUpActive(PropType::DianShiChengJin)) {
-    if (GoldAnimation* gold = GoldAnimation::Instance()) gold->CreateGold(at, 1, BigInteger(1));
-  }
+  if (PowerUpActive(PropType::DianShiChengJin)) GoldAnimation::Required().CreateGold(at, 1, BigInteger(1));
 }
 
 // Away from the ship along the axis on which the block is farther from it.
@@ -756,10 +732,9 @@ void Enemy::Die() {
 }
 
 void Enemy::Vibrate() {
-  GameValues* god = GameValues::Instance();
-  const GameDataManager* data = GameDataManager::Instance();
-  if (god == nullptr || data == nullptr || data->gameData.SWITCH_SHOT_SHAKE != 0 || god->shakeing()) return;
-  god->Setshakeing(true);
+  GameValues& values = GameValues::Required();
+  if (GameDataManager::Required().gameData.SWITCH_SHOT_SHAKE != 0 || values.shakeing()) return;
+  values.Setshakeing(true);
   CallHostActivity("Shake", {HostArg(int32_t{_bigLv < 4 ? 25 : 50})});
 }
 
@@ -800,12 +775,6 @@ void Enemy::ReleaseCaptured() {
   _enemys_connect.clear();
 }
 
-void Enemy::LeavePlay() {
-  if (EnemyManager* enemies = EnemyManager::Instance()) {
-    enemies->Recycle(this);
-  } else {
-    GetGameObject().SetActive(false);
-  }
-}
+void Enemy::LeavePlay() { EnemyManager::Required().Recycle(this); }
 
 }  // namespace game

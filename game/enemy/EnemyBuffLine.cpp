@@ -28,8 +28,6 @@ void EnemyBuffLine::Forget() {
   _player = nullptr;
 }
 
-void EnemyBuffLine::ReturnToPool() {
-  if (EnemyManager* enemies = EnemyManager::Instance()) enemies->RecycleBuffLine(this);
-}
+void EnemyBuffLine::ReturnToPool() { EnemyManager::Required().RecycleBuffLine(this); }
 
 }  // namespace game

@@ -27,8 +27,6 @@ void EnemyHpLine::Forget() {
   _enemyB = nullptr;
 }
 
-void EnemyHpLine::ReturnToPool() {
-  if (EnemyManager* enemies = EnemyManager::Instance()) enemies->RecycleHpLine(this);
-}
+void EnemyHpLine::ReturnToPool() { EnemyManager::Required().RecycleHpLine(this); }
 
 }  // namespace game

@@ -103,9 +103,7 @@ void EnemyManager::Recycle(Enemy* p_enemy) {
   const auto found = std::find(_enemysCache.begin(), _enemysCache.end(), p_enemy);
   if (found == _enemysCache.end()) return;
   _enemysCache.erase(found);
-  if (_enemysCache.empty()) {
-    if (LevelManager* level = LevelManager::Instance()) level->CheckAllEnemyDeath();
-  }
+  if (_enemysCache.empty()) LevelManager::Required().CheckAllEnemyDeath();
 }
 
 void EnemyManager::ClearAllEnemy() {
@@ -122,12 +120,11 @@ void EnemyManager::AddEnemy(Enemy* p_enemy) {
 }
 
 void EnemyManager::Pool(Enemy& p_enemy) {
-  if (const PlayerManager* players = PlayerManager::Instance()) {
-    for (Player* ship : {players->player.Get(), players->player_2.Get()}) {
-      if (ship == nullptr) continue;
-      ship->RemoveSpeedLimit(&p_enemy);
-      ship->ForgetEnemy(&p_enemy);
-    }
+  const PlayerManager& players = PlayerManager::Required();
+  for (Player* ship : {players.player.Get(), players.player_2.Get()}) {
+    if (ship == nullptr) continue;
+    ship->RemoveSpeedLimit(&p_enemy);
+    ship->ForgetEnemy(&p_enemy);
   }
   p_enemy.ReleaseCaptured();
   engine::Tween::Kill(p_enemy.GetTransform());
@@ -151,11 +148,11 @@ bool EnemyManager::IsTemplateName(std::string_view p_name) {
 
 // Every departure counts as a kill for the level's progress and the camera's next stop.
 void EnemyManager::CountDeparture() {
-  LevelManager* level = LevelManager::Instance();
-  if (level == nullptr) return;
-  level->Setenemy_count_death(level->enemy_count_death() + 1);
+  LevelManager& level = LevelManager::Required();
+  level.Setenemy_count_death(level.enemy_count_death() + 1);
+  // The camera path belongs to the level's scene: none between levels.
   Path_Camera* camera = Path_Camera::Instance();
-  if (camera != nullptr && level->enemy_count_death() == camera->enemyCount_nextCamera) camera->Next(false);
+  if (camera != nullptr && level.enemy_count_death() == camera->enemyCount_nextCamera) camera->Next(false);
 }
 
 engine::Vector3 EnemyManager::GetRandomDirection(bool p_down) {

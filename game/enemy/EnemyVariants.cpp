@@ -95,20 +95,19 @@ bool Enemy::LeavesPlayAtDeath() const { return _type != EnemyType::Boss && _type
 
 // Only a block that was made is expected to leave, or the level's progress could never be full.
 void Enemy::AddBlockToPlay(int32_t p_bigLv, const BigInteger& p_hp) const {
-  EnemyManager* enemies = EnemyManager::Instance();
-  if (enemies == nullptr) return;
   const engine::Vector3 direction = EnemyManager::GetRandomDirection(true);
-  if (enemies->Create(_type, GetTransform().Position(), p_bigLv, p_hp, direction, nullptr) == nullptr) return;
-  if (LevelManager* level = LevelManager::Instance()) level->AddEnemyTotalCount(p_bigLv);
+  if (EnemyManager::Required().Create(_type, GetTransform().Position(), p_bigLv, p_hp, direction, nullptr) == nullptr) {
+    return;
+  }
+  LevelManager::Required().AddEnemyTotalCount(p_bigLv);
 }
 
 void Enemy::ShowBodyCollider(bool p_shown) const { SetShown(_bodyCollider, p_shown); }
 
 void Enemy::LeaveTheSaws() {
   speedLimit_hurt = 1.0f;
-  const PlayerManager* const players = PlayerManager::Instance();
-  if (players == nullptr) return;
-  for (Player* ship : {players->player.Get(), players->player_2.Get()}) {
+  const PlayerManager& players = PlayerManager::Required();
+  for (Player* ship : {players.player.Get(), players.player_2.Get()}) {
     if (ship != nullptr) ship->ForgetEnemy(this);
   }
 }
@@ -187,7 +186,7 @@ engine::Routine Enemy::Enemy08Bomb() {
     co_await engine::Wait(kFlashSeconds);
   }
   if (body) body->SetRadius(radius * Enemy::kBlastReach);
-  if (EffectManager* effects = EffectManager::Instance()) effects->Play("bomb", GetTransform().Position(), false);
+  EffectManager::Required().Play("bomb", GetTransform().Position(), false);
   co_await engine::Wait(kBlastSeconds);
   if (body) body->SetRadius(radius);
   typeRoutine_ = 0;

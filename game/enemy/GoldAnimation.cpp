@@ -34,10 +34,7 @@ constexpr float kCoinRadius = 40.0f;
 constexpr float kCoinLifetime = 4.0f;
 constexpr std::string_view kCoinSprite = "Image/jinbi";
 
-bool InGoldLevel() {
-  const LevelManager* level = LevelManager::Instance();
-  return level != nullptr && level->levelConfig().type == kGoldLevelType;
-}
+bool InGoldLevel() { return LevelManager::Required().levelConfig().type == kGoldLevelType; }
 
 // The canvas point under a world position, through the main camera.
 engine::Vector2 CanvasPointOfWorld(engine::Vector3 world) {
@@ -114,13 +111,9 @@ void GoldAnimation::CreatedGold_MainView(const BigInteger& p_gold) {
 
 void GoldAnimation::CreditMainGold() {
   if (mainGoldCount.IsZero()) return;
-  GameDataManager* data = GameDataManager::Instance();
-  if (data == nullptr) {
-    engine::Log::Warning("{} main-screen gold not credited: there is no GameDataManager", mainGoldCount.ToString());
-    return;
-  }
-  data->gameData.SetGOLD_COUNT(data->gameData.GOLD_COUNT() + mainGoldCount);
-  data->Save();
+  GameDataManager& data = GameDataManager::Required();
+  data.gameData.SetGOLD_COUNT(data.gameData.GOLD_COUNT() + mainGoldCount);
+  data.Save();
   mainGoldCount = 0;
 }
 

@@ -27,7 +27,7 @@ void GoldPool::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject& coin = other.GetGameObject();
   if (coin.Name().find(kCoinMark) == std::string::npos) return;
   if (PatternBullet* bullet = coin.GetComponent<PatternBullet>()) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_money");
+    AudioManager::Required().Play("Sound_money");
     if (BulletPool* pool = BulletPool::Instance()) {
       pool->ReleaseBullet(bullet);
     } else {
@@ -40,6 +40,7 @@ void GoldPool::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void GoldPool::OnDisable() {
   if (type != GoldPoolView::MainView) return;
+  // The launcher is built after its counters, so the scene's teardown takes it first.
   if (GoldAnimation* gold = GoldAnimation::Instance()) gold->CreditMainGold();
 }
 
@@ -51,17 +52,16 @@ void GoldPool::Pulse() {
 }
 
 void GoldPool::Credit(const engine::GameObject& coin) {
-  GoldAnimation* gold = GoldAnimation::Instance();
+  GoldAnimation& gold = GoldAnimation::Required();
   if (type == GoldPoolView::MainView) {
-    if (gold != nullptr) gold->CreditMainGold();
+    gold.CreditMainGold();
     return;
   }
-  LevelManager* level = LevelManager::Instance();
-  if (level == nullptr) return;
+  LevelManager& level = LevelManager::Required();
   if (const GoldCoin* worth = coin.GetComponent<GoldCoin>()) {
-    level->AddGold(worth->value);
-  } else if (gold != nullptr) {
-    level->AddGold(gold->gameGoldCount);
+    level.AddGold(worth->value);
+  } else {
+    level.AddGold(gold.gameGoldCount);
   }
 }
 

@@ -51,10 +51,9 @@ void CalcBorder::Start() {
   const float right = borderRight->GetTransform().Position().x;
   const float bottom = borderDown->GetTransform().Position().z;
   const float top = borderUp->GetTransform().Position().z;
-  if (GameValues* god = GameValues::Instance()) {
-    god->MIN_WORLD = {left, bottom};
-    god->MAX_WORLD = {right, top, 0.0f};
-  }
+  GameValues& values = GameValues::Required();
+  values.MIN_WORLD = {left, bottom};
+  values.MAX_WORLD = {right, top, 0.0f};
   Walkable().SetWalkable({{left, bottom, right, top}});
 }
 

@@ -17,10 +17,7 @@ constexpr engine::Vector3 kOutOfSight{3000.0f, 3000.0f, 0.0f};
 constexpr engine::Vector3 kShrunk{0.3f, 0.3f, 0.3f};
 constexpr engine::Vector3 kShipScale{0.85f, 0.85f, 0.85f};
 
-Player* Ship() {
-  const PlayerManager* const players = PlayerManager::Instance();
-  return players != nullptr ? players->player.Get() : nullptr;
-}
+Player* Ship() { return PlayerManager::Required().player.Get(); }
 
 }  // namespace
 
@@ -41,10 +38,10 @@ void LevelLight::Awake() {
 void LevelLight::OnDestroy() { UnregisterInstance(this); }
 
 void LevelLight::OpenDoor() {
-  LevelManager* const level = LevelManager::Instance();
-  if (opening || level == nullptr || !level->leveling) return;
+  LevelManager& level = LevelManager::Required();
+  if (opening || !level.leveling) return;
   opening = true;
-  level->event_door_open.SendEvent();
+  level.event_door_open.SendEvent();
   if (mDoor) mDoor->SetActive(false);
   ShowGlow();
   if (mAni) mAni->Play(kAnimation);
@@ -93,7 +90,7 @@ void LevelLight::AnimationEnd() {
 void LevelLight::DelayWin() {
   Player* const ship = Ship();
   if (ship != nullptr && ship->wuAnimation) ship->wuAnimation->SetActive(false);
-  if (LevelManager* level = LevelManager::Instance()) level->Win();
+  LevelManager::Required().Win();
 }
 
 }  // namespace game

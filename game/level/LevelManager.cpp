@@ -37,14 +37,9 @@ namespace game {
 
 namespace {
 
-Player* Ship() {
-  PlayerManager* const players = PlayerManager::Instance();
-  return players != nullptr ? players->player.Get() : nullptr;
-}
+Player* Ship() { return PlayerManager::Required().player.Get(); }
 
-void HideSlowMotion() {
-  if (PlayerManager* const players = PlayerManager::Instance()) players->event_slow_motion.SendEvent(int32_t{0});
-}
+void HideSlowMotion() { PlayerManager::Required().event_slow_motion.SendEvent(int32_t{0}); }
 
 void SetShipShot(bool p_active) {
   if (Player* ship = Ship()) ship->SetShot(p_active);
@@ -81,8 +76,7 @@ void LevelManager::OnDestroy() { UnregisterInstance(this); }
 std::span<const engine::Operation> LevelManager::Operations() const { return kOperations; }
 
 BigInteger LevelManager::player_atk() const {
-  const PropManager* const props = PropManager::Instance();
-  if (props != nullptr && props->ContainProp(PropType::HuoLi_QiangHua)) return _player_atk * BigInteger(2);
+  if (PropManager::Required().ContainProp(PropType::HuoLi_QiangHua)) return _player_atk * BigInteger(2);
   return _player_atk;
 }
 
@@ -119,14 +113,13 @@ void LevelManager::RecomputeProgress() {
 
 // At most two levels in a row without money; the draw is made only when the counter leaves it open.
 void LevelManager::DecideMoneyLevel() {
-  GameValues* const god = GameValues::Instance();
-  if (god == nullptr) return;
-  if (god->noMoneylevel > 1 || engine::Random::Range(0, 100) < 50) {
-    god->isMoneyLevel = true;
-    god->noMoneylevel = 0;
+  GameValues& values = GameValues::Required();
+  if (values.noMoneylevel > 1 || engine::Random::Range(0, 100) < 50) {
+    values.isMoneyLevel = true;
+    values.noMoneylevel = 0;
   } else {
-    god->isMoneyLevel = false;
-    god->noMoneylevel += 1;
+    values.isMoneyLevel = false;
+    values.noMoneylevel += 1;
   }
 }
 
@@ -136,8 +129,7 @@ void LevelManager::FillPropTypePool() {
   propTypePool.push_back(PropType::ShotSpeed_FanBei);
   propTypePool.push_back(PropType::DianShiChengJin);
   propTypePool.push_back(PropType::ZhaoHuanDuiYou);
-  const GameDataManager* const data = GameDataManager::Instance();
-  if (data != nullptr && data->gameData.UNLOCK_LEVEL_COUNT > 15) {
+  if (GameDataManager::Required().gameData.UNLOCK_LEVEL_COUNT > 15) {
     propTypePool.push_back(PropType::DiRenJiaSu);
     propTypePool.push_back(PropType::EnemyBodyx2);
   }
@@ -171,7 +163,7 @@ void LevelManager::EnterLevel(int32_t p_lv) {
   if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->StartLevel(p_lv);
   levelSettle = SettleType::Null;
   _createEnemying = false;
-  GameDataManager* const data = GameDataManager::Instance();
+  GameDataManager& data = GameDataManager::Required();
   ShowTutorial(p_lv, data);
   ClearEnemyInfo();
   FillPropTypePool();
@@ -209,7 +201,7 @@ void LevelManager::EnterLevel(int32_t p_lv) {
   money_create = false;
   CreateEnemy();
   RecomputeProgress();
-  if (PlayerManager* players = PlayerManager::Instance()) players->SetShot(true);
+  PlayerManager::Required().SetShot(true);
 }
 
 // What a level with blocks cannot end without: the exit door that takes the ship out once they are
@@ -220,26 +212,23 @@ std::optional<std::string> LevelManager::MissingForPlay(const Level& p_scene, co
   return std::nullopt;
 }
 
-void LevelManager::ShowTutorial(int32_t p_lv, GameDataManager* data) {
-  if (data == nullptr || p_lv < 1 || p_lv > 3) return;
-  std::vector<int32_t>& teach = data->gameData.teach;
+void LevelManager::ShowTutorial(int32_t p_lv, GameDataManager& data) {
+  if (p_lv < 1 || p_lv > 3) return;
+  std::vector<int32_t>& teach = data.gameData.teach;
   if (static_cast<size_t>(p_lv) >= teach.size() || teach[static_cast<size_t>(p_lv)] != 0) return;
   teach[static_cast<size_t>(p_lv)] = 1;
   event_tutorial.SendEvent(p_lv);
 }
 
 void LevelManager::AttachShipToRig() {
-  Player* const ship = Ship();
-  CameraCtrl* const rig = CameraCtrl::Instance();
-  if (ship != nullptr && rig != nullptr) ship->GetTransform().SetParent(&rig->GetTransform(), true);
+  if (Player* const ship = Ship()) ship->GetTransform().SetParent(&CameraCtrl::Required().GetTransform(), true);
 }
 
 // The gold per block comes from the equipped weapon's gold level, the attack from the ship's level.
-void LevelManager::ReadShipValues(const GameDataManager* data) {
+void LevelManager::ReadShipValues(const GameDataManager& data) {
   _cache_goldConfig = GoldConfig{};
   _player_atk = BigInteger(0);
-  if (data == nullptr) return;
-  const GameData& game = data->gameData;
+  const GameData& game = data.gameData;
   const size_t equipped = static_cast<size_t>(game.FUWUQI_ID);
   if (game.FUWUQI_ID >= 0 && equipped < game.FUWUQI_POOL.size()) {
     const int32_t goldLevel = game.FUWUQI_POOL[equipped].PROPERTY_COST_LV;
@@ -259,8 +248,7 @@ engine::Routine LevelManager::EndCheckRoutine() {
 
 void LevelManager::CheckAllEnemyDeath() {
   if (!levelCache) return;
-  const EnemyManager* const enemies = EnemyManager::Instance();
-  if ((enemies != nullptr && enemies->activeEnemyCount() > 0) || _createEnemying) return;
+  if (EnemyManager::Required().activeEnemyCount() > 0 || _createEnemying) return;
   // The boss wakes when the rig reaches the last stop: until then the field is not done with.
   if (const Path_Camera* const path = Path_Camera::Instance(); path != nullptr && path->moving) return;
   if (_enemyCreateTargetIndex == static_cast<int32_t>(_enemy_init_pool.size())) {
@@ -317,11 +305,9 @@ void LevelManager::Death() {
 
 engine::Routine LevelManager::DeathRoutine() {
   if (Player* ship = Ship()) {
-    if (EffectManager* effects = EffectManager::Instance()) {
-      effects->Play("SoulExplosionOrange", ship->GetTransform().Position(), false);
-    }
+    EffectManager::Required().Play("SoulExplosionOrange", ship->GetTransform().Position(), false);
   }
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_death");
+  AudioManager::Required().Play("Sound_death");
   SetShipShot(false);
   co_await engine::Wait(0.2f);
   StopShipMover();
@@ -359,21 +345,21 @@ void LevelManager::ExitLevel(bool p_win, bool jump) {
     PutShipAtStart();
     return;
   }
-  GameDataManager* const data = GameDataManager::Instance();
+  GameDataManager& data = GameDataManager::Required();
   if (p_win) {
-    if (data != nullptr) data->gameData.UNLOCK_LEVEL_COUNT += 1;
+    data.gameData.UNLOCK_LEVEL_COUNT += 1;
   } else {
     PutShipAtStart();
   }
-  if (data != nullptr) data->gameData.SetBOX_COUNT(data->gameData.BOX_COUNT() + _get_box_count);
+  data.gameData.SetBOX_COUNT(data.gameData.BOX_COUNT() + _get_box_count);
   event_result.SendEvent();
-  if (data != nullptr) data->Save();
+  data.Save();
 }
 
 void LevelManager::DetachShipFromRig() {
   if (Player* ship = Ship()) ship->GetTransform().SetParent(nullptr, true);
   StopShipMover();
-  if (CameraCtrl* rig = CameraCtrl::Instance()) rig->ResetPosition();
+  CameraCtrl::Required().ResetPosition();
 }
 
 // A level left through the home button is not reported.
@@ -397,15 +383,15 @@ void LevelManager::StopLevelRoutines() {
 }
 
 void LevelManager::ClearLevel() {
-  if (EnemyManager* enemies = EnemyManager::Instance()) enemies->ClearAllEnemy();
-  if (PropManager* props = PropManager::Instance()) props->ClearAllProp();
+  EnemyManager::Required().ClearAllEnemy();
+  PropManager::Required().ClearAllProp();
   Player* const ship = Ship();
   if (ship != nullptr) {
     ship->EndReviveEffect();
     ship->CancelPendingEffects();
     ship->ClearWarningEnemys();
   }
-  if (PlayerManager* players = PlayerManager::Instance()) players->SetShot(false);
+  PlayerManager::Required().SetShot(false);
   if (ship != nullptr && ship->wuAnimation) ship->wuAnimation->SetActive(false);
   if (Level* scene = levelCache.Get()) engine::Engine::Current().GetScene().Destroy(scene->GetGameObject());
   levelCache = nullptr;

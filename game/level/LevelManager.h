@@ -136,11 +136,11 @@ class LevelManager : public engine::Behaviour, public SingleInstance<LevelManage
   void DecideMoneyLevel();
   // Why a built scene cannot give a level that ends (none when it can).
   static std::optional<std::string> MissingForPlay(const Level& p_scene, const LevelConfig& p_row);
-  void ShowTutorial(int32_t p_lv, GameDataManager* data);
+  void ShowTutorial(int32_t p_lv, GameDataManager& data);
   void FillPropTypePool();
   void AttachShipToRig();
   void DetachShipFromRig();
-  void ReadShipValues(const GameDataManager* data);
+  void ReadShipValues(const GameDataManager& data);
   void ReportOutcome(bool p_win, bool jump);
 
   void RecomputeProgress();

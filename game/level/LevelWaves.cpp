@@ -54,18 +54,18 @@ engine::Vector3 UnitTowards(engine::Vector3 from, engine::Vector3 to) {
 }
 
 engine::Vector3 ShipPosition() {
-  const PlayerManager* const players = PlayerManager::Instance();
-  return players != nullptr && players->player ? players->player->GetTransform().Position() : engine::Vector3{};
+  const PlayerManager& players = PlayerManager::Required();
+  return players.player ? players.player->GetTransform().Position() : engine::Vector3{};
 }
 
+// The camera path belongs to the level's scene: a level built without one has none.
 bool CameraMoving() {
   const Path_Camera* const path = Path_Camera::Instance();
   return path != nullptr && path->moving;
 }
 
 BigInteger ShipAttackText() {
-  const GameDataManager* const data = GameDataManager::Instance();
-  const int32_t level = data != nullptr ? data->gameData.PLAYER_ATK_LV : 1;
+  const int32_t level = GameDataManager::Required().gameData.PLAYER_ATK_LV;
   const PlayerConfig* const row = ConfigLoadManager::playerConfig().GetData(level);
   return row != nullptr ? BigInteger(std::string_view(row->atk)) : BigInteger(1);
 }
@@ -222,7 +222,7 @@ engine::Routine LevelManager::OrdinarySpawn(bool p_lastWave) {
 void LevelManager::SpawnPlanned(engine::Vector3 p_pos, engine::Vector3 p_dir, int32_t p_bigLv) {
   const EnemyCreateInfo& info = _enemy_init_pool[static_cast<size_t>(_enemyCreateIndex)];
   _enemyCreateIndex += 1;
-  if (EnemyManager* enemies = EnemyManager::Instance()) enemies->Create(info.type, p_pos, p_bigLv, info.hp, p_dir);
+  EnemyManager::Required().Create(info.type, p_pos, p_bigLv, info.hp, p_dir);
 }
 
 engine::Routine LevelManager::GoldFormation() {
@@ -250,10 +250,8 @@ void LevelManager::PlaceFormationRow(const std::vector<float>& p_offsets, float 
 
 void LevelManager::SpawnSingle(engine::Vector3 p_pos, engine::Vector3 p_dir,
                                const std::vector<engine::Vector3>* p_path) {
-  EnemyManager* const enemies = EnemyManager::Instance();
-  if (enemies == nullptr) return;
   const BigInteger hp = _enemy_init_pool.empty() ? BigInteger(1) : _enemy_init_pool.front().hp;
-  enemies->Create(DrawEnemyType(), p_pos, 1, hp, p_dir, p_path);
+  EnemyManager::Required().Create(DrawEnemyType(), p_pos, 1, hp, p_dir, p_path);
 }
 
 void LevelManager::CreateEnemy(engine::Vector3 p_pos, engine::Vector3 p_dir) { SpawnSingle(p_pos, p_dir, nullptr); }

@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "game/enemy/EnemyManager.h"
 #include "game/level/LevelManager.h"
 
 #include <algorithm>
@@ -32,11 +31,9 @@ engine::Routine PathEnemyCreater::SendBlocks() {
     co_return;
   }
   for (int32_t i = 0; i < kBlockCount; ++i) {
-    LevelManager* const level = LevelManager::Instance();
-    if (level != nullptr && EnemyManager::Instance() != nullptr) {
-      level->AddEnemyTotalCount(1);
-      level->CreateEnemy_Patrol(path);
-    }
+    LevelManager& level = LevelManager::Required();
+    level.AddEnemyTotalCount(1);
+    level.CreateEnemy_Patrol(path);
     co_await engine::Wait(kInterval);
   }
 }

@@ -28,10 +28,7 @@ struct WorldRealtime {
 
 WorldRealtime& Visible() { return engine::Engine::Current().Context<WorldRealtime>(); }
 
-Player* Ship() {
-  const PlayerManager* const players = PlayerManager::Instance();
-  return players != nullptr ? players->player.Get() : nullptr;
-}
+Player* Ship() { return PlayerManager::Required().player.Get(); }
 
 engine::Vector3 OnField(engine::Vector3 position) { return {position.x, 0.0f, position.z}; }
 
@@ -102,9 +99,8 @@ engine::Vector3 Path_Camera::StopPosition(int32_t index) const {
 }
 
 void Path_Camera::PlaceRigAtFirstStop() {
-  CameraCtrl* const rig = CameraCtrl::Instance();
-  if (rig == nullptr || pathPoints.empty()) return;
-  rig->GetTransform().SetPosition(StopPosition(0));
+  if (pathPoints.empty()) return;
+  CameraCtrl::Required().GetTransform().SetPosition(StopPosition(0));
 }
 
 void Path_Camera::PlaceAtStart() {
@@ -113,8 +109,7 @@ void Path_Camera::PlaceAtStart() {
   Player* const ship = Ship();
   if (ship == nullptr) return;
   if (ship->mAgent) ship->mAgent->SetEnabled(false);
-  const CameraCtrl* const rig = CameraCtrl::Instance();
-  ship->GetTransform().SetPosition(OnField(rig != nullptr ? rig->GetTransform().Position() : StopPosition(0)));
+  ship->GetTransform().SetPosition(OnField(CameraCtrl::Required().GetTransform().Position()));
 }
 
 // Placed twice: the level flow parents the ship to the rig in the same frame as the scene is built.
@@ -142,13 +137,13 @@ engine::Vector3 Path_Camera::RandomEnemyPos() const {
 }
 
 void Path_Camera::SetEnemyCount_nextCamera() {
-  const LevelManager* const level = LevelManager::Instance();
-  if (level == nullptr || pathPoints.empty()) {
+  if (pathPoints.empty()) {
     enemyCount_nextCamera = 0;
     return;
   }
   const float share = static_cast<float>(_index + 1) / static_cast<float>(StopCount());
-  enemyCount_nextCamera = static_cast<int32_t>(share * static_cast<float>(level->level_enemy_count_total));
+  const int32_t total = LevelManager::Required().level_enemy_count_total;
+  enemyCount_nextCamera = static_cast<int32_t>(share * static_cast<float>(total));
 }
 
 void Path_Camera::Next(bool end) {
@@ -169,10 +164,8 @@ void Path_Camera::MoveTo(int32_t index) {
   _index = index;
   rigTween_.Kill();
   CancelInvoke("EndMove");
-  if (CameraCtrl* rig = CameraCtrl::Instance()) {
-    rigTween_ = engine::Tween::Move(rig->GetTransform(), StopPosition(index), kMoveSeconds);
-    rigTween_.SetEase(engine::Ease::Linear).OnUpdate([this] { UpdateBorder(); });
-  }
+  rigTween_ = engine::Tween::Move(CameraCtrl::Required().GetTransform(), StopPosition(index), kMoveSeconds);
+  rigTween_.SetEase(engine::Ease::Linear).OnUpdate([this] { UpdateBorder(); });
   moving = true;
   Invoke("EndMove", kMoveSeconds);
 }
@@ -183,15 +176,15 @@ void Path_Camera::EndMove() {
   if (_index < StopCount() - 1 || bossAnnounced_) return;
   bossAnnounced_ = true;
   engine::Log::Info("发送激活");
-  if (LevelManager* level = LevelManager::Instance()) level->event_boss_come.SendEvent();
+  LevelManager::Required().event_boss_come.SendEvent();
 }
 
 void Path_Camera::UpdateBorder() {
   const engine::Camera* const camera = engine::Camera::Main();
   if (camera == nullptr) return;
-  const GameValues* const god = GameValues::Instance();
-  const engine::Vector2 low = god != nullptr ? god->VIEW_PORT_LEFT_BOTTOM : engine::Vector2{0.0f, 0.0f};
-  const engine::Vector2 high = god != nullptr ? god->VIEW_PORT_RIGHT_TOP : engine::Vector2{1.0f, 1.0f};
+  const GameValues& values = GameValues::Required();
+  const engine::Vector2 low = values.VIEW_PORT_LEFT_BOTTOM;
+  const engine::Vector2 high = values.VIEW_PORT_RIGHT_TOP;
   SetMIN_WORLD_REALTIME(camera->ViewportToWorldPoint({low.x, low.y, 0.0f}));
   SetMAX_WORLD_REALTIME(camera->ViewportToWorldPoint({high.x, high.y, 0.0f}));
 }

@@ -22,9 +22,10 @@ class WorldScene {
   static void BuildRigAndBullets();
   // The gold launcher, its two counters on the canvas and the point coins fly from on the menu.
   static void BuildGoldLauncher(engine::GameObject& canvas);
+  // The managers alone, for worlds that load tables of their own.
+  static void AddManagers(engine::GameObject& root);
 
  private:
-  static void AddManagers(engine::GameObject& root);
   static void BuildShip();
 };
 

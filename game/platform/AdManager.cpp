@@ -76,7 +76,7 @@ void AdManager::AskRewardVideo(ADScene p_scene, std::function<void()> p_callback
 void AdManager::RewardVideoFinish(std::string_view /*p_null*/) {
   isVideoing = false;
   engine::Time::SetTimeScale(1.0f);
-  if (AudioManager* audio = AudioManager::Instance()) audio->SetVolume(1.0f);
+  AudioManager::Required().SetVolume(1.0f);
   if (!event_rewardVideo_finish) return;
   std::function<void()> reward = std::move(event_rewardVideo_finish);
   const bool offerOpen = !offerGiven_ || (offer_ && offer_->IsActiveAndEnabled());
@@ -89,7 +89,7 @@ void AdManager::RewardVideoFinish(std::string_view /*p_null*/) {
 // The clock is left as it is: the screen that asked (the revive offer) may keep the level still.
 void AdManager::RewardVideoClosed(std::string_view /*p_null*/) {
   isVideoing = false;
-  if (AudioManager* audio = AudioManager::Instance()) audio->SetVolume(1.0f);
+  AudioManager::Required().SetVolume(1.0f);
   DropReward();
 }
 

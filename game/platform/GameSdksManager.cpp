@@ -161,9 +161,8 @@ void GameSdksManager::onConversionDataSuccess(std::string_view p_report) {
     engine::Log::Warning("attribution: the report has no readable install status; the event stays closed");
     return;
   }
-  GameDataManager* const data = GameDataManager::Instance();
-  if (*status != MoneyActivite::kCampaignInstall || data == nullptr) return;
-  if (!MoneyActivite::Open(*data)) return;
+  if (*status != MoneyActivite::kCampaignInstall) return;
+  if (!MoneyActivite::Open(GameDataManager::Required())) return;
   engine::Log::Info("attribution: campaign install, the event opens");
   if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->Event(ADScene::openActive);
 }

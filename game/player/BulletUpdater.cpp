@@ -105,8 +105,8 @@ StepEnd Step(BulletMotion& b, const BulletUpdater::FrameStep& step, const Visibl
 void PlayDestroyEffect(const PatternBullet& bullet, engine::Vector3 position) {
   const std::string& name = bullet.m_desEffect();
   if (name.empty()) return;
-  if (EffectManager* effects = EffectManager::Instance()) effects->Play(name, position, false);
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play(name);
+  EffectManager::Required().Play(name, position, false);
+  AudioManager::Required().Play(name);
 }
 
 }  // namespace

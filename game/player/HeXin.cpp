@@ -25,11 +25,7 @@ constexpr int32_t kLastChipCore = 5;
 
 bool ValidCore(int32_t p_id) { return p_id >= 0 && p_id < HeXinMgr::hexin_count; }
 
-// The equipped core; core 0 (no bonus) while there is no save data.
-int32_t EquippedCore() {
-  const GameDataManager* data = GameDataManager::Instance();
-  return data != nullptr ? data->gameData.HEXIN_ID() : 0;
-}
+int32_t EquippedCore() { return GameDataManager::Required().gameData.HEXIN_ID(); }
 
 bool Equipped(std::initializer_list<int32_t> p_cores) {
   return std::ranges::find(p_cores, EquippedCore()) != p_cores.end();
@@ -70,9 +66,7 @@ std::string HeXinMgr::GetChipImage(int32_t p_id) {
 }
 
 int32_t HeXinMgr::RandomHeXinChip() {
-  const GameDataManager* data = GameDataManager::Instance();
-  if (data == nullptr) return 0;
-  const std::vector<int32_t>& owned = data->gameData.HEXIN_POOL;
+  const std::vector<int32_t>& owned = GameDataManager::Required().gameData.HEXIN_POOL;
   for (int32_t id = 0; id <= kLastChipCore; ++id) {
     if (std::ranges::find(owned, id) == owned.end()) return id;
   }

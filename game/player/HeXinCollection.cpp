@@ -13,9 +13,7 @@ namespace game {
 
 namespace {
 
-void RefitShip() {
-  if (PlayerManager* players = PlayerManager::Instance()) players->RefreshHeXin();
-}
+void RefitShip() { PlayerManager::Required().RefreshHeXin(); }
 
 void AddOwned(GameData& p_data, int32_t p_id) {
   if (!HeXinCollection::Owns(p_data, p_id)) p_data.HEXIN_POOL.push_back(p_id);

@@ -75,7 +75,7 @@ void PatternBullet::StartAutoRelease(float seconds) {
 }
 
 const BulletMotion* PatternBullet::Motion() const {
-  return InFlight() ? &BulletUpdater::Instance()->MotionAt(slot_) : nullptr;
+  return InFlight() ? &BulletUpdater::Required().MotionAt(slot_) : nullptr;
 }
 
 bool PatternBullet::shooting() const { return InFlight() && Motion()->shooting; }
@@ -86,7 +86,7 @@ bool PatternBullet::_visible() const { return InFlight() && Motion()->_visible; 
 
 // Hidden by anyone (a parent, a destroy): the updater must not step it any more.
 void PatternBullet::OnDisable() {
-  if (InFlight()) BulletUpdater::Instance()->RemoveBullet(*this);
+  if (InFlight()) BulletUpdater::Required().RemoveBullet(*this);
 }
 
 engine::Vector3 PatternBullet::Direction(AXIS axis, float angle) {

@@ -60,23 +60,15 @@ bool Contains(std::string_view p_text, std::string_view p_part) {
   return p_text.find(p_part) != std::string_view::npos;
 }
 
-bool Leveling() {
-  const LevelManager* level = LevelManager::Instance();
-  return level != nullptr && level->leveling;
-}
+bool Leveling() { return LevelManager::Required().leveling; }
 
-bool HasProp(PropType p_type) {
-  const PropManager* props = PropManager::Instance();
-  return props != nullptr && props->ContainProp(p_type);
-}
+bool HasProp(PropType p_type) { return PropManager::Required().ContainProp(p_type); }
 
 void PlayEffect(std::string_view p_name, engine::Vector3 p_pos) {
-  if (EffectManager* effects = EffectManager::Instance()) effects->Play(p_name, p_pos, false);
+  EffectManager::Required().Play(p_name, p_pos, false);
 }
 
-void PlaySound(std::string_view p_name, float p_volume) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name, p_volume);
-}
+void PlaySound(std::string_view p_name, float p_volume) { AudioManager::Required().Play(p_name, p_volume); }
 
 // Where a saw hit shows: a little off the block each time.
 engine::Vector3 Jitter(engine::Vector3 p_at) {
@@ -97,10 +89,7 @@ void RemoveOne(std::vector<engine::Ref<Enemy>>& p_list, const Enemy* p_enemy) {
   if (found != p_list.end()) p_list.erase(found);
 }
 
-void ShowSlowMotion(bool p_show) {
-  if (PlayerManager* const players = PlayerManager::Instance())
-    players->event_slow_motion.SendEvent(int32_t{p_show ? 1 : 0});
-}
+void ShowSlowMotion(bool p_show) { PlayerManager::Required().event_slow_motion.SendEvent(int32_t{p_show ? 1 : 0}); }
 
 }  // namespace
 
@@ -125,9 +114,7 @@ void Player::Start() {
       if (self) self->OnBodyTriggerEnter2D(other);
     });
   }
-  if (GameDataManager* data = GameDataManager::Instance()) {
-    data->event_heXin_id.AddListener(Delegate<>(this, &Player::RefreshBulletColor), true);
-  }
+  GameDataManager::Required().event_heXin_id.AddListener(Delegate<>(this, &Player::RefreshBulletColor), true);
 }
 
 void Player::OnEnable() { StartCoroutine(SawRoutine()); }
@@ -170,15 +157,13 @@ void Player::Grind(Enemy& p_enemy) {
   const engine::Vector3 at = p_enemy.GetTransform().Position();
   const int32_t bonus = HeXinMgr::ATKAdd();
   if (bonus > 0) PlayEffect("SoftFightAction_adv", Jitter(at));
-  if (const LevelManager* level = LevelManager::Instance()) {
-    const BigInteger attack = level->player_atk();
-    // Multiplied first: a bonus in percent of an attack below 100 still counts.
-    p_enemy.Hurt(attack + attack * BigInteger(bonus) / BigInteger(100), false);
-  }
+  const BigInteger attack = LevelManager::Required().player_atk();
+  // Multiplied first: a bonus in percent of an attack below 100 still counts.
+  p_enemy.Hurt(attack + attack * BigInteger(bonus) / BigInteger(100), false);
   PlayEffect("SoftFightAction", Jitter(at));
   PlaySound("Laser_Shoot2_", 0.1f);
   if (!HasProp(PropType::DianShiChengJin)) return;
-  if (GoldAnimation* gold = GoldAnimation::Instance()) gold->CreateGold(at, 1, BigInteger(1));
+  GoldAnimation::Required().CreateGold(at, 1, BigInteger(1));
 }
 
 void Player::GearTriggerEnter(engine::Collider& other) {
@@ -226,9 +211,7 @@ void Player::RemoveSpeedLimit(Enemy* p_enemy) {
 }
 
 void Player::SetHeXinDisplays() {
-  const GameDataManager* data = GameDataManager::Instance();
-  if (data == nullptr) return;
-  const int32_t core = data->gameData.HEXIN_ID();
+  const int32_t core = GameDataManager::Required().gameData.HEXIN_ID();
   if (mHeXin) mHeXin->SetHeXin(core);
   if (mHeXin_mainWuQi) mHeXin_mainWuQi->SetHeXin(core);
 }
@@ -236,8 +219,7 @@ void Player::SetHeXinDisplays() {
 void Player::SetShot(bool /*p_active*/) {
   RefreshBulletColor();
   _targetPos = GetTransform().Position();
-  const LevelManager* level = LevelManager::Instance();
-  if (wuAnimation) wuAnimation->SetActive(level != nullptr && level->IsGoldLevel());
+  if (wuAnimation) wuAnimation->SetActive(LevelManager::Required().IsGoldLevel());
 }
 
 void Player::RefreshBulletColor() {
@@ -253,8 +235,7 @@ void Player::RefreshBulletColor() {
 // The rate power-ups spin the gear faster but double the interval between ticks.
 void Player::RefreshFireRate(bool p_rateUp) {
   if (gear_speedLine) gear_speedLine->SetActive(p_rateUp);
-  const GameDataManager* data = GameDataManager::Instance();
-  const int32_t level = data != nullptr ? data->gameData.PLAYER_SHOTSPEED_LV : 1;
+  const int32_t level = GameDataManager::Required().gameData.PLAYER_SHOTSPEED_LV;
   const PlayerConfig* row = ConfigLoadManager::playerConfig().GetData(level);
   if (row == nullptr || !(row->shotSpeed > 0.0f)) {
     engine::Log::Error("PlayerConfig has no usable shotSpeed for level {}: the saw keeps its rhythm", level);
@@ -265,8 +246,7 @@ void Player::RefreshFireRate(bool p_rateUp) {
 }
 
 void Player::RefreshReach(bool p_fanBei) {
-  const PropManager* props = PropManager::Instance();
-  const int32_t firstHalf = props != nullptr ? props->fanBei_count_shotSpeed : 0;
+  const int32_t firstHalf = PropManager::Required().fanBei_count_shotSpeed;
   const float reach = (p_fanBei ? 1.2f + 0.3f * static_cast<float>(firstHalf) : 1.0f) + HeXinMgr::RangeAdd();
   if (!obj_atk) return;
   engine::Transform& atk = obj_atk->GetTransform();
@@ -309,8 +289,8 @@ void Player::Spin(float dt) {
 // The companion, and the ship while it is thrown back, drift while a companion fights.
 void Player::Drift(float dt) {
   if (!HasProp(PropType::ZhaoHuanDuiYou)) return;
-  const PlayerManager* manager = PlayerManager::Instance();
-  if (manager != nullptr && manager->player) _targetPos = manager->player->GetTransform().Position();
+  const PlayerManager& manager = PlayerManager::Required();
+  if (manager.player) _targetPos = manager.player->GetTransform().Position();
   engine::Transform& self = GetTransform();
   self.Translate(self.Rotation() * (_direction_player2 * (_moveSpeed / 5.0f * dt)));
 }
@@ -376,7 +356,7 @@ void Player::OnBodyTriggerEnter(engine::Collider& other) { HitCheck(other.GetTra
 void Player::HitCheck(engine::Transform& colTrans) {
   engine::GameObject& other = colTrans.GetGameObject();
   const std::string_view n = other.Name();
-  LevelManager* level = LevelManager::Instance();
+  LevelManager& level = LevelManager::Required();
   const bool isProp = Contains(n, kPropMark);
   if (!Leveling() && !isProp) return;
   if (Contains(n, NAME_ENEMY_BULLET)) {
@@ -387,13 +367,13 @@ void Player::HitCheck(engine::Transform& colTrans) {
   } else if (Contains(n, GameValues::NAME_JU) || Contains(n, GameValues::NAME_HUOZHU)) {
     PlayEffect("SoftFightAction", GetTransform().Position());
     PlaySound("Laser_Shoot2_", 0.1f);
-    if (level != nullptr) level->HitPlayer();
+    level.HitPlayer();
   }
-  if (Contains(n, GameValues::NAME_ENEMY) && !ShieldShown() && level != nullptr) {
+  if (Contains(n, GameValues::NAME_ENEMY) && !ShieldShown()) {
     // The first level and the gold levels never hurt the ship by contact.
-    if (level->levelConfig().id == 1 || level->IsGoldLevel()) return;
+    if (level.levelConfig().id == 1 || level.IsGoldLevel()) return;
     const Enemy* enemy = other.GetComponentInParent<Enemy>();
-    if (enemy != nullptr && !enemy->ignore1s()) level->HitPlayer();
+    if (enemy != nullptr && !enemy->ignore1s()) level.HitPlayer();
   }
   if (Contains(n, kBounceWallMark)) BounceBack();
 }
@@ -405,26 +385,25 @@ void Player::PickUp(Prop& p_prop) {
   PlayEffect("MagicNovaBlue", GetTransform().Position());
   const PropType kind = p_prop.type;
   p_prop.Recycle();
-  LevelManager* level = LevelManager::Instance();
+  LevelManager& level = LevelManager::Required();
   switch (kind) {
     case PropType::Box:
-      if (level != nullptr && level->_get_box_count <= 0) level->AddBox();
+      if (level._get_box_count <= 0) level.AddBox();
       break;
     case PropType::Money:
       PickUpMoney();
       break;
     default:
-      if (PropManager* props = PropManager::Instance(); props != nullptr && Leveling()) props->GetProp(kind);
+      if (Leveling()) PropManager::Required().GetProp(kind);
       break;
   }
 }
 
 // Money counts once per level; the less the player holds, the more a pickup pays.
 void Player::PickUpMoney() {
-  LevelManager* level = LevelManager::Instance();
-  if (level == nullptr || level->_get_money_count() != 0.0f) return;
-  const GameDataManager* data = GameDataManager::Instance();
-  const float held = data != nullptr ? data->gameData.MONEY_COUNT() : 0.0f;
+  LevelManager& level = LevelManager::Required();
+  if (level._get_money_count() != 0.0f) return;
+  const float held = GameDataManager::Required().gameData.MONEY_COUNT();
   float lo = 0.01f;
   float hi = 0.03f;
   if (held < 3.0f) {
@@ -434,7 +413,7 @@ void Player::PickUpMoney() {
     lo = 0.05f;
     hi = 0.1f;
   }
-  level->Set_get_money_count(level->_get_money_count() + engine::Random::Range(lo, hi));
+  level.Set_get_money_count(level._get_money_count() + engine::Random::Range(lo, hi));
 }
 
 // Thrown back against its heading; the finger takes over again afterwards.

@@ -95,8 +95,7 @@ void PlayerManager::Recycle(Player* p_player) {
 }
 
 void PlayerManager::RefreshHeXin() {
-  const GameDataManager* data = GameDataManager::Instance();
-  if (player && player->mHeXin && data != nullptr) player->mHeXin->SetHeXin(data->gameData.HEXIN_ID());
+  if (player && player->mHeXin) player->mHeXin->SetHeXin(GameDataManager::Required().gameData.HEXIN_ID());
 }
 
 void PlayerManager::ShowHeXin(int32_t p_id) {
@@ -104,9 +103,7 @@ void PlayerManager::ShowHeXin(int32_t p_id) {
 }
 
 void PlayerManager::RefreshWuQi() {
-  const GameDataManager* data = GameDataManager::Instance();
-  if (data == nullptr) return;
-  const GameData& record = data->gameData;
+  const GameData& record = GameDataManager::Required().gameData;
   if (record.FUWUQI_ID < 0 || static_cast<size_t>(record.FUWUQI_ID) >= record.FUWUQI_POOL.size()) {
     engine::Log::Error("equipped weapon {} is not among the {} owned: no weapon fitted", record.FUWUQI_ID,
                        record.FUWUQI_POOL.size());

@@ -14,8 +14,8 @@ namespace game {
 
 void PlayerUIAnimation::SetInitPosition() {
   GetTransform().SetPosition(POSITION_PLAYER_INIT);
-  const PlayerManager* manager = PlayerManager::Instance();
-  if (manager != nullptr && manager->wuQi) manager->wuQi->GetTransform().SetPosition(GetTransform().Position());
+  const PlayerManager& manager = PlayerManager::Required();
+  if (manager.wuQi) manager.wuQi->GetTransform().SetPosition(GetTransform().Position());
 }
 
 void PlayerUIAnimation::SetAnimation(PlayerUIAnimationType p_type) {
@@ -40,7 +40,7 @@ void PlayerUIAnimation::SetAnimation(PlayerUIAnimationType p_type) {
       target = POSITION_PLAYER_UI04;
       break;
     case PlayerUIAnimationType::end:
-      if (PropManager* props = PropManager::Instance()) props->ClearPlayer2();
+      PropManager::Required().ClearPlayer2();
       target = OffScreen(ship.Position(), POSITION_PLAYER_END);
       seconds = 5.0f;
       break;
@@ -53,9 +53,7 @@ void PlayerUIAnimation::SetAnimation(PlayerUIAnimationType p_type) {
 }
 
 engine::Vector3 PlayerUIAnimation::OffScreen(engine::Vector3 p_from, engine::Vector3 p_position) {
-  const CameraCtrl* rig = CameraCtrl::Instance();
-  const float rigZ = rig != nullptr ? rig->GetTransform().Position().z : 0.0f;
-  return {p_from.x, p_position.y, rigZ + p_position.z};
+  return {p_from.x, p_position.y, CameraCtrl::Required().GetTransform().Position().z + p_position.z};
 }
 
 void RadiusReset::OnEnable() {

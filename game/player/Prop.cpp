@@ -20,15 +20,9 @@ namespace {
 constexpr engine::Operation kOperations[] = {{"Recycle_auto", &engine::CallOperation<&Prop::Recycle_auto>}};
 
 // The player's ship the drops fly to once the level is won.
-const Player* PlayersShip() {
-  const PlayerManager* manager = PlayerManager::Instance();
-  return manager != nullptr ? manager->player.Get() : nullptr;
-}
+const Player* PlayersShip() { return PlayerManager::Required().player.Get(); }
 
-bool LevelWon() {
-  const LevelManager* level = LevelManager::Instance();
-  return level != nullptr && level->levelSettle == SettleType::Win;
-}
+bool LevelWon() { return LevelManager::Required().levelSettle == SettleType::Win; }
 
 }  // namespace
 
@@ -87,11 +81,7 @@ void Prop::Bounce() {
 
 void Prop::Recycle() {
   StopLife();
-  if (PropManager* manager = PropManager::Instance()) {
-    manager->Recycle(this);
-  } else {
-    GetGameObject().SetActive(false);
-  }
+  PropManager::Required().Recycle(this);
 }
 
 void Prop::Recycle_auto() {

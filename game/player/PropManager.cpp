@@ -44,10 +44,7 @@ bool IsTimed(PropType p_type) {
   return value >= 0 && value < kTimedTypes;
 }
 
-Player* Companion() {
-  const PlayerManager* manager = PlayerManager::Instance();
-  return manager != nullptr ? manager->player_2.Get() : nullptr;
-}
+Player* Companion() { return PlayerManager::Required().player_2.Get(); }
 
 }  // namespace
 
@@ -130,8 +127,7 @@ void PropManager::Create(PropType p_type, engine::Vector3 p_pos) {
 bool PropManager::RefuseDrop(PropType p_type) {
   if (p_type == PropType::ZhaoHuanDuiYou) return true;
   if (p_type != PropType::Box) return false;
-  const LevelManager* level = LevelManager::Instance();
-  if ((level != nullptr && level->_get_box_count > 0) || _propBoxCount > 0) return true;
+  if (LevelManager::Required()._get_box_count > 0 || _propBoxCount > 0) return true;
   ++_propBoxCount;
   return false;
 }
@@ -211,9 +207,8 @@ void PropManager::SummonPlayer2() {
     engine::Tween::Kill(leaving->GetTransform());
     return;
   }
-  PlayerManager* manager = PlayerManager::Instance();
-  if (manager == nullptr) return;
-  if (Player* companion = manager->Create(PlayerType::Player2, PlayerUIAnimation::POSITION_PLAYER_INIT)) {
+  if (Player* companion =
+          PlayerManager::Required().Create(PlayerType::Player2, PlayerUIAnimation::POSITION_PLAYER_INIT)) {
     companion->RefreshBulletColor();
   }
 }
@@ -224,10 +219,9 @@ void PropManager::Restart(std::string_view p_call, float p_delay) {
 }
 
 void PropManager::RefreshShips() {
-  const PlayerManager* manager = PlayerManager::Instance();
-  if (manager == nullptr) return;
-  if (manager->player) manager->player->RefreshBulletColor();
-  if (manager->player_2) manager->player_2->RefreshBulletColor();
+  const PlayerManager& manager = PlayerManager::Required();
+  if (manager.player) manager.player->RefreshBulletColor();
+  if (manager.player_2) manager.player_2->RefreshBulletColor();
 }
 
 void PropManager::RemoveProp(PropType p_type) { std::erase(_hasProp, p_type); }
@@ -255,10 +249,10 @@ void PropManager::End_ZhaoHuanDuiYou() {
 }
 
 void PropManager::RecylePlayer2() {
-  PlayerManager* manager = PlayerManager::Instance();
-  if (manager == nullptr || !manager->player_2) return;
-  manager->Recycle(manager->player_2.Get());
-  manager->player_2 = nullptr;
+  PlayerManager& manager = PlayerManager::Required();
+  if (!manager.player_2) return;
+  manager.Recycle(manager.player_2.Get());
+  manager.player_2 = nullptr;
 }
 
 void PropManager::End_DianShiChengJin() {

@@ -32,12 +32,7 @@ int WuQi::Bracket(int32_t p_strengthLv) {
 }
 
 int WuQi::StrengthBracket() {
-  const GameDataManager* data = GameDataManager::Instance();
-  if (data == nullptr) {
-    engine::Log::Warning("weapon strength read without a save record: the lowest strength is used");
-    return 0;
-  }
-  const GameData& record = data->gameData;
+  const GameData& record = GameDataManager::Required().gameData;
   if (record.FUWUQI_ID < 0 || static_cast<size_t>(record.FUWUQI_ID) >= record.FUWUQI_POOL.size()) {
     engine::Log::Warning("equipped weapon {} is not among the {} owned: the lowest strength is used", record.FUWUQI_ID,
                          record.FUWUQI_POOL.size());
@@ -47,15 +42,11 @@ int WuQi::StrengthBracket() {
 }
 
 BigInteger WuQi::EquippedAtk() {
-  const GameDataManager* data = GameDataManager::Instance();
-  const PlayerManager* players = PlayerManager::Instance();
-  if (data != nullptr && players != nullptr) {
-    const GameData& record = data->gameData;
-    if (record.FUWUQI_ID >= 0 && static_cast<size_t>(record.FUWUQI_ID) < record.FUWUQI_POOL.size()) {
-      const FuWuQiProperty& weapon = record.FUWUQI_POOL[static_cast<size_t>(record.FUWUQI_ID)];
-      if (const auto config = players->GetConfigWuQi(weapon.PROPERTY_TYPE, weapon.PROPERTY_ATK_LV)) {
-        if (const auto atk = BigInteger::Parse(config->atk)) return *atk;
-      }
+  const GameData& record = GameDataManager::Required().gameData;
+  if (record.FUWUQI_ID >= 0 && static_cast<size_t>(record.FUWUQI_ID) < record.FUWUQI_POOL.size()) {
+    const FuWuQiProperty& weapon = record.FUWUQI_POOL[static_cast<size_t>(record.FUWUQI_ID)];
+    if (const auto config = PlayerManager::Required().GetConfigWuQi(weapon.PROPERTY_TYPE, weapon.PROPERTY_ATK_LV)) {
+      if (const auto atk = BigInteger::Parse(config->atk)) return *atk;
     }
   }
   engine::Log::Warning("the equipped weapon has no firepower value: its hits do no damage");

@@ -44,9 +44,7 @@ void WuQi004::Flash(engine::GameObject* beam, bool withSound) {
   beam->SetActive(true);
   engine::Transform& t = beam->GetTransform();
   t.SetLocalScale({_size, 1.0f, 1.0f});
-  if (withSound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_laser");
-  }
+  if (withSound) AudioManager::Required().Play("Sound_laser");
   engine::Tween::Kill(t);
   engine::Tween::Scale(t, {0.0f, 1.0f, 1.0f}, kShrinkSeconds).SetEase(engine::Ease::InBack);
 }

@@ -18,12 +18,11 @@ void WuQiBulletBoom::OnDisable() {
   const bool seen = _visible;
   _visible = false;
   if (IsDestroying() || GetGameObject().IsDestroying() || (onlyOnScreen_ && !seen)) return;
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play(sound_);
-  EffectManager* effects = EffectManager::Instance();
-  if (effects == nullptr) return;
+  AudioManager::Required().Play(sound_);
+  EffectManager& effects = EffectManager::Required();
   const engine::Vector3 at = GetTransform().Position() + engine::Vector3{engine::Random::Range(-0.2f, 0.2f),
                                                                          engine::Random::Range(0.0f, 0.4f), 0.0f};
-  for (int i = 0; i < effectCount_; ++i) effects->Play(effect_, at, false);
+  for (int i = 0; i < effectCount_; ++i) effects.Play(effect_, at, false);
 }
 
 }  // namespace game

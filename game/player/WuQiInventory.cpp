@@ -32,9 +32,7 @@ int32_t* LevelField(FuWuQiProperty& p_weapon, int32_t p_kind) {
 
 std::optional<BigInteger> WeaponTablePrice(const FuWuQiProperty& p_weapon, int32_t p_lv,
                                            std::string ConfigFuWuQi::*p_column) {
-  const PlayerManager* const players = PlayerManager::Instance();
-  if (players == nullptr) return std::nullopt;
-  const std::optional<ConfigFuWuQi> row = players->GetConfigWuQi(p_weapon.PROPERTY_TYPE, p_lv);
+  const std::optional<ConfigFuWuQi> row = PlayerManager::Required().GetConfigWuQi(p_weapon.PROPERTY_TYPE, p_lv);
   if (!row) return std::nullopt;
   std::optional<BigInteger> price = BigInteger::Parse((*row).*p_column);
   if (!price)
@@ -60,9 +58,7 @@ std::optional<int32_t> KindOfRow(const FuWuQiProperty& p_weapon, int32_t p_row) 
   return p_weapon.hasProperty[static_cast<size_t>(p_row)];
 }
 
-void RefitShip() {
-  if (PlayerManager* players = PlayerManager::Instance()) players->RefreshWuQi();
-}
+void RefitShip() { PlayerManager::Required().RefreshWuQi(); }
 
 int32_t BoxCount(const GameData& p_data, WuQiInventory::BoxKind p_kind) {
   return p_kind == WuQiInventory::BoxKind::Ordinary ? p_data.BOX_COUNT() : p_data.BOX_COUNT_3STAR();
@@ -126,9 +122,8 @@ std::optional<WuQiInventory::Step> WuQiInventory::CheapestUpgrade(const FuWuQiPr
 }
 
 BigInteger WuQiInventory::Firepower(const FuWuQiProperty& p_weapon) {
-  const PlayerManager* const players = PlayerManager::Instance();
   const std::optional<ConfigFuWuQi> row =
-      players != nullptr ? players->GetConfigWuQi(p_weapon.PROPERTY_TYPE, p_weapon.PROPERTY_ATK_LV) : std::nullopt;
+      PlayerManager::Required().GetConfigWuQi(p_weapon.PROPERTY_TYPE, p_weapon.PROPERTY_ATK_LV);
   if (!row) return BigInteger(0);
   return BigInteger::Parse(row->atk).value_or(BigInteger(0));
 }
@@ -259,7 +254,7 @@ std::optional<FuWuQiProperty> WuQiInventory::OpenBox(GameDataManager& p_manager,
     engine::Log::Warning("{} weapons owned, the most a save keeps: the box stays closed", data.FUWUQI_POOL.size());
     return std::nullopt;
   }
-  const int32_t type = PlayerManager::Instance() != nullptr ? PlayerManager::Instance()->RandomGetWuQi() : 0;
+  const int32_t type = PlayerManager::Required().RandomGetWuQi();
   FuWuQiProperty weapon(type, DrawProperties(p_kind));
   data.FUWUQI_POOL.push_back(weapon);
   data.FUWUQI_NEW_POOL.push_back(static_cast<int32_t>(data.FUWUQI_POOL.size()) - 1);

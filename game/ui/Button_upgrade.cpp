@@ -53,8 +53,7 @@ void Button_upgrade::Set(int32_t p_type, const BigInteger& p_price) {
   const std::string shown = BigIntToString(p_price);
   if (_price) _price->SetText(shown);
   if (_freePrice) _freePrice->SetText(shown);
-  const GameDataManager* const data = GameDataManager::Instance();
-  const bool shortOfGold = data != nullptr && data->gameData.GOLD_COUNT() < p_price;
+  const bool shortOfGold = GameDataManager::Required().gameData.GOLD_COUNT() < p_price;
   state_ = p_type;
   if (p_type != kMax && shortOfGold) {
     _free_gold_count = p_price;
@@ -84,9 +83,8 @@ void Button_upgrade::ADfinishCallback() {
     freeCallback_();
     return;
   }
-  if (GameDataManager* data = GameDataManager::Instance()) {
-    data->gameData.SetGOLD_COUNT(data->gameData.GOLD_COUNT() + _free_gold_count);
-  }
+  GameData& record = GameDataManager::Required().gameData;
+  record.SetGOLD_COUNT(record.GOLD_COUNT() + _free_gold_count);
   engine::GameObject* const free = Child(kFree);
   if (engine::Button* button = free != nullptr ? free->GetComponent<engine::Button>() : nullptr)
     button->onClick.Invoke();

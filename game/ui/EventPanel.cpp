@@ -35,11 +35,10 @@ void EventPanel::OnDisable() { CancelInvoke("ActiveMoneyTime"); }
 void EventPanel::Show(bool /*p_first*/) { Show(); }
 
 void EventPanel::OnEnable() {
-  const GameDataManager* const manager = GameDataManager::Instance();
-  if (manager == nullptr) return;
+  const GameDataManager& manager = GameDataManager::Required();
   if (text_time) SetShown(&text_time->GetGameObject(), true);
-  RefreshPoints(manager->gameData);
-  Refresh(manager->gameData);
+  RefreshPoints(manager.gameData);
+  Refresh(manager.gameData);
   CancelInvoke("ActiveMoneyTime");
   InvokeRepeating("ActiveMoneyTime", 0.0f, 1.0f);
 }
@@ -49,10 +48,9 @@ void EventPanel::RefreshPoints(const GameData& data) {
 }
 
 void EventPanel::ActiveMoneyTime() {
-  const GameDataManager* const manager = GameDataManager::Instance();
-  if (manager == nullptr) return;
-  const int64_t left = MoneyActivite::SecondsLeft(manager->gameData);
-  if (left <= 0 || !ShowsCurrentStage(manager->gameData)) {
+  const GameDataManager& manager = GameDataManager::Required();
+  const int64_t left = MoneyActivite::SecondsLeft(manager.gameData);
+  if (left <= 0 || !ShowsCurrentStage(manager.gameData)) {
     CancelInvoke("ActiveMoneyTime");
     if (text_time) SetShown(&text_time->GetGameObject(), false);
     PhaseEnded();

@@ -24,25 +24,22 @@ void FocusPause::Update() {
 
 void FocusPause::Lost() {
   if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->Pause();
-  if (AudioManager* audio = AudioManager::Instance()) {
-    musicVolume_ = audio->Volume();
-    audio->SetVolume(0.0f);
-  }
+  AudioManager& audio = AudioManager::Required();
+  musicVolume_ = audio.Volume();
+  audio.SetVolume(0.0f);
   PauseLevel();
 }
 
 void FocusPause::Regained() {
   if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->Resume();
-  if (AudioManager* audio = AudioManager::Instance()) audio->SetVolume(musicVolume_);
+  AudioManager::Required().SetVolume(musicVolume_);
 }
 
 // A level already held still (the revive offer, a tutorial page, the settings) is left as it is,
 // so closing the settings never starts a clock another screen stopped.
 void FocusPause::PauseLevel() {
-  const LevelManager* const level = LevelManager::Instance();
-  if (level == nullptr || !level->leveling || engine::Time::TimeScale() == 0.0f) return;
-  const UIMananger* const ui = UIMananger::Instance();
-  if (ui != nullptr && ui->view_set) ui->view_set->Show();
+  if (!LevelManager::Required().leveling || engine::Time::TimeScale() == 0.0f) return;
+  if (const UIMananger& ui = UIMananger::Required(); ui.view_set) ui.view_set->Show();
 }
 
 }  // namespace game

@@ -33,8 +33,7 @@ void HeXinCellView::SetData(int32_t p_dataIndex, engine::ToggleGroup* p_group, b
   for (size_t id = 0; id < cores.size(); ++id) {
     if (cores[id]) cores[id]->SetActive(static_cast<int32_t>(id) == p_dataIndex);
   }
-  const GameDataManager* const manager = GameDataManager::Instance();
-  if (objLock) objLock->SetActive(manager == nullptr || !HeXinCollection::Owns(manager->gameData, p_dataIndex));
+  if (objLock) objLock->SetActive(!HeXinCollection::Owns(GameDataManager::Required().gameData, p_dataIndex));
   _event_click = std::move(p_event);
 }
 

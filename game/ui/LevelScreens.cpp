@@ -27,17 +27,13 @@ void HidePanel(const engine::Ref<Panel>& panel) {
 }  // namespace
 
 void LevelScreens::Attach(UIMananger& ui) {
-  LevelManager* const level = LevelManager::Instance();
-  if (level == nullptr) {
-    engine::Log::Error("LevelScreens: no level manager; no screen follows the level");
-    return;
-  }
+  LevelManager& level = LevelManager::Required();
   LevelScreens& screens = *ui.GetGameObject().AddComponent<LevelScreens>();
   screens.ui_ = &ui;
-  level->event_tutorial.AddListener(Delegate<int32_t>(&screens, &LevelScreens::TutorialDue));
-  level->event_revive_offer.AddListener(Delegate<int32_t>(&screens, &LevelScreens::ReviveOffered));
-  level->event_level_left.AddListener(Delegate<int32_t>(&screens, &LevelScreens::LevelLeft));
-  level->event_result.AddListener(Delegate<>(&screens, &LevelScreens::ResultReady), false);
+  level.event_tutorial.AddListener(Delegate<int32_t>(&screens, &LevelScreens::TutorialDue));
+  level.event_revive_offer.AddListener(Delegate<int32_t>(&screens, &LevelScreens::ReviveOffered));
+  level.event_level_left.AddListener(Delegate<int32_t>(&screens, &LevelScreens::LevelLeft));
+  level.event_result.AddListener(Delegate<>(&screens, &LevelScreens::ResultReady), false);
 }
 
 void LevelScreens::TutorialDue(int32_t p_lv) {

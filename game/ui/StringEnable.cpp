@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameValues.h"
 #include "game/data/GameStrings.h"
 
 #include <charconv>
@@ -30,8 +29,7 @@ void StringEnable::OnEnable() {
 void StringEnable::UpdateString() {
   shownOnce_ = true;
   if (!_text) _text = GetComponent<engine::Text>();
-  // Before the game-wide values exist (the root not built yet) there is no text table to read.
-  if (!_text || GameValues::Instance() == nullptr) return;
+  if (!_text) return;
   _text->SetText(GetString(id));
 }
 

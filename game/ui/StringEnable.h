@@ -23,7 +23,7 @@ class StringEnable : public engine::Behaviour {
 
   void UpdateString();
   void Start() override { UpdateString(); }
-  // Shown again: the text is written anew (it may not have been before the game-wide values existed).
+  // Shown again: the text is written anew.
   void OnEnable() override;
 
  private:

@@ -12,14 +12,9 @@
 
 namespace game::time_reward_show {
 
-GameData* Record() {
-  GameDataManager* const manager = GameDataManager::Instance();
-  return manager != nullptr ? &manager->gameData : nullptr;
-}
+GameData& Record() { return GameDataManager::Required().gameData; }
 
-void SaveRecord() {
-  if (GameDataManager* manager = GameDataManager::Instance()) manager->Save();
-}
+void SaveRecord() { GameDataManager::Required().Save(); }
 
 std::string Short(const BigInteger& p_value) { return BigIntToString(p_value); }
 

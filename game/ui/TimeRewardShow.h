@@ -15,7 +15,7 @@ struct TimeReward;
 namespace time_reward_show {
 
 // The player's record; null before the game data manager exists.
-GameData* Record();
+GameData& Record();
 void SaveRecord();
 std::string Short(const BigInteger& p_value);
 std::string Localized(int32_t p_id);

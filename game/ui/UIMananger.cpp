@@ -46,9 +46,8 @@ void UIMananger::Start() {
     if (panel != nullptr) panel->Show();
   }
   if (view_logo) view_logo->Show();
-  const GameDataManager* const manager = GameDataManager::Instance();
-  if (manager == nullptr) return;
-  const GameData& data = manager->gameData;
+  const GameDataManager& manager = GameDataManager::Required();
+  const GameData& data = manager.gameData;
   if (!LoginCycle::RewardDue(data, DateTime::Now())) return;
   if (view_loginReward) view_loginReward->Show();
   View_loginReward::auto_ = true;

@@ -31,9 +31,7 @@ void ViewPanel::SetShown(engine::GameObject* widget, bool shown) {
   if (widget != nullptr) widget->SetActive(shown);
 }
 
-void ViewPanel::PlayTapSound() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_ui_dianji");
-}
+void ViewPanel::PlayTapSound() { AudioManager::Required().Play("Sound_ui_dianji"); }
 
 engine::GameObject& ViewPanel::BuildHidden(engine::GameObject& parent, std::string_view name, bool& built) {
   engine::GameObject* panel = engine::UiLayout::Build(name, parent);

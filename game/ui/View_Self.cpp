@@ -18,8 +18,7 @@ void View_Self::Awake() {
 }
 
 void View_Self::OnEnable() {
-  const GameDataManager* const manager = GameDataManager::Instance();
-  const FuWuQiProperty* const weapon = manager != nullptr ? WuQiInventory::Equipped(manager->gameData) : nullptr;
+  const FuWuQiProperty* const weapon = WuQiInventory::Equipped(GameDataManager::Required().gameData);
   if (!text_price || weapon == nullptr) return;
   text_price->SetText(BigIntToString(weapon->PROPERTY_SELL_PRICE));
 }

@@ -20,9 +20,7 @@ constexpr std::string_view kIdle = "red2";
 constexpr std::string_view kOpening = "red";
 constexpr engine::Vector3 kShake{0.18f, 0.18f, 0.0f};
 
-void PlaySound(std::string_view p_name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name);
-}
+void PlaySound(std::string_view p_name) { AudioManager::Required().Play(p_name); }
 
 }  // namespace
 
@@ -84,12 +82,11 @@ void View_box_hexin::ClickOpenCallback() {
 }
 
 void View_box_hexin::BoxAdfinish() {
-  GameDataManager* const manager = GameDataManager::Instance();
-  if (opened_ || manager == nullptr || !IsShown()) return;
+  if (opened_ || !IsShown()) return;
   opened_ = true;
   SetShown(btClose.Get(), false);
   SetShown(btOpen.Get(), false);
-  const std::optional<int32_t> id = HeXinCollection::OpenCoreBox(*manager);
+  const std::optional<int32_t> id = HeXinCollection::OpenCoreBox(GameDataManager::Required());
   if (!id) {
     Hide();
     return;

@@ -44,12 +44,7 @@ View_buffTimer& View_buffTimer::Create(engine::GameObject& list) {
 
 void View_buffTimer::Awake() {
   RegisterInstance(this);
-  PropManager* const props = PropManager::Instance();
-  if (props == nullptr) {
-    engine::Log::Error("View_buffTimer: no power-up manager; the timers never show");
-    return;
-  }
-  props->event_buff.AddListener(Delegate<int32_t>(this, &View_buffTimer::BuffStarted));
+  PropManager::Required().event_buff.AddListener(Delegate<int32_t>(this, &View_buffTimer::BuffStarted));
 }
 
 void View_buffTimer::OnEnable() {

@@ -121,17 +121,13 @@ void View_game::BindWidgets() {
 }
 
 void View_game::SubscribeToLevel() {
-  LevelManager* const level = LevelManager::Instance();
-  if (level == nullptr) {
-    engine::Log::Error("View_game: no level manager; the in-game screen shows nothing of the level");
-    return;
-  }
-  level->event_get_gold_count.AddListener(Delegate<>(this, &View_game::Event_gold_callback), true);
-  level->event_level_progress.AddListener(Delegate<>(this, &View_game::event_enemy_callback), true);
-  level->event_get_box_count.AddListener(Delegate<>(this, &View_game::Event_box_callback), true);
-  level->event_money_count.AddListener(Delegate<>(this, &View_game::Event_money_callback), true);
-  level->event_last_wave.AddListener(Delegate<int32_t>(this, &View_game::Event_last_wave_callback));
-  level->event_door_open.AddListener(Delegate<>(static_cast<ViewPanel*>(this), &ViewPanel::Hide), false);
+  LevelManager& level = LevelManager::Required();
+  level.event_get_gold_count.AddListener(Delegate<>(this, &View_game::Event_gold_callback), true);
+  level.event_level_progress.AddListener(Delegate<>(this, &View_game::event_enemy_callback), true);
+  level.event_get_box_count.AddListener(Delegate<>(this, &View_game::Event_box_callback), true);
+  level.event_money_count.AddListener(Delegate<>(this, &View_game::Event_money_callback), true);
+  level.event_last_wave.AddListener(Delegate<int32_t>(this, &View_game::Event_last_wave_callback));
+  level.event_door_open.AddListener(Delegate<>(static_cast<ViewPanel*>(this), &ViewPanel::Hide), false);
 }
 
 // The warning covers the whole area the prompts lie on, and shows and hides with the boss prompt.
@@ -151,8 +147,7 @@ void View_game::OnEnable() {
   if (text_gold_count) text_gold_count->SetText("0");
   if (text_box_count) text_box_count->SetText("0");
   if (text_enemy_count) text_enemy_count->SetText(String(kProgressText) + "100%");
-  const GameDataManager* const data = GameDataManager::Instance();
-  ShowLevel(data != nullptr ? data->gameData.UNLOCK_LEVEL_COUNT : 1);
+  ShowLevel(GameDataManager::Required().gameData.UNLOCK_LEVEL_COUNT);
 }
 
 void View_game::ShowLevel(int32_t p_level) {
@@ -193,9 +188,8 @@ void View_game::ShowPrompt(bool p_isboss) {
   // A newer prompt keeps its full time: the older one's hide must not cut it short.
   CancelInvoke("HidePrompt");
   Invoke("HidePrompt", kPromptSeconds);
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("warning");
-  const LevelManager* const level = LevelManager::Instance();
-  const int32_t type = level != nullptr ? level->levelConfig().type : -1;
+  AudioManager::Required().Play("warning");
+  const int32_t type = LevelManager::Required().levelConfig().type;
   const std::string text = String(p_isboss ? kBossText : kWaveText);
   switch (type) {
     case 0:
@@ -224,18 +218,14 @@ void View_game::HidePrompt() {
 }
 
 void View_game::Event_gold_callback() {
-  const LevelManager* const level = LevelManager::Instance();
-  if (text_gold_count && level != nullptr) text_gold_count->SetText(BigIntToString(level->_get_gold_count));
+  if (text_gold_count) text_gold_count->SetText(BigIntToString(LevelManager::Required()._get_gold_count));
 }
 
 void View_game::Event_box_callback() {
-  const LevelManager* const level = LevelManager::Instance();
-  if (text_box_count && level != nullptr) text_box_count->SetText(std::to_string(level->_get_box_count));
+  if (text_box_count) text_box_count->SetText(std::to_string(LevelManager::Required()._get_box_count));
 }
 
-void View_game::Event_money_callback() {
-  if (const LevelManager* const level = LevelManager::Instance()) ShowMoney(level->_get_money_count());
-}
+void View_game::Event_money_callback() { ShowMoney(LevelManager::Required()._get_money_count()); }
 
 // Whole event points, or nothing at all while the level has paid none.
 void View_game::ShowMoney(float p_money) {
@@ -247,10 +237,9 @@ void View_game::ShowMoney(float p_money) {
 // The screen opens before the level is entered: once it is, the strip shows the level being played
 // (another than the unlocked one when a level is entered by number).
 void View_game::event_enemy_callback() {
-  const LevelManager* const level = LevelManager::Instance();
-  if (level == nullptr) return;
-  if (level->leveling && level->playingLevel() != shownLevel_) ShowLevel(level->playingLevel());
-  const int32_t progress = level->levelProgress();
+  const LevelManager& level = LevelManager::Required();
+  if (level.leveling && level.playingLevel() != shownLevel_) ShowLevel(level.playingLevel());
+  const int32_t progress = level.levelProgress();
   if (prograssBar) prograssBar->SetFillAmount(1.0f - static_cast<float>(progress) / 100.0f);
   if (text_enemy_count) text_enemy_count->SetText(String(kProgressText) + fmt::format(" {0}%", 100 - progress));
 }
@@ -262,10 +251,8 @@ bool View_game::OnBackKey() {
 
 void View_game::Click_Set_Callback() {
   PlayTapSound();
-  const LevelManager* const level = LevelManager::Instance();
-  if (level == nullptr || !level->leveling) return;
-  const UIMananger* const ui = UIMananger::Instance();
-  if (ui != nullptr && ui->view_set) ui->view_set->Show();
+  if (!LevelManager::Required().leveling) return;
+  if (const UIMananger& ui = UIMananger::Required(); ui.view_set) ui.view_set->Show();
   engine::Time::SetTimeScale(0.0f);
 }
 

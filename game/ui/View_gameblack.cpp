@@ -8,12 +8,7 @@
 namespace game {
 
 void View_gameblack::ListenToTheShip() {
-  PlayerManager* const players = PlayerManager::Instance();
-  if (players == nullptr) {
-    engine::Log::Error("View_gameblack: no player manager; the slow motion never shows");
-    return;
-  }
-  players->event_slow_motion.AddListener(Delegate<int32_t>(this, &View_gameblack::SlowMotionChanged));
+  PlayerManager::Required().event_slow_motion.AddListener(Delegate<int32_t>(this, &View_gameblack::SlowMotionChanged));
 }
 
 void View_gameblack::SlowMotionChanged(int32_t p_shown) {

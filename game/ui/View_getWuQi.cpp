@@ -31,9 +31,7 @@ constexpr engine::Vector3 kPopInFrom{0.1f, 0.1f, 0.1f};
 constexpr engine::Vector3 kFullSize{1.0f, 1.0f, 1.0f};
 constexpr engine::Vector3 kBoxShake{0.18f, 0.18f, 0.0f};
 
-void PlaySound(std::string_view p_name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name);
-}
+void PlaySound(std::string_view p_name) { AudioManager::Required().Play(p_name); }
 
 std::string ShortForm(const BigInteger& p_value) { return BigIntToString(p_value); }
 

@@ -37,36 +37,33 @@ void View_loginReward::Awake() {
 }
 
 void View_loginReward::OnEnable() {
-  GameData* const data = show::Record();
-  if (data == nullptr) return;
-  if (LoginCycle::Open(*data, DateTime::Now())) show::SaveRecord();
+  GameData& data = show::Record();
+  if (LoginCycle::Open(data, DateTime::Now())) show::SaveRecord();
   ShowDays();
 }
 
 void View_loginReward::ShowDays() {
-  const GameData* const data = show::Record();
-  if (data == nullptr) return;
-  const BigInteger rate = IncomeRate(*data);
+  const GameData& data = show::Record();
+  const BigInteger rate = IncomeRate(data);
   for (size_t i = 0; i < days.size(); ++i) {
     const int32_t day = static_cast<int32_t>(i) + 1;
-    if (days[i]) days[i]->SetIsOnWithoutNotify(day == data->DAY_LOGIN);
-    SetShown(tag_get[i].Get(), day < data->DAY_LOGIN || (day == data->DAY_LOGIN && data->DAY_GETED));
-    const TimeReward reward = LoginCycle::RewardOfDay(*data, day, rate);
+    if (days[i]) days[i]->SetIsOnWithoutNotify(day == data.DAY_LOGIN);
+    SetShown(tag_get[i].Get(), day < data.DAY_LOGIN || (day == data.DAY_LOGIN && data.DAY_GETED));
+    const TimeReward reward = LoginCycle::RewardOfDay(data, day, rate);
     if (counts[i] && !reward.weapon) {
       counts[i]->SetText(reward.boxes > 0 ? fmt::format("x{}", reward.boxes) : show::Short(reward.gold));
     }
   }
-  if (icon_day7 && data->REWARD_DAY7_WUQI) icon_day7->SetIcon(data->REWARD_DAY7_WUQI->PROPERTY_TYPE);
-  SetShown(bt_get.Get(), !data->DAY_GETED);
-  SetShown(text_tomorrow.Get(), data->DAY_GETED);
+  if (icon_day7 && data.REWARD_DAY7_WUQI) icon_day7->SetIcon(data.REWARD_DAY7_WUQI->PROPERTY_TYPE);
+  SetShown(bt_get.Get(), !data.DAY_GETED);
+  SetShown(text_tomorrow.Get(), data.DAY_GETED);
 }
 
 // Credited and saved before the screen hides, so that what its hiding leads to finds the new record.
 void View_loginReward::ClickGetCallback() {
   PlayTapSound();
-  GameData* const data = show::Record();
-  if (data == nullptr) return;
-  const std::optional<TimeReward> reward = LoginCycle::Take(*data, DateTime::Now());
+  GameData& data = show::Record();
+  const std::optional<TimeReward> reward = LoginCycle::Take(data, DateTime::Now());
   if (!reward) return;
   show::SaveRecord();
   Hide();

@@ -26,8 +26,7 @@ bool View_logo::OnBackKey() {
 
 void View_logo::OnClick() {
   Hide();
-  const UIMananger* const ui = UIMananger::Instance();
-  if (ui != nullptr && ui->view_main) ui->view_main->Show();
+  if (const UIMananger& ui = UIMananger::Required(); ui.view_main) ui.view_main->Show();
 }
 
 }  // namespace game

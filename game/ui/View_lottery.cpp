@@ -35,9 +35,7 @@ constexpr int32_t kAdChancePercent = 50;
 // The free-spin button while it waits for its 6 hours.
 constexpr engine::Color kWaitingLook{0.55f, 0.55f, 0.6f, 1.0f};
 
-void PlaySound(std::string_view p_name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name);
-}
+void PlaySound(std::string_view p_name) { AudioManager::Required().Play(p_name); }
 
 }  // namespace
 
@@ -56,8 +54,8 @@ void View_lottery::Awake() {
 }
 
 void View_lottery::OnEnable() {
-  const GameData* const data = show::Record();
-  const BigInteger rate = data != nullptr ? IncomeRate(*data) : BigInteger(0);
+  const GameData& data = show::Record();
+  const BigInteger rate = IncomeRate(data);
   for (size_t i = 0; i < counts.size(); ++i) {
     const TimeReward prize = LotteryWheel::Prize(static_cast<int32_t>(i), rate);
     if (counts[i]) counts[i]->SetText(prize.boxes > 0 ? fmt::format("x{}", prize.boxes) : show::Short(prize.gold));
@@ -77,25 +75,23 @@ void View_lottery::OnDisable() {
 }
 
 void View_lottery::RefreshShow() {
-  GameData* const data = show::Record();
-  if (data == nullptr) return;
+  GameData& data = show::Record();
   const DateTime now = DateTime::Now();
-  LotteryWheel::StartDay(*data, now);
-  const int32_t left = LotteryWheel::VideoSpinsLeft(*data, now);
+  LotteryWheel::StartDay(data, now);
+  const int32_t left = LotteryWheel::VideoSpinsLeft(data, now);
   SetShown(bt_lottery_free.Get(), left > 0);
   if (text_free_count) text_free_count->SetText(fmt::format(fmt::runtime(show::Localized(kVideoSpinsLeft)), left));
   RefreshFreeSpinLook();
 }
 
 void View_lottery::RefreshFreeSpinLook() {
-  const GameData* const data = show::Record();
-  if (data == nullptr) return;
+  const GameData& data = show::Record();
   const DateTime now = DateTime::Now();
-  const bool ready = LotteryWheel::FreeSpinReady(*data, now);
+  const bool ready = LotteryWheel::FreeSpinReady(data, now);
   if (image_lottery) image_lottery->SetColor(ready ? engine::Color::White() : kWaitingLook);
   if (time_lottery) {
     time_lottery->SetText(ready ? show::Localized(kFreeSpinLabel)
-                                : show::Clock(LotteryWheel::SecondsToFreeSpin(*data, now), true));
+                                : show::Clock(LotteryWheel::SecondsToFreeSpin(data, now), true));
   }
 }
 
@@ -108,9 +104,9 @@ engine::Routine View_lottery::TimeCalc() {
 
 void View_lottery::ClickLotteryCallback() {
   PlayTapSound();
-  GameData* const data = show::Record();
-  if (_lotterying || data == nullptr) return;
-  const std::optional<int32_t> sector = LotteryWheel::SpinFree(*data, DateTime::Now());
+  GameData& data = show::Record();
+  if (_lotterying) return;
+  const std::optional<int32_t> sector = LotteryWheel::SpinFree(data, DateTime::Now());
   if (!sector) return;
   Lottery(*sector);
   RefreshShow();
@@ -118,16 +114,16 @@ void View_lottery::ClickLotteryCallback() {
 
 void View_lottery::ClickLotteryFreeCallback() {
   PlayTapSound();
-  const GameData* const data = show::Record();
-  if (_lotterying || data == nullptr || LotteryWheel::VideoSpinsLeft(*data, DateTime::Now()) <= 0) return;
+  const GameData& data = show::Record();
+  if (_lotterying || LotteryWheel::VideoSpinsLeft(data, DateTime::Now()) <= 0) return;
   AdManager::AskRewardVideo(
       ADScene::rewardVideo_lottery, [this] { ADfinishCallback(); }, this);
 }
 
 void View_lottery::ADfinishCallback() {
-  GameData* const data = show::Record();
-  if (_lotterying || data == nullptr) return;
-  const std::optional<int32_t> sector = LotteryWheel::SpinVideo(*data, DateTime::Now());
+  GameData& data = show::Record();
+  if (_lotterying) return;
+  const std::optional<int32_t> sector = LotteryWheel::SpinVideo(data, DateTime::Now());
   if (!sector) return;
   Lottery(*sector);
   RefreshShow();
@@ -181,11 +177,11 @@ engine::Routine View_lottery::LotteryComplete() {
 
 // The prize at the income rate of this moment, credited and saved with the spin's times.
 void View_lottery::PayPrize() {
-  GameData* const data = show::Record();
+  GameData& data = show::Record();
   const std::optional<int32_t> sector = pending_;
   pending_.reset();
-  if (data == nullptr || !sector) return;
-  const TimeReward prize = LotteryWheel::Pay(*data, *sector);
+  if (!sector) return;
+  const TimeReward prize = LotteryWheel::Pay(data, *sector);
   show::SaveRecord();
   show::ShowInPopup(prize);
 }

@@ -75,10 +75,7 @@ constexpr int32_t kTeachBoxLevel = 5;
 constexpr int32_t kTeachLotteryLevel = 6;
 constexpr int32_t kTeachWeaponsLevel = 10;
 
-GameData* Data() {
-  GameDataManager* const manager = GameDataManager::Instance();
-  return manager != nullptr ? &manager->gameData : nullptr;
-}
+GameData& Data() { return GameDataManager::Required().gameData; }
 
 std::string Short(const BigInteger& p_value) { return BigIntToString(p_value); }
 
@@ -88,10 +85,7 @@ void SetText(const engine::Ref<engine::Text>& p_text, std::string p_value) {
   if (p_text) p_text->SetText(std::move(p_value));
 }
 
-Player* Ship() {
-  PlayerManager* const players = PlayerManager::Instance();
-  return players != nullptr ? players->player.Get() : nullptr;
-}
+Player* Ship() { return PlayerManager::Required().player.Get(); }
 
 }  // namespace
 
@@ -232,16 +226,15 @@ void View_main::Wire() {
 }
 
 void View_main::Subscribe() {
-  GameDataManager* const manager = GameDataManager::Instance();
-  if (manager == nullptr) return;
-  manager->event_gold_count.AddListener(Delegate<>(this, &View_main::EventGoldCallback), true);
-  manager->event_diamond_count.AddListener(Delegate<>(this, &View_main::EventDiamondCallback), true);
-  manager->event_tickets_count.AddListener(Delegate<>(this, &View_main::EventTicketsCallback), true);
-  manager->event_box_count.AddListener(Delegate<>(this, &View_main::EventBoxCallback), true);
-  if (wuQiPanel) manager->event_box_count.AddListener(Delegate<>(wuQiPanel.Get(), &WuQiPanel::EventBoxCallback), true);
-  manager->event_money_state.AddListener(Delegate<>(this, &View_main::EventMoneyStateCallback), true);
-  manager->event_money_count.AddListener(Delegate<>(this, &View_main::EventMoneyCountCallback), true);
-  manager->event_heXin_id.AddListener(Delegate<>(this, &View_main::EventHeXinIDCallback), true);
+  GameDataManager& manager = GameDataManager::Required();
+  manager.event_gold_count.AddListener(Delegate<>(this, &View_main::EventGoldCallback), true);
+  manager.event_diamond_count.AddListener(Delegate<>(this, &View_main::EventDiamondCallback), true);
+  manager.event_tickets_count.AddListener(Delegate<>(this, &View_main::EventTicketsCallback), true);
+  manager.event_box_count.AddListener(Delegate<>(this, &View_main::EventBoxCallback), true);
+  if (wuQiPanel) manager.event_box_count.AddListener(Delegate<>(wuQiPanel.Get(), &WuQiPanel::EventBoxCallback), true);
+  manager.event_money_state.AddListener(Delegate<>(this, &View_main::EventMoneyStateCallback), true);
+  manager.event_money_count.AddListener(Delegate<>(this, &View_main::EventMoneyCountCallback), true);
+  manager.event_heXin_id.AddListener(Delegate<>(this, &View_main::EventHeXinIDCallback), true);
 }
 
 void View_main::OnEnable() {
@@ -252,10 +245,10 @@ void View_main::OnEnable() {
     // Only the ship's own moves stop: the level strip and other screens keep theirs.
     engine::Tween::Kill(body);
     if (ship->mAgent) ship->mAgent->SetEnabled(false);
-    if (CameraCtrl* rig = CameraCtrl::Instance()) rig->ResetPosition();
+    CameraCtrl::Required().ResetPosition();
     Invoke("ShowHero", kShowHeroDelay);
   }
-  if (GameDataManager::Instance() != nullptr) RefreshMainView();
+  RefreshMainView();
   StartCoroutine(ShouYiRoutine());
   ShowBanner();
   ShowTeach();
@@ -271,17 +264,16 @@ void View_main::ShowHero() {
 }
 
 void View_main::RefreshMainView() {
-  const GameData* const data = Data();
-  if (data == nullptr) return;
+  const GameData& data = Data();
   EventMoneyCountCallback();
-  SetText(text_gold_count, Short(data->GOLD_COUNT()));
-  SetText(text_dimond_count, Short(data->DIAMOND_COUNT()));
-  SetText(text_tickets_count, Short(data->TICKETS_COUNT()));
-  RefreshLevelNumbers(data->UNLOCK_LEVEL_COUNT);
-  if (const FuWuQiProperty* weapon = WuQiInventory::Equipped(*data); weapon != nullptr && icon_wuQi) {
+  SetText(text_gold_count, Short(data.GOLD_COUNT()));
+  SetText(text_dimond_count, Short(data.DIAMOND_COUNT()));
+  SetText(text_tickets_count, Short(data.TICKETS_COUNT()));
+  RefreshLevelNumbers(data.UNLOCK_LEVEL_COUNT);
+  if (const FuWuQiProperty* weapon = WuQiInventory::Equipped(data); weapon != nullptr && icon_wuQi) {
     icon_wuQi->SetIcon(weapon->PROPERTY_TYPE);
   }
-  if (icon_heXin) icon_heXin->SetHeXin(data->HEXIN_ID());
+  if (icon_heXin) icon_heXin->SetHeXin(data.HEXIN_ID());
   SetShown(tag_up_plane.Get(), PlaneUpgradeAffordable());
   SetShown(tag_up_wuQi.Get(), WuQiUpgradeAffordable());
 }
@@ -302,19 +294,18 @@ void View_main::RefreshLevelNumbers(int32_t p_level) {
 
 // Only upgrades below their top level count: a top-level upgrade is never on offer.
 bool View_main::PlaneUpgradeAffordable() const {
-  const GameData* const data = Data();
-  return data != nullptr && ShipUpgrades().CanBuyAny(*data);
+  const GameData& data = Data();
+  return ShipUpgrades().CanBuyAny(data);
 }
 
 bool View_main::WuQiUpgradeAffordable() const {
-  const GameData* const data = Data();
-  return data != nullptr && WuQiInventory::CanBuyAnyUpgrade(*data);
+  const GameData& data = Data();
+  return WuQiInventory::CanBuyAnyUpgrade(data);
 }
 
 void View_main::SetAccountGold(const BigInteger& p_goldCount) {
-  GameData* const data = Data();
-  if (data == nullptr) return;
-  data->SetGOLD_COUNT(p_goldCount);
+  GameData& data = Data();
+  data.SetGOLD_COUNT(p_goldCount);
   RefreshMainView();
 }
 
@@ -352,15 +343,9 @@ void View_main::TouCallback() {
     CloseOpenPanel();
     return;
   }
-  const GameData* const data = Data();
-  LevelManager* const level = LevelManager::Instance();
-  if (data == nullptr || level == nullptr) {
-    engine::Log::Error("main screen: no level to start (no save data or level manager)");
-    return;
-  }
   Hide();
-  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_game) ui->view_game->Show();
-  level->EnterLevel(data->UNLOCK_LEVEL_COUNT);
+  if (UIMananger& ui = UIMananger::Required(); ui.view_game) ui.view_game->Show();
+  LevelManager::Required().EnterLevel(Data().UNLOCK_LEVEL_COUNT);
 }
 
 void View_main::BtPlaneCallback(bool p_on) {
@@ -420,7 +405,7 @@ void View_main::OpenWuQiTab() {
 
 void View_main::ClickHeXinCallback() {
   PlayTapSound();
-  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_main_hexin) ui->view_main_hexin->Show();
+  if (UIMananger& ui = UIMananger::Required(); ui.view_main_hexin) ui.view_main_hexin->Show();
 }
 
 void View_main::CellViewSelected(int32_t p_dataIndex) {
@@ -461,14 +446,13 @@ void View_main::FullScreenAdByChance() {
 
 void View_main::ClickSetCallback() {
   PlayTapSound();
-  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_set) ui->view_set->Show();
+  if (UIMananger& ui = UIMananger::Required(); ui.view_set) ui.view_set->Show();
 }
 
 void View_main::ClickShareCallback() {
   PlayTapSound();
-  UIMananger* const ui = UIMananger::Instance();
   if (icon_share_money && icon_share_money->ActiveSelf()) {
-    if (ui != nullptr && ui->view_share) ui->view_share->Show();
+    if (UIMananger& ui = UIMananger::Required(); ui.view_share) ui.view_share->Show();
     return;
   }
   if (Rank_grade_shareMgr* share = Rank_grade_shareMgr::Instance()) {
@@ -480,28 +464,27 @@ void View_main::ClickShareCallback() {
 
 void View_main::ClickMoneyCallback() {
   PlayTapSound();
-  UIMananger* const ui = UIMananger::Instance();
-  const GameData* const data = Data();
-  if (ui == nullptr || data == nullptr) return;
-  if (data->activiteType() == 0 && ui->view_money) ui->view_money->Show(false);
-  if (data->activiteType() == 1 && ui->view_yaMaXun) ui->view_yaMaXun->Show(false);
+  const UIMananger& ui = UIMananger::Required();
+  const GameData& data = Data();
+  if (data.activiteType() == 0 && ui.view_money) ui.view_money->Show(false);
+  if (data.activiteType() == 1 && ui.view_yaMaXun) ui.view_yaMaXun->Show(false);
 }
 
 void View_main::ClickLoginRewardCallback() {
   PlayTapSound();
-  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_loginReward) ui->view_loginReward->Show();
+  if (UIMananger& ui = UIMananger::Required(); ui.view_loginReward) ui.view_loginReward->Show();
 }
 
 void View_main::ClickRankCallback() { PlayTapSound(); }
 
 void View_main::ClickLotteryCallback() {
   PlayTapSound();
-  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_lottery) ui->view_lottery->Show();
+  if (UIMananger& ui = UIMananger::Required(); ui.view_lottery) ui.view_lottery->Show();
 }
 
 void View_main::ClickTimeLevelCallback() {
   PlayTapSound();
-  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_timeLevel) ui->view_timeLevel->Show();
+  if (UIMananger& ui = UIMananger::Required(); ui.view_timeLevel) ui.view_timeLevel->Show();
 }
 
 void View_main::ClickSellCallback() {
@@ -517,10 +500,9 @@ void View_main::BtBoxLevelCallback() {
 }
 
 void View_main::RefreshPlaneView() {
-  const GameData* const data = Data();
-  if (data == nullptr) return;
-  const int32_t atkLv = data->PLAYER_ATK_LV;
-  const int32_t shotLv = data->PLAYER_SHOTSPEED_LV;
+  const GameData& data = Data();
+  const int32_t atkLv = data.PLAYER_ATK_LV;
+  const int32_t shotLv = data.PLAYER_SHOTSPEED_LV;
   SetText(text_atk_lv, Localized(kAttackLabel) + fmt::format("（Lv.{0}）", atkLv));
   SetText(text_shot_lv, Localized(kRateLabel) + fmt::format("（Lv.{0}）", shotLv));
   const PlayerConfig* const atkRow = ConfigLoadManager::playerConfig().GetData(atkLv);
@@ -533,7 +515,7 @@ void View_main::RefreshPlaneView() {
   if (shotRow != nullptr) SetText(text_shot_count, ShiftedDecimal(shotRow->shotSpeed, 1));
   const auto set = [data](Button_upgrade* p_button, ShipUpgrades::Kind p_kind) {
     if (p_button == nullptr) return;
-    const std::optional<BigInteger> price = ShipUpgrades().Price(*data, p_kind);
+    const std::optional<BigInteger> price = ShipUpgrades().Price(data, p_kind);
     p_button->Set(price ? Button_upgrade::kPrice : Button_upgrade::kMax, price.value_or(BigInteger()));
   };
   set(bt_atk_up.Get(), ShipUpgrades::Kind::Attack);
@@ -546,32 +528,27 @@ void View_main::Bt_atk_up_callback() { Upgrade(ShipUpgrades::Kind::Attack, text_
 
 void View_main::Upgrade(ShipUpgrades::Kind p_kind, const engine::Text* p_effectAt) {
   PlayTapSound();
-  GameDataManager* const manager = GameDataManager::Instance();
-  if (manager == nullptr || ShipUpgrades().Buy(*manager, p_kind) != ShipUpgrades::Outcome::Bought) return;
-  if (EffectManager* effects = EffectManager::Instance(); effects != nullptr && p_effectAt != nullptr) {
-    effects->Play("MagicSoftmuzzleFire", WorldPointUnder(p_effectAt->GetGameObject()), false);
+  if (ShipUpgrades().Buy(GameDataManager::Required(), p_kind) != ShipUpgrades::Outcome::Bought) return;
+  if (p_effectAt != nullptr) {
+    EffectManager::Required().Play("MagicSoftmuzzleFire", WorldPointUnder(p_effectAt->GetGameObject()), false);
   }
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Prop");
+  AudioManager::Required().Play("Prop");
   RefreshMainView();
   RefreshPlaneView();
 }
 
 void View_main::EventGoldCallback() {
-  if (const GameData* data = Data()) SetText(text_gold_count, Short(data->GOLD_COUNT()));
+  SetText(text_gold_count, Short(Data().GOLD_COUNT()));
   EventLotteryCallback();
 }
 
-void View_main::EventDiamondCallback() {
-  if (const GameData* data = Data()) SetText(text_dimond_count, Short(data->DIAMOND_COUNT()));
-}
+void View_main::EventDiamondCallback() { SetText(text_dimond_count, Short(Data().DIAMOND_COUNT())); }
 
-void View_main::EventTicketsCallback() {
-  if (const GameData* data = Data()) SetText(text_tickets_count, Short(data->TICKETS_COUNT()));
-}
+void View_main::EventTicketsCallback() { SetText(text_tickets_count, Short(Data().TICKETS_COUNT())); }
 
 void View_main::EventHeXinIDCallback() {
-  const GameData* const data = Data();
-  if (data != nullptr && icon_heXin) icon_heXin->SetHeXin(data->HEXIN_ID());
+  const GameData& data = Data();
+  if (icon_heXin) icon_heXin->SetHeXin(data.HEXIN_ID());
 }
 
 void View_main::ShowBanner() {
@@ -579,20 +556,19 @@ void View_main::ShowBanner() {
 }
 
 void View_main::ShowTeach() {
-  GameData* const data = Data();
-  if (data == nullptr) return;
-  const int32_t level = data->UNLOCK_LEVEL_COUNT;
+  GameData& data = Data();
+  const int32_t level = data.UNLOCK_LEVEL_COUNT;
   SetShown(bt_lottery.Get(), level >= kLotteryFromLevel);
   View_teach_bt* const highlight = View_teach_bt::Instance();
   if (highlight == nullptr) return;
-  UIMananger* const ui = UIMananger::Instance();
-  if (ui != nullptr && ui->view_loginReward && ui->view_loginReward->IsShown()) return;
+  const UIMananger& ui = UIMananger::Required();
+  if (ui.view_loginReward && ui.view_loginReward->IsShown()) return;
   if (view_MeiRiShouYi && view_MeiRiShouYi->ActiveSelf()) return;  // the tutorial waits for the idle dialog
   engine::SettingsStore& settings = engine::Engine::Current().GetSettings();
   const std::string key = fmt::format("{}{}", kTeachKey, level);
   if (settings.HasKey(key)) return;
   settings.SetInt(key, 0);
-  View_teach* const page = ui != nullptr ? ui->view_teach.Get() : nullptr;
+  View_teach* const page = ui.view_teach.Get();
   switch (level) {
     case kTeachMoneyLevel:
       if (bt_money && bt_money->ActiveSelf()) highlight->SetTeach(View_teach_bt::kMoneyButton);
@@ -601,7 +577,7 @@ void View_main::ShowTeach() {
       if (page != nullptr) page->SetTeach(0, false);
       break;
     case kTeachBoxLevel:
-      if (data->BOX_COUNT() <= 0) data->SetBOX_COUNT(1);  // a free box to learn with
+      if (data.BOX_COUNT() <= 0) data.SetBOX_COUNT(1);  // a free box to learn with
       if (page != nullptr) page->SetTeach(4, false);
       break;
     case kTeachLotteryLevel:

@@ -18,10 +18,7 @@ namespace {
 
 constexpr int32_t kUnlockText = 125;  // "Unlocks in {0} days"
 
-GameData* EventData() {
-  GameDataManager* const manager = GameDataManager::Instance();
-  return manager != nullptr ? &manager->gameData : nullptr;
-}
+GameData& EventData() { return GameDataManager::Required().gameData; }
 
 engine::GameObject* ObjectOf(const engine::Ref<engine::Text>& p_text) {
   return p_text ? &p_text->GetGameObject() : nullptr;
@@ -44,10 +41,9 @@ void View_main::BindEvent() {
 }
 
 void View_main::EventBoxCallback() {
-  const GameData* const data = EventData();
-  if (data == nullptr) return;
-  const int32_t boxes = data->BOX_COUNT();
-  const int32_t threeStar = data->BOX_COUNT_3STAR();
+  const GameData& data = EventData();
+  const int32_t boxes = data.BOX_COUNT();
+  const int32_t threeStar = data.BOX_COUNT_3STAR();
   if (text_box) text_box->SetText(std::to_string(boxes));
   if (text_box_level) text_box_level->SetText(std::to_string(threeStar));
   SetShown(text_box_level_lock.Get(), threeStar <= 0);
@@ -58,47 +54,44 @@ void View_main::EventBoxCallback() {
 }
 
 void View_main::EventMoneyStateCallback() {
-  const GameData* const data = EventData();
-  if (data != nullptr && data->ACTIVITE_MONEY_STATE()) {
+  const GameData& data = EventData();
+  if (data.ACTIVITE_MONEY_STATE()) {
     if (bt_money && !bt_money->ActiveSelf()) {
-      if (MoneyActivite::SecondsLeft(*data) > 0) {
+      if (MoneyActivite::SecondsLeft(data) > 0) {
         SetShown(bt_money.Get(), true);
         SetShown(ObjectOf(text_timeMoney), true);
         CancelInvoke("ActiveMoneyTime");
         InvokeRepeating("ActiveMoneyTime", 0.0f, 1.0f);
-      } else if (GameDataManager* manager = GameDataManager::Instance()) {
+      } else {
         // Phase 1's start raises this event again and shows the button with its time.
-        MoneyActivite::CutActivite(*manager);
+        MoneyActivite::CutActivite(GameDataManager::Required());
       }
     }
-    const bool exchange = data->activiteType() != 0;
+    const bool exchange = data.activiteType() != 0;
     SetShown(obj_yaMaXun_lock.Get(), !exchange);
     SetShown(obj_yaMaXun_icon.Get(), exchange);
     SetShown(obj_money_icon.Get(), !exchange);
     if (!exchange && text_tip_yamaxun) {
-      text_tip_yamaxun->SetText(
-          fmt::format(fmt::runtime(GetString(kUnlockText)), MoneyActivite::DaysToExchange(*data)));
+      text_tip_yamaxun->SetText(fmt::format(fmt::runtime(GetString(kUnlockText)), MoneyActivite::DaysToExchange(data)));
     }
   }
   EventMoneyCountCallback();
 }
 
 void View_main::EventMoneyCountCallback() {
-  const GameData* const data = EventData();
-  if (data == nullptr) return;
+  const GameData& data = EventData();
   const bool buttonShown = bt_money && bt_money->ActiveSelf();
-  SetShown(icon_share_money.Get(), buttonShown && MoneyActivite::ShareRewardOnOffer(*data, View_share::kReward));
+  SetShown(icon_share_money.Get(), buttonShown && MoneyActivite::ShareRewardOnOffer(data, View_share::kReward));
   if (!text_count_money) return;
-  text_count_money->SetText(fmt::format("{}", MoneyActivite::Points(data->MONEY_COUNT())));
+  text_count_money->SetText(fmt::format("{}", MoneyActivite::Points(data.MONEY_COUNT())));
   // The counter's chip holds its icon too: no points are shown while no event runs.
   engine::Transform* const chip = text_count_money->GetTransform().Parent();
-  SetShown(chip != nullptr ? &chip->GetGameObject() : ObjectOf(text_count_money), MoneyActivite::Running(*data));
+  SetShown(chip != nullptr ? &chip->GetGameObject() : ObjectOf(text_count_money), MoneyActivite::Running(data));
 }
 
 void View_main::ActiveMoneyTime() {
-  const GameData* const data = EventData();
-  if (data == nullptr) return;
-  const int64_t left = MoneyActivite::SecondsLeft(*data);
+  const GameData& data = EventData();
+  const int64_t left = MoneyActivite::SecondsLeft(data);
   if (left > 0) {
     if (text_timeMoney) text_timeMoney->SetText(MoneyActivite::TimeText(left));
     return;
@@ -106,7 +99,7 @@ void View_main::ActiveMoneyTime() {
   CancelInvoke("ActiveMoneyTime");
   SetShown(bt_money.Get(), false);
   SetShown(ObjectOf(text_timeMoney), false);
-  if (GameDataManager* manager = GameDataManager::Instance()) MoneyActivite::CutActivite(*manager);
+  MoneyActivite::CutActivite(GameDataManager::Required());
   EventMoneyCountCallback();
 }
 

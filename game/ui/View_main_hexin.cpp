@@ -27,14 +27,11 @@ constexpr std::string_view kCountFormat = "<color=#FFD33A>({0}/{1})</color>";
 
 std::string Localized(int32_t p_id) { return GetString(p_id); }
 
-void PreviewOnShip(int32_t p_id) {
-  if (PlayerManager* players = PlayerManager::Instance()) players->ShowHeXin(p_id);
-}
+void PreviewOnShip(int32_t p_id) { PlayerManager::Required().ShowHeXin(p_id); }
 
 // The tab covers the ship's usual place: the ship rises above it while the tab is open.
 void ShipTo(PlayerUIAnimationType p_type) {
-  const PlayerManager* const players = PlayerManager::Instance();
-  Player* const ship = players != nullptr ? players->player.Get() : nullptr;
+  Player* const ship = PlayerManager::Required().player.Get();
   if (ship != nullptr && ship->uiAnimation) ship->uiAnimation->SetAnimation(p_type);
 }
 
@@ -59,9 +56,8 @@ void View_main_hexin::OnDestroy() {
 }
 
 void View_main_hexin::OnEnable() {
-  const GameDataManager* const manager = GameDataManager::Instance();
-  if (manager == nullptr) return;
-  const int32_t equipped = manager->gameData.HEXIN_ID();
+  const GameDataManager& manager = GameDataManager::Required();
+  const int32_t equipped = manager.gameData.HEXIN_ID();
   _recordID = equipped;
   shown_ = equipped;
   if (scroller) scroller->SetItemCount(HeXinMgr::hexin_count);
@@ -74,11 +70,10 @@ void View_main_hexin::OnEnable() {
 
 // Whatever was previewed, the ship goes back to an owned core, and that core is saved.
 void View_main_hexin::OnDisable() {
-  GameDataManager* const manager = GameDataManager::Instance();
-  if (manager == nullptr) return;
+  GameDataManager& manager = GameDataManager::Required();
   ShipTo(PlayerUIAnimationType::normal);
-  if (!HeXinCollection::Equip(*manager, _recordID)) {
-    if (PlayerManager* players = PlayerManager::Instance()) players->RefreshHeXin();
+  if (!HeXinCollection::Equip(manager, _recordID)) {
+    PlayerManager::Required().RefreshHeXin();
   }
 }
 
@@ -101,9 +96,8 @@ void View_main_hexin::BindCell(engine::GameObject& p_item, int p_index) {
 void View_main_hexin::CellViewSelected(int32_t p_dataIndex) {
   if (tip) tip->SetText(HeXinMgr::HeXin_tip(p_dataIndex));
   PlayTapSound();
-  const GameDataManager* const manager = GameDataManager::Instance();
-  if (manager == nullptr) return;
-  if (HeXinCollection::Owns(manager->gameData, p_dataIndex)) {
+  const GameDataManager& manager = GameDataManager::Required();
+  if (HeXinCollection::Owns(manager.gameData, p_dataIndex)) {
     _recordID = p_dataIndex;
     if (objChipIcon) objChipIcon->GetGameObject().SetActive(false);
     if (count_chip) count_chip->SetText("");

@@ -59,14 +59,13 @@ engine::Routine View_main::ShouYiRoutine() {
 }
 
 BigInteger View_main::CalcShouYiCount() const {
-  const GameData* const data = show::Record();
-  return data != nullptr ? IdleIncome::Stored(*data, DateTime::Now()) : BigInteger(0);
+  const GameData& data = show::Record();
+  return IdleIncome::Stored(data, DateTime::Now());
 }
 
 void View_main::RefreshRiChangShouYi() {
-  const GameData* const data = show::Record();
-  if (data == nullptr) return;
-  const int64_t elapsed = IdleIncome::ElapsedSeconds(*data, DateTime::Now());
+  const GameData& data = show::Record();
+  const int64_t elapsed = IdleIncome::ElapsedSeconds(data, DateTime::Now());
   // Just collected reads 23:59, full reads 00:00.
   const int64_t left = IdleIncome::kFullSeconds - elapsed - (elapsed < IdleIncome::kFullSeconds ? 1 : 0);
   if (riChangShouYi_time) riChangShouYi_time->SetText(show::Clock(left, false));
@@ -105,13 +104,12 @@ void View_main::ClicGetDoubleShouYiCallback() {
 void View_main::ADfinishCallback() { GetShouYiGold(IdleIncome::kVideoTimes); }
 
 void View_main::GetShouYiGold(int32_t p_bei) {
-  GameData* const data = show::Record();
-  if (data == nullptr) return;
-  const BigInteger amount = IdleIncome::Collect(*data, p_bei, DateTime::Now());
+  GameData& data = show::Record();
+  const BigInteger amount = IdleIncome::Collect(data, p_bei, DateTime::Now());
   if (amount.Sign() > 0) {
     show::SaveRecord();
     // Already in the purse: the coins carry nothing and credit nothing when they land.
-    if (GoldAnimation* coins = GoldAnimation::Instance()) coins->CreatedGold_MainView(0);
+    GoldAnimation::Required().CreatedGold_MainView(0);
   }
   RefreshMainView();
   SetShown(view_MeiRiShouYi.Get(), false);
@@ -136,8 +134,8 @@ void View_main::RiChangShow_auto() {
 }
 
 void View_main::EventLotteryCallback() {
-  const GameData* const data = show::Record();
-  if (data != nullptr) SetShown(redPoint_lottery.Get(), LotteryWheel::SpinAvailable(*data, DateTime::Now()));
+  const GameData& data = show::Record();
+  SetShown(redPoint_lottery.Get(), LotteryWheel::SpinAvailable(data, DateTime::Now()));
 }
 
 }  // namespace game

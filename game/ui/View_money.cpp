@@ -32,12 +32,12 @@ bool View_money::ShowsCurrentStage(const GameData& data) const { return data.act
 
 // The player watching the end goes straight on to the exchange stage, with its word on the reset.
 void View_money::PhaseEnded() {
-  if (GameDataManager* manager = GameDataManager::Instance()) MoneyActivite::CutActivite(*manager);
-  UIMananger* const ui = UIMananger::Instance();
-  const GameDataManager* const manager = GameDataManager::Instance();
-  if (ui == nullptr || !ui->view_yaMaXun || manager == nullptr || manager->gameData.activiteType() != 1) return;
+  GameDataManager& manager = GameDataManager::Required();
+  MoneyActivite::CutActivite(manager);
+  const UIMananger& ui = UIMananger::Required();
+  if (!ui.view_yaMaXun || manager.gameData.activiteType() != 1) return;
   Hide();
-  ui->view_yaMaXun->Show(false);
+  ui.view_yaMaXun->Show(false);
 }
 
 }  // namespace game

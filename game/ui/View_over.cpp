@@ -58,14 +58,9 @@ constexpr engine::Operation kOperations[] = {
     {"ActiveMoneyTime", &engine::CallOperation<&View_over::ActiveMoneyTime>},
 };
 
-GameData* Data() {
-  GameDataManager* const manager = GameDataManager::Instance();
-  return manager != nullptr ? &manager->gameData : nullptr;
-}
+GameData& Data() { return GameDataManager::Required().gameData; }
 
-void Save() {
-  if (GameDataManager* manager = GameDataManager::Instance()) manager->Save();
-}
+void Save() { GameDataManager::Required().Save(); }
 
 std::string Localized(int32_t p_id) { return GetString(p_id); }
 
@@ -82,8 +77,8 @@ bool HasBoss(int32_t p_level) {
 
 template <typename Panel>
 void ShowScreen(engine::Ref<Panel> UIMananger::*p_field) {
-  UIMananger* const ui = UIMananger::Instance();
-  if (ui != nullptr && (ui->*p_field)) (ui->*p_field)->Show();
+  UIMananger& ui = UIMananger::Required();
+  if (ui.*p_field) (ui.*p_field)->Show();
 }
 
 }  // namespace
@@ -149,16 +144,13 @@ std::array<engine::Transform*, 5> View_over::Places() const {
 }
 
 void View_over::OnEnable() {
-  const LevelManager* const level = LevelManager::Instance();
-  const GameData* const data = Data();
+  const LevelManager& level = LevelManager::Required();
   settled_ = Settled{};
-  if (level != nullptr) {
-    settled_.win = level->levelSettle == SettleType::Win;
-    settled_.gold = level->_get_gold_count;
-    settled_.money = level->_get_money_count();
-    settled_.progress = level->levelProgress();
-  }
-  if (data != nullptr) settled_.unlocked = data->UNLOCK_LEVEL_COUNT;
+  settled_.win = level.levelSettle == SettleType::Win;
+  settled_.gold = level._get_gold_count;
+  settled_.money = level._get_money_count();
+  settled_.progress = level.levelProgress();
+  settled_.unlocked = Data().UNLOCK_LEVEL_COUNT;
   open_ = true;
 
   if (levelTag) levelTag->SetTag(settled_.unlocked, settled_.win);
@@ -190,8 +182,8 @@ void View_over::OfferMoney() {
   CancelInvoke("ActiveMoneyTime");
   InvokeRepeating("ActiveMoneyTime", 0.0f, 1.0f);
   SetShown(money_get_view.Get(), true);
-  const GameData* const data = Data();
-  SetText(text_tip, Localized(data != nullptr && data->activiteType() != 0 ? kExchangeTip : kMoneyTip));
+  const GameData& data = Data();
+  SetText(text_tip, Localized(data.activiteType() != 0 ? kExchangeTip : kMoneyTip));
   SetShown(image_money.Get(), false);
   SetText(text_money_count, fmt::format("{}", MoneyActivite::Points(settled_.money)));
 }
@@ -200,8 +192,8 @@ void View_over::OfferMoney() {
 // before that.
 void View_over::OfferCoreBox() {
   if (!settled_.win || HeXinMgr::RandomHeXinChip() == 0) return;
-  const GameData* const data = Data();
-  if (data != nullptr && data->ACTIVITE_MONEY_STATE()) {
+  const GameData& data = Data();
+  if (data.ACTIVITE_MONEY_STATE()) {
     ShowScreen(&UIMananger::view_box_hexin);
     return;
   }
@@ -220,9 +212,9 @@ void View_over::ShowOutcome() {
     SetText(text_level_fail, fmt::format(fmt::runtime(Localized(kFailText)), 100 - settled_.progress));
     return;
   }
-  GameData* const data = Data();
-  if (data != nullptr && settled_.unlocked > 0 && settled_.unlocked % kThreeStarEvery == 0) {
-    data->SetBOX_COUNT_3STAR(data->BOX_COUNT_3STAR() + 1);
+  GameData& data = Data();
+  if (settled_.unlocked > 0 && settled_.unlocked % kThreeStarEvery == 0) {
+    data.SetBOX_COUNT_3STAR(data.BOX_COUNT_3STAR() + 1);
     if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_box(1, true);
   }
   Save();
@@ -239,16 +231,16 @@ void View_over::OnDisable() {
 }
 
 void View_over::OfferRate() const {
-  const GameData* const data = Data();
-  if (data == nullptr || data->rated || !settled_.win || settled_.money <= 0.0f) return;
+  const GameData& data = Data();
+  if (data.rated || !settled_.win || settled_.money <= 0.0f) return;
   if ((settled_.unlocked - 1) % kRateEvery == 0) ShowScreen(&UIMananger::view_rate);
 }
 
 void View_over::EnableGet() { SetShown(bt_get.Get(), true); }
 
 void View_over::ActiveMoneyTime() {
-  const GameData* const data = Data();
-  const int64_t left = data != nullptr ? MoneyActivite::SecondsLeft(*data) : 0;
+  const GameData& data = Data();
+  const int64_t left = MoneyActivite::SecondsLeft(data);
   if (left <= 0) {
     CancelInvoke("ActiveMoneyTime");
     SetShown(money_get_view.Get(), false);
@@ -285,18 +277,9 @@ void View_over::Collect(const BigInteger& p_gold) {
   open_ = false;
   Hide();
   ShowScreen(&UIMananger::view_main);
-  const PlayerManager* const players = PlayerManager::Instance();
-  if (players != nullptr && players->player && players->player->uiAnimation)
-    players->player->uiAnimation->SetInitPosition();
-  if (GoldAnimation* coins = GoldAnimation::Instance()) {
-    coins->CreatedGold_MainView(p_gold);
-    return;
-  }
-  GameData* const data = Data();
-  if (data == nullptr) return;
-  engine::Log::Warning("no gold launcher: {} gold credited without coins", p_gold.ToString());
-  data->SetGOLD_COUNT(data->GOLD_COUNT() + p_gold);
-  Save();
+  const PlayerManager& players = PlayerManager::Required();
+  if (players.player && players.player->uiAnimation) players.player->uiAnimation->SetInitPosition();
+  GoldAnimation::Required().CreatedGold_MainView(p_gold);
 }
 
 bool View_over::OnBackKey() {
@@ -307,15 +290,14 @@ bool View_over::OnBackKey() {
 // No coins fly any more: the payout in flight is credited at once.
 void View_over::CollectBeforeQuit() {
   if (open_) Collect(settled_.gold);
-  if (GoldAnimation* coins = GoldAnimation::Instance()) coins->CreditMainGold();
+  GoldAnimation::Required().CreditMainGold();
 }
 
 void View_over::Click_Share_Callback() { PlayTapSound(); }
 
 void View_over::Click_GetMoney_Callback() {
-  const GameData* const data = Data();
-  const ADScene scene =
-      data != nullptr && data->activiteType() != 0 ? ADScene::rewardVideo_money_yamaxun : ADScene::rewardVideo_money;
+  const GameData& data = Data();
+  const ADScene scene = data.activiteType() != 0 ? ADScene::rewardVideo_money_yamaxun : ADScene::rewardVideo_money;
   AdManager::AskRewardVideo(
       scene, [this] { ADfinish_GetMoney_Callback(); }, this);
 }
@@ -323,9 +305,9 @@ void View_over::Click_GetMoney_Callback() {
 // Nothing is saved here: the screen saves when it closes.
 void View_over::ADfinish_GetMoney_Callback() {
   if (!open_ || !money_get_view || !money_get_view->ActiveSelf()) return;  // the offer was taken or closed
-  GameData* const data = Data();
-  if (data != nullptr && settled_.money > 0.0f) {
-    const int64_t credited = MoneyActivite::Credit(*data, settled_.money);
+  GameData& data = Data();
+  if (settled_.money > 0.0f) {
+    const int64_t credited = MoneyActivite::Credit(data, settled_.money);
     if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(credited);
   }
   SetShown(money_get_view.Get(), false);

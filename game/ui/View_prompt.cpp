@@ -17,11 +17,11 @@ std::span<const engine::Operation> View_prompt::Operations() const {
 
 void View_prompt::Awake() {
   RegisterInstance(this);
-  GameDataManager* const data = GameDataManager::Instance();
-  if (data != nullptr) data->event_save_failed.AddListener(Delegate<>(this, &View_prompt::ShowSaveFailed), false);
+  GameDataManager& data = GameDataManager::Required();
+  data.event_save_failed.AddListener(Delegate<>(this, &View_prompt::ShowSaveFailed), false);
   Hide();
   // The first save of a new player runs before the screens exist: a failure then is told now.
-  if (data != nullptr && data->SaveFailures() > 0) ShowSaveFailed();
+  if (data.SaveFailures() > 0) ShowSaveFailed();
 }
 
 void View_prompt::ShowSaveFailed() { ShowDialog(GetString(kSaveFailedText)); }

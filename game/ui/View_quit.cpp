@@ -12,8 +12,7 @@ void View_quit::Awake() {
 }
 
 void View_quit::Ask() {
-  const UIMananger* const ui = UIMananger::Instance();
-  if (ui != nullptr && ui->view_quit) ui->view_quit->Show();
+  if (const UIMananger& ui = UIMananger::Required(); ui.view_quit) ui.view_quit->Show();
 }
 
 void View_quit::ClickQuitCallback() {

@@ -54,7 +54,7 @@ void View_rateUs::ClickRateCallback() {
   engine::Platform::OpenAddress(StoreAddress());
   SetShown(btRate.Get(), false);
   SetShown(btGet.Get(), true);
-  if (GameDataManager* manager = GameDataManager::Instance()) manager->gameData.rated = true;
+  GameDataManager::Required().gameData.rated = true;
 }
 
 void View_rateUs::ClickGetCallback() {
@@ -64,11 +64,9 @@ void View_rateUs::ClickGetCallback() {
 }
 
 void View_rateUs::ADfinish_GetMoney_Callback() {
-  int64_t credited = 0;
-  if (GameDataManager* manager = GameDataManager::Instance()) {
-    credited = MoneyActivite::Credit(manager->gameData, kReward);
-    manager->Save();
-  }
+  GameDataManager& manager = GameDataManager::Required();
+  const int64_t credited = MoneyActivite::Credit(manager.gameData, kReward);
+  manager.Save();
   Hide();
   if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(credited);
 }

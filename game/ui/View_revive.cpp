@@ -55,7 +55,7 @@ void View_revive::ClickCallback() {
 void View_revive::ADfinishCallback() {
   if (!IsShown()) return;  // a late report never revives twice
   Hide();
-  if (LevelManager* level = LevelManager::Instance()) level->Revive();
+  LevelManager::Required().Revive();
 }
 
 // While a video is on screen the video has the back key.
@@ -68,7 +68,7 @@ bool View_revive::OnBackKey() {
 
 // The death comes before the hide, which ends the countdown.
 void View_revive::Decline() {
-  if (LevelManager* level = LevelManager::Instance()) level->Death();
+  LevelManager::Required().Death();
   Hide();
 }
 

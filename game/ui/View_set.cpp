@@ -14,10 +14,7 @@ namespace game {
 
 namespace {
 
-bool Leveling() {
-  const LevelManager* const level = LevelManager::Instance();
-  return level != nullptr && level->leveling;
-}
+bool Leveling() { return LevelManager::Required().leveling; }
 
 }  // namespace
 
@@ -27,14 +24,12 @@ void View_set::Awake() {
   sound = Widget<engine::Toggle>("sound");
   home = Widget("home");
   touch = Widget("touch");
-  const AudioManager* const audio = AudioManager::Instance();
-  const GameDataManager* const data = GameDataManager::Instance();
   if (sound) {
-    sound->SetIsOnWithoutNotify(audio == nullptr || audio->MusicSwitch() == 0);
+    sound->SetIsOnWithoutNotify(AudioManager::Required().MusicSwitch() == 0);
     sound->onValueChanged.AddListener([this](bool on) { SoundCallback(on); });
   }
   if (shake) {
-    shake->SetIsOnWithoutNotify(data == nullptr || data->gameData.SWITCH_SHOT_SHAKE == 0);
+    shake->SetIsOnWithoutNotify(GameDataManager::Required().gameData.SWITCH_SHOT_SHAKE == 0);
     shake->onValueChanged.AddListener([this](bool on) { ShakeCallback(on); });
   }
   OnTap(&GetGameObject(), [this] { ClickCallback(); });
@@ -58,19 +53,17 @@ void View_set::OnDestroy() { UnregisterInstance(this); }
 
 void View_set::ShakeCallback(bool p_on) {
   PlayTapSound();
-  GameDataManager* const data = GameDataManager::Instance();
-  if (data == nullptr) return;
-  data->gameData.SWITCH_SHOT_SHAKE = p_on ? 0 : 1;
-  data->Save();
+  GameDataManager& data = GameDataManager::Required();
+  data.gameData.SWITCH_SHOT_SHAKE = p_on ? 0 : 1;
+  data.Save();
 }
 
 // The tap sound plays before the switch: turning sound off is still heard once.
 void View_set::SoundCallback(bool p_on) {
   PlayTapSound();
-  AudioManager* const audio = AudioManager::Instance();
-  if (audio == nullptr) return;
-  audio->SetMusicSwitch(p_on ? 0 : 1);
-  audio->SetAudioSwitch(p_on ? 0 : 1);
+  AudioManager& audio = AudioManager::Required();
+  audio.SetMusicSwitch(p_on ? 0 : 1);
+  audio.SetAudioSwitch(p_on ? 0 : 1);
 }
 
 void View_set::ClickCallback() {
@@ -86,7 +79,7 @@ bool View_set::OnBackKey() {
 void View_set::ClickHomeCallback() {
   engine::Time::SetTimeScale(1.0f);
   Hide();
-  if (LevelManager* level = LevelManager::Instance()) level->ExitLevel(false, true);
+  LevelManager::Required().ExitLevel(false, true);
 }
 
 }  // namespace game

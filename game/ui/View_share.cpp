@@ -84,14 +84,12 @@ void View_share::ClickGetCallback() {
 }
 
 void View_share::ADfinish_GetMoney_Callback() {
-  int64_t credited = 0;
-  if (GameDataManager* manager = GameDataManager::Instance()) {
-    GameData& data = manager->gameData;
-    data.SHARE_TIME = DateTime::Now();
-    data.SHARE_TIMES_MONEY += 1;
-    credited = MoneyActivite::Credit(data, kReward);
-    manager->Save();
-  }
+  GameDataManager& manager = GameDataManager::Required();
+  GameData& data = manager.gameData;
+  data.SHARE_TIME = DateTime::Now();
+  data.SHARE_TIMES_MONEY += 1;
+  const int64_t credited = MoneyActivite::Credit(data, kReward);
+  manager.Save();
   if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(credited);
   Hide();
 }

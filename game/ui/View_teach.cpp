@@ -27,8 +27,7 @@ void Highlight(int32_t p_btIndex) {
 }
 
 void ShowRevive() {
-  UIMananger* const ui = UIMananger::Instance();
-  if (ui != nullptr && ui->view_revive) ui->view_revive->Show();
+  if (UIMananger& ui = UIMananger::Required(); ui.view_revive) ui.view_revive->Show();
 }
 
 }  // namespace
@@ -72,13 +71,12 @@ void View_teach::SetTeach(int32_t p_lv, bool p_revive) {
   for (int32_t page = 0; page < kPages; ++page) SetShown(teachs[static_cast<size_t>(page)].Get(), page == p_lv);
   // The main screen has just given the free box this page teaches with: it must survive a quit.
   if (p_lv == kBoxPage) {
-    if (GameDataManager* data = GameDataManager::Instance()) data->Save();
+    GameDataManager::Required().Save();
   }
 }
 
 void View_teach::timeStop() {
-  const LevelManager* const level = LevelManager::Instance();
-  if (level != nullptr && level->leveling) engine::Time::SetTimeScale(0.0f);
+  if (LevelManager::Required().leveling) engine::Time::SetTimeScale(0.0f);
 }
 
 bool View_teach::OnBackKey() {

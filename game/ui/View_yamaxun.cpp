@@ -47,12 +47,12 @@ void View_yamaxun::Refresh(const GameData& data) {
 }
 
 void View_yamaxun::ClickGetCallback() {
-  GameDataManager* const manager = GameDataManager::Instance();
-  if (manager == nullptr || (bt_get && !bt_get->Interactable())) return;
+  if (bt_get && !bt_get->Interactable()) return;
   PlayTapSound();
-  const std::optional<BigInteger> gold = MoneyActivite::Exchange(*manager);
-  RefreshPoints(manager->gameData);
-  Refresh(manager->gameData);
+  GameDataManager& manager = GameDataManager::Required();
+  const std::optional<BigInteger> gold = MoneyActivite::Exchange(manager);
+  RefreshPoints(manager.gameData);
+  Refresh(manager.gameData);
   if (gold) {
     if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_gold(*gold);
   }

@@ -32,20 +32,19 @@ void WuQiCellView::BindWidgets() {
 void WuQiCellView::SetData(int32_t p_dataIndex, engine::ToggleGroup* p_group, const FuWuQiProperty& p_data,
                            std::function<void(int32_t)> p_event) {
   BindWidgets();
-  const GameDataManager* const manager = GameDataManager::Instance();
+  const GameData& record = GameDataManager::Required().gameData;
   for (size_t i = 0; i < stars.size(); ++i) {
     if (stars[i]) stars[i]->SetActive(i < p_data.hasProperty.size());
   }
   _dataIndex_cache = p_dataIndex;
-  if (toggle) toggle->SetLitInGroup(manager != nullptr && manager->gameData.FUWUQI_ID == p_dataIndex, p_group);
+  if (toggle) toggle->SetLitInGroup(record.FUWUQI_ID == p_dataIndex, p_group);
   if (icon) icon->SetIcon(p_data.PROPERTY_TYPE);
-  if (newTag) newTag->SetActive(manager != nullptr && WuQiInventory::IsNew(manager->gameData, p_dataIndex));
+  if (newTag) newTag->SetActive(WuQiInventory::IsNew(record, p_dataIndex));
   _event_click = std::move(p_event);
 }
 
 void WuQiCellView::onClick() {
-  if (GameDataManager* manager = GameDataManager::Instance();
-      manager != nullptr && WuQiInventory::ClearNewMark(manager->gameData, _dataIndex_cache)) {
+  if (WuQiInventory::ClearNewMark(GameDataManager::Required().gameData, _dataIndex_cache)) {
     if (newTag) newTag->SetActive(false);
   }
   if (_event_click) _event_click(_dataIndex_cache);

@@ -53,7 +53,7 @@ constexpr float kBackgroundWidth = 1007.0f;
 constexpr float kRowsBottom = 345.0f;
 constexpr float kPanelTopMargin = 10.0f;
 
-GameDataManager* Manager() { return GameDataManager::Instance(); }
+GameDataManager& Manager() { return GameDataManager::Required(); }
 
 std::string Short(const BigInteger& p_value) { return BigIntToString(p_value); }
 
@@ -69,13 +69,10 @@ engine::GameObject* ObjectOf(engine::Component* p_component) {
   return p_component != nullptr ? &p_component->GetGameObject() : nullptr;
 }
 
-void PlaySound(std::string_view p_name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name);
-}
+void PlaySound(std::string_view p_name) { AudioManager::Required().Play(p_name); }
 
 void ShipTo(PlayerUIAnimationType p_type) {
-  const PlayerManager* const players = PlayerManager::Instance();
-  Player* const ship = players != nullptr ? players->player.Get() : nullptr;
+  Player* const ship = PlayerManager::Required().player.Get();
   if (ship != nullptr && ship->uiAnimation) ship->uiAnimation->SetAnimation(p_type);
 }
 
@@ -88,9 +85,7 @@ std::string ShortText(const std::string& p_decimal) {
 // What property kind p_kind does at level p_level, as the row shows it.
 std::string ValueText(const FuWuQiProperty& p_weapon, int32_t p_kind, int32_t p_level) {
   if (p_kind == FuWuQiProperty::kFirepower || p_kind == FuWuQiProperty::kStrength) {
-    const PlayerManager* const players = PlayerManager::Instance();
-    const std::optional<ConfigFuWuQi> row =
-        players != nullptr ? players->GetConfigWuQi(p_weapon.PROPERTY_TYPE, p_level) : std::nullopt;
+    const std::optional<ConfigFuWuQi> row = PlayerManager::Required().GetConfigWuQi(p_weapon.PROPERTY_TYPE, p_level);
     if (!row) return {};
     return ShortText(p_kind == FuWuQiProperty::kFirepower ? row->atk : row->shotSpeed);
   }
@@ -146,18 +141,17 @@ void WuQiPanel::Bind() {
 }
 
 void WuQiPanel::BindCell(engine::GameObject& p_item, int p_index) {
-  const GameDataManager* const manager = Manager();
-  if (manager == nullptr || p_index < 0 || static_cast<size_t>(p_index) >= manager->gameData.FUWUQI_POOL.size()) return;
+  const GameDataManager& manager = Manager();
+  if (p_index < 0 || static_cast<size_t>(p_index) >= manager.gameData.FUWUQI_POOL.size()) return;
   p_item.SetName(fmt::format("Cell {}", p_index));
   WuQiCellView& cell = *p_item.GetOrAddComponent<WuQiCellView>();
-  cell.SetData(p_index, group.Get(), manager->gameData.FUWUQI_POOL[static_cast<size_t>(p_index)],
+  cell.SetData(p_index, group.Get(), manager.gameData.FUWUQI_POOL[static_cast<size_t>(p_index)],
                [this](int32_t p_dataIndex) { CellViewSelected(p_dataIndex); });
 }
 
 void WuQiPanel::RefreshWuQiView() {
-  const GameDataManager* const manager = Manager();
-  if (manager == nullptr) return;
-  const auto owned = static_cast<int32_t>(manager->gameData.FUWUQI_POOL.size());
+  const GameDataManager& manager = Manager();
+  const auto owned = static_cast<int32_t>(manager.gameData.FUWUQI_POOL.size());
   if (scroller) scroller->SetItemCount(owned);
   JumpIndex();
   RefreshWuQiProperty();
@@ -166,14 +160,13 @@ void WuQiPanel::RefreshWuQiView() {
 }
 
 void WuQiPanel::JumpIndex() {
-  const GameDataManager* const manager = Manager();
-  if (scroller && manager != nullptr) scroller->ScrollTo(manager->gameData.FUWUQI_ID, 0.5f, 0.5f, kJumpSeconds);
+  const GameDataManager& manager = Manager();
+  if (scroller) scroller->ScrollTo(manager.gameData.FUWUQI_ID, 0.5f, 0.5f, kJumpSeconds);
 }
 
 void WuQiPanel::RefreshWuQiProperty() {
-  const GameDataManager* const manager = Manager();
-  if (manager == nullptr) return;
-  const GameData& data = manager->gameData;
+  const GameDataManager& manager = Manager();
+  const GameData& data = manager.gameData;
   const FuWuQiProperty* const weapon = WuQiInventory::Equipped(data);
   Shown(bt_open_box.Get(), data.BOX_COUNT() > 0);
   Shown(sellObj.Get(), true);
@@ -221,7 +214,7 @@ void WuQiPanel::Fit(int32_t p_rows) {
 
 void WuQiPanel::RefreshRow(int32_t p_row, int32_t p_kind, int32_t p_level) {
   const size_t row = static_cast<size_t>(p_row);
-  const GameData& data = Manager()->gameData;
+  const GameData& data = Manager().gameData;
   const FuWuQiProperty& weapon = *WuQiInventory::Equipped(data);
   const int32_t label =
       p_kind >= 0 && p_kind < WuQiInventory::kPropertyKinds ? kLabels[static_cast<size_t>(p_kind)] : 0;
@@ -235,21 +228,20 @@ void WuQiPanel::RefreshRow(int32_t p_row, int32_t p_kind, int32_t p_level) {
 
 void WuQiPanel::CellViewSelected(int32_t p_dataIndex) {
   ViewPanel::PlayTapSound();
-  GameDataManager* const manager = Manager();
-  if (manager == nullptr || !WuQiInventory::Equip(*manager, p_dataIndex)) return;
+  GameDataManager& manager = Manager();
+  if (!WuQiInventory::Equip(manager, p_dataIndex)) return;
   AfterChange();
   RefreshWuQiProperty();
 }
 
 void WuQiPanel::Property_up(int32_t p_index) {
   ViewPanel::PlayTapSound();
-  GameDataManager* const manager = Manager();
-  if (manager == nullptr) return;
-  if (WuQiInventory::BuyUpgrade(*manager, p_index) == WuQiInventory::Upgrade::Bought) {
+  GameDataManager& manager = Manager();
+  if (WuQiInventory::BuyUpgrade(manager, p_index) == WuQiInventory::Upgrade::Bought) {
     engine::Text* const at =
         p_index >= 0 && p_index < kRows ? text_property_count[static_cast<size_t>(p_index)].Get() : nullptr;
-    if (EffectManager* effects = EffectManager::Instance(); effects != nullptr && at != nullptr) {
-      effects->Play("MagicSoftmuzzleFire", View_main::WorldPointUnder(at->GetGameObject()), false);
+    if (at != nullptr) {
+      EffectManager::Required().Play("MagicSoftmuzzleFire", View_main::WorldPointUnder(at->GetGameObject()), false);
     }
     PlaySound("Prop");
   }
@@ -258,21 +250,19 @@ void WuQiPanel::Property_up(int32_t p_index) {
 }
 
 void WuQiPanel::FreeUpgrade(int32_t p_index) {
-  GameDataManager* const manager = Manager();
-  if (manager == nullptr) return;
-  if (WuQiInventory::FreeUpgrade(*manager, p_index) == WuQiInventory::Upgrade::Bought) PlaySound("Prop");
+  GameDataManager& manager = Manager();
+  if (WuQiInventory::FreeUpgrade(manager, p_index) == WuQiInventory::Upgrade::Bought) PlaySound("Prop");
   AfterChange();
   RefreshWuQiProperty();
 }
 
 void WuQiPanel::ClickSellCallback() {
-  if (UIMananger* ui = UIMananger::Instance(); ui != nullptr && ui->view_sell) ui->view_sell->Show();
+  if (UIMananger& ui = UIMananger::Required(); ui.view_sell) ui.view_sell->Show();
 }
 
 void WuQiPanel::SellAffirm() {
-  GameDataManager* const manager = Manager();
-  if (manager == nullptr) return;
-  if (!WuQiInventory::SellEquipped(*manager)) return;
+  GameDataManager& manager = Manager();
+  if (!WuQiInventory::SellEquipped(manager)) return;
   PlaySound("Sound_maichu");
   RefreshWuQiView();
   AfterChange();
@@ -280,17 +270,16 @@ void WuQiPanel::SellAffirm() {
 
 void WuQiPanel::BtBoxCallback() {
   ViewPanel::PlayTapSound();
-  const GameDataManager* const manager = Manager();
-  if (manager == nullptr || manager->gameData.BOX_COUNT() <= 0) return;
+  const GameDataManager& manager = Manager();
+  if (manager.gameData.BOX_COUNT() <= 0) return;
   AdManager::AskRewardVideo(
       ADScene::rewardVideo_box, [this] { BoxAdfinish(); }, this);
 }
 
 void WuQiPanel::BtBoxLevelCallback() {
   ViewPanel::PlayTapSound();
-  const GameDataManager* const manager = Manager();
-  if (manager == nullptr) return;
-  if (manager->gameData.BOX_COUNT_3STAR() <= 0) {
+  const GameDataManager& manager = Manager();
+  if (manager.gameData.BOX_COUNT_3STAR() <= 0) {
     ShowThreeStarHint();
     return;
   }
@@ -304,10 +293,9 @@ void WuQiPanel::BoxLevelAdfinish() { OpenBox(true); }
 
 // The weapon is owned and saved before the pop-up shows it: closing the pop-up loses nothing.
 void WuQiPanel::OpenBox(bool p_threeStar) {
-  GameDataManager* const manager = Manager();
-  if (manager == nullptr) return;
+  GameDataManager& manager = Manager();
   const std::optional<FuWuQiProperty> weapon = WuQiInventory::OpenBox(
-      *manager, p_threeStar ? WuQiInventory::BoxKind::ThreeStar : WuQiInventory::BoxKind::Ordinary);
+      manager, p_threeStar ? WuQiInventory::BoxKind::ThreeStar : WuQiInventory::BoxKind::Ordinary);
   if (!weapon) return;
   if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set(*weapon);
   RefreshWuQiView();
@@ -328,9 +316,8 @@ void WuQiPanel::ShowThreeStarHint() {
 }
 
 void WuQiPanel::EventBoxCallback() {
-  const GameDataManager* const manager = Manager();
-  if (manager == nullptr) return;
-  const GameData& data = manager->gameData;
+  const GameDataManager& manager = Manager();
+  const GameData& data = manager.gameData;
   SetText(text_open_box.Get(), std::to_string(data.BOX_COUNT()));
   SetText(text_open_box_level.Get(), std::to_string(data.BOX_COUNT_3STAR()));
   Shown(text_open_box_level_lock.Get(), data.BOX_COUNT_3STAR() <= 0);

@@ -2,7 +2,9 @@
 // the all-dead check, clearing a level, and random directions.
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/level/CameraCtrl.h"
 #include "game/level/Level.h"
 #include "tests/enemy/EnemyWorld.h"
 
@@ -22,6 +24,7 @@ int OrnamentOrder(const Enemy& block) { return SortingOrder(block, "p/ornament")
 class EnemyPlay : public EnemyWorld {
  public:
   EnemyPlay() {
+    CameraCtrl::CreateRig();
     level->levelCache = Scene().CreateObject("level").AddComponent<Level>();
     level->_createEnemying = false;
     level->level_enemy_count_total = 100;

@@ -4,13 +4,12 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/enemy/EnemyTemplates.h"
-#include "game/level/EnemyDeathRewards.h"
+#include "game/enemy/GoldAnimation.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Path_Camera.h"
 #include "game/player/Player.h"
@@ -37,18 +36,27 @@ inline engine::SphereCollider& Toucher(engine::Scene& scene, std::string name,
   return *sphere;
 }
 
-// A normal level in play, with the managers a block calls; no camera path, no ship unless asked for.
+// A normal level in play, with the managers a block calls and the gold launcher; no camera path, no
+// ship unless asked for.
 class EnemyWorld : public ::testing::Test {
  public:
   EnemyWorld() {
     EnemyTemplates::RegisterAll();
-    engine::GameObject& root = Scene().CreateObject("Managers");
-    data = root.AddComponent<GameDataManager>();
-    props = root.AddComponent<PropManager>();
-    enemies = root.AddComponent<EnemyManager>();
-    players = root.AddComponent<PlayerManager>();
-    level = root.AddComponent<LevelManager>();
-    root.AddComponent<EnemyDeathRewards>();
+    GoldAnimation::RegisterTemplates();
+    engine::GameObject& root = Scene().CreateObject("World");
+    GameValues& values = *root.AddComponent<GameValues>();
+    // The borders of the default field (z in the second component), as a level's borders set them.
+    values.MIN_WORLD = {-6.75f, -12.0f};
+    values.MAX_WORLD = {6.75f, 12.0f, 0.0f};
+    WorldScene::AddManagers(root);
+    data = GameDataManager::Instance();
+    props = PropManager::Instance();
+    enemies = EnemyManager::Instance();
+    players = PlayerManager::Instance();
+    level = LevelManager::Instance();
+    engine::GameObject& canvas = Scene().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    WorldScene::BuildGoldLauncher(canvas);
     LevelConfig row;
     row.id = 6;
     level->SetlevelConfig(row);

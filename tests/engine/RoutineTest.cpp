@@ -1,4 +1,5 @@
-// Timed routines: waits in game and real time, clock speeds, stopping, deactivation and self-destruction.
+// Timed routines: waits in game and real time, clock speeds, child routines, stopping, deactivation and
+// self-destruction.
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -104,6 +105,68 @@ TEST_F(RoutineTest, AwaitingAChildRoutineWaitsForItsEnd) {
   MakeHost().StartCoroutine(parent());
   EXPECT_LE(FramesUntil(parentDone), 32);
   EXPECT_TRUE(childDone);
+}
+
+enum class ChildForm { WrittenOut, InTurn, OwnRoutine };
+
+// Half a second, then one frame, each step counted.
+Routine Opening(int& steps) {
+  co_await Wait(0.5f);
+  ++steps;
+  co_await NextFrame();
+  ++steps;
+}
+
+Routine OpeningThenWait(ChildForm form, int& steps, bool& done) {
+  switch (form) {
+    case ChildForm::WrittenOut:
+      co_await Wait(0.5f);
+      ++steps;
+      co_await NextFrame();
+      ++steps;
+      break;
+    case ChildForm::InTurn:
+      co_await InTurn(Opening(steps));
+      break;
+    case ChildForm::OwnRoutine:
+      co_await Opening(steps);
+      break;
+  }
+  co_await Wait(0.25f);
+  done = true;
+}
+
+// In its parent's turn a child takes the frames its steps would take written out; as a routine of
+// its own, its parent goes on one frame after it ends.
+TEST_F(RoutineTest, AChildInItsParentsTurnTakesTheFramesOfItsStepsWrittenOut) {
+  int steps = 0;
+  bool done = false;
+  MakeHost().StartCoroutine(OpeningThenWait(ChildForm::WrittenOut, steps, done));
+  const int writtenOut = FramesUntil(done);
+  struct Case {
+    ChildForm form;
+    int moreFrames;
+  };
+  for (const Case& c : {Case{ChildForm::InTurn, 0}, Case{ChildForm::OwnRoutine, 1}}) {
+    steps = 0;
+    done = false;
+    MakeHost().StartCoroutine(OpeningThenWait(c.form, steps, done));
+    EXPECT_EQ(FramesUntil(done), writtenOut + c.moreFrames) << static_cast<int>(c.form);
+    EXPECT_EQ(steps, 2);
+  }
+}
+
+TEST_F(RoutineTest, StoppingAParentEndsTheChildInItsTurn) {
+  Host& host = MakeHost();
+  int steps = 0;
+  bool done = false;
+  const RoutineId parent = host.StartCoroutine(OpeningThenWait(ChildForm::InTurn, steps, done));
+  engine.RunSeconds(0.2);
+  host.StopCoroutine(parent);
+  engine.RunSeconds(1.0);
+  EXPECT_EQ(steps, 0);
+  EXPECT_FALSE(done);
+  EXPECT_EQ(host.RunningRoutineCount(), 0);
 }
 
 TEST_F(RoutineTest, DeactivationStopsRoutinesAndReactivationDoesNotResumeThem) {

@@ -3,7 +3,6 @@
 // chase camera follows, shakes and resets.
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/core/GameValues.h"
 #include "game/level/Level.h"
 #include "game/level/LevelPrefabs.h"
 #include "game/level/XmlToScene.h"
@@ -28,6 +29,7 @@ class BorderTest : public ::testing::Test {
  protected:
   BorderTest() {
     LevelPrefabs::RegisterAll();
+    engine.GetScene().CreateObject("World").AddComponent<GameValues>();
     engine::GameObject& services = engine.GetScene().CreateObject("BulletServices");
     services.AddComponent<BulletPool>();
     services.AddComponent<BulletUpdater>();

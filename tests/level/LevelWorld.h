@@ -6,7 +6,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"

@@ -54,7 +54,10 @@ class PathCameraTest : public ::testing::Test {
   PathCameraTest() {
     LevelPrefabs::RegisterAll();
     rig = &CameraCtrl::CreateRig();
-    level = engine.GetScene().CreateObject("God").AddComponent<LevelManager>();
+    engine::GameObject& root = engine.GetScene().CreateObject("World");
+    root.AddComponent<GameValues>();
+    WorldScene::AddManagers(root);
+    level = LevelManager::Instance();
     level->event_boss_come.AddListener(Delegate<>(&boss, &Announcements::Heard), false);
   }
 

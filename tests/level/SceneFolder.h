@@ -1,7 +1,6 @@
-// An asset root of hand-written scene files for one test; the shipped asset root and registrations go afterwards.
+// An asset root of hand-written scene files for one test; the shipped asset root comes back afterwards.
 #pragma once
 
-#include "engine/Resources.h"
 #include "engine/math/Vector.h"
 #include "tests/engine/TempAssetRoot.h"
 

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "game/core/AudioManager.h"
 #include "game/core/RecordingHost.h"
 #include "game/platform/AnalyticsManager.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -19,6 +20,7 @@ class AdTest : public ::testing::Test {
  protected:
   AdTest() : engine_(engine::EngineOptions{.dataFolder = data_.Path()}) {
     HostActivity::SetCurrent(&host);
+    engine_.GetScene().CreateObject("AudioManager").AddComponent<AudioManager>();
     engine_.GetScene().CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
     ads = engine_.GetScene().CreateObject("ads").AddComponent<AdManager>();
     offer = &engine_.GetScene().CreateObject("View_revive");
@@ -115,6 +117,7 @@ TEST_F(AdTest, ARewardIsNotPaidOnceTheScreenThatAskedIsClosed) {
 
 TEST(Ads, WithoutAHostTheRewardComesAtOnce) {
   engine::Engine engine;
+  engine.GetScene().CreateObject("AudioManager").AddComponent<AudioManager>();
   AdManager& ads = *engine.GetScene().CreateObject("ads").AddComponent<AdManager>();
   int paid = 0;
   ads.ShowRewardVideo(ADScene::rewardVideo_upgrade, [&paid] { ++paid; });

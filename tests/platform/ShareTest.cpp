@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/platform/Platform.h"
+#include "game/data/GameDataManager.h"
 #include "game/platform/GameSdksManager.h"
 #include "game/platform/Rank_grade_shareMgr.h"
 #include "engine/platform/TextSettings.h"
@@ -69,8 +70,10 @@ TEST(GameSdksManager, StartsBothServicesAndReportsWhereTheInstallCameFrom) {
       {"spring_promo", false, "spring_promo", R"({"install_status":"Non-organic","campaign":"spring_promo"})"},
   };
   for (const auto& c : cases) {
-    engine::Engine engine;
+    const engine::TempFolder folder;
+    engine::Engine engine(engine::EngineOptions{.dataFolder = folder.Path()});
     engine::LogCapture log;
+    engine.GetScene().CreateObject("Managers").AddComponent<GameDataManager>();  // a campaign opens the event
     GameSdksManager::SetInstallSource(c.source);
     const GameSdksManager& sdks = *engine.GetScene().CreateObject("sdks").AddComponent<GameSdksManager>();
     EXPECT_EQ(sdks.IsOrganic(), c.organic) << c.source;

@@ -4,6 +4,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Visibility.h"
+#include "game/core/AudioManager.h"
 #include "game/core/EffectManager.h"
 
 #include <numbers>
@@ -33,6 +34,8 @@ class PatternBulletFlight : public BulletWorld {
   }
 
   EffectManager& effects = *engine.GetScene().CreateObject("Effects").AddComponent<EffectManager>();
+  // An effect's name also names its sound.
+  AudioManager& audio = *engine.GetScene().CreateObject("Audio").AddComponent<AudioManager>();
 };
 
 TEST_F(PatternBulletFlight, MovesAlongItsHeadingInItsPlaneTurnedToMatch) {

@@ -10,6 +10,8 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/GameValues.h"
 #include "game/core/EffectManager.h"
 #include "game/core/GameEffects.h"
 #include "game/data/ConfigLoadManager.h"
@@ -17,10 +19,12 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/enemy/EnemyTemplates.h"
+#include "game/enemy/GoldAnimation.h"
 #include "game/level/CameraCtrl.h"
 #include "game/level/EnemyDeathRewards.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Path_Camera.h"
+#include "game/level/WorldScene.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerTemplates.h"
@@ -60,16 +64,20 @@ class ShipWorld : public ::testing::Test {
       engine::Resources::RegisterSprite(gear, engine::Sprite{});
     }
 
-    engine::GameObject& root = Scene().CreateObject("God");
-    root.AddComponent<EffectManager>();
-    props = root.AddComponent<PropManager>();
-    enemies = root.AddComponent<EnemyManager>();
-    players = root.AddComponent<PlayerManager>();
-    data = root.AddComponent<GameDataManager>();
-    level = root.AddComponent<LevelManager>();
-    root.AddComponent<EnemyDeathRewards>();
+    engine::GameObject& root = Scene().CreateObject("World");
+    root.AddComponent<GameValues>();
+    WorldScene::AddManagers(root);
+    props = PropManager::Instance();
+    enemies = EnemyManager::Instance();
+    players = PlayerManager::Instance();
+    data = GameDataManager::Instance();
+    level = LevelManager::Instance();
     data->gameData.teach.assign(data->gameData.teach.size(), 1);  // no tutorial page stops the clock
     rig = &CameraCtrl::CreateRig();
+    GoldAnimation::RegisterTemplates();
+    engine::GameObject& canvas = Scene().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    WorldScene::BuildGoldLauncher(canvas);
     ship = players->Create(PlayerType::Player1, PlayerUIAnimation::POSITION_PLAYER_Normal);
     StepFrame();
   }

@@ -1,5 +1,4 @@
 // The settings switches and home button, the tutorial pages and the tutorial highlight, driven by taps.
-#include "engine/Resources.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
