@@ -27,6 +27,10 @@ constexpr std::array<std::string_view, 13> kTemplateNames = {
     "Enemy001", "Enemy002", "Enemy003", "Enemy004", "Enemy005", "Enemy006", "Enemy007",
     "Enemy008", "Enemy009", "Enemy010", "Enemy011", "Enemy012", "Enemy013",
 };
+// By template, the most blocks found in play at once (the pool's size) over the 400 table levels:
+// three soaks of 500 levels from a strong save (seeds 1 to 3) and a campaign of 82 levels from a
+// new save, the largest of the four for each template.
+constexpr std::array<size_t, 13> kReservedBlocks = {25, 19, 16, 17, 19, 19, 27, 35, 18, 24, 33, 50, 55};
 
 // A link from its pool, shown again, or a new one from its template.
 template <typename Link>
@@ -66,13 +70,14 @@ Enemy* EnemyManager::Create(EnemyType p_type, engine::Vector3 p_pos, int32_t p_b
   if (enemy != nullptr) {
     Teleport(enemy->GetGameObject(), p_pos);
     enemy->GetGameObject().SetActive(true);
-    enemy->Set(p_type, p_bigLv, p_hp, p_direction, _orderInLayer, p_path);
   } else {
     enemy = Build(name, p_pos);
     if (enemy == nullptr) return nullptr;
-    enemy->Set(p_type, p_bigLv, p_hp, p_direction, _orderInLayer, p_path);
-    _orderInLayer += 3;  // body, ornament, label
   }
+  // A block's drawing order is fixed in its first life; a reserved block has not had one yet.
+  const bool firstLife = !enemy->Inited();
+  enemy->Set(p_type, p_bigLv, p_hp, p_direction, _orderInLayer, p_path);
+  if (firstLife) _orderInLayer += 3;  // body, ornament, label
   _enemysCache.emplace_back(enemy);
   return enemy;
 }
@@ -133,6 +138,20 @@ void EnemyManager::Pool(Enemy& p_enemy) {
   p_enemy.SetCaptured(false);
   p_enemy.GetGameObject().SetActive(false);
   if (reusable) _enemyPool.Of(p_enemy.GetGameObject().Name()).push_back(&p_enemy);
+}
+
+void EnemyManager::ReserveBlocks() {
+  if (_reserved) return;
+  _reserved = true;
+  for (size_t i = 0; i < kTemplateNames.size(); ++i) {
+    PoolByName<Enemy>::List& list = _enemyPool.Of(kTemplateNames[i]);
+    while (list.size() < kReservedBlocks[i]) {
+      Enemy* const enemy = Build(kTemplateNames[i], engine::Vector3::Zero());
+      if (enemy == nullptr) return;
+      enemy->GetGameObject().SetActive(false);
+      list.push_back(enemy);
+    }
+  }
 }
 
 bool EnemyManager::IsOutOfPlay(const Enemy& p_enemy) const {

@@ -60,6 +60,10 @@ class EnemyManager : public engine::Behaviour, public SingleInstance<EnemyManage
   const PoolByName<Enemy>::List* PoolList(std::string_view p_name) const { return _enemyPool.Find(p_name); }
 
   static std::string_view TemplateName(EnemyType p_type);
+  // Builds blocks into the pool until each template holds the most the tables' levels have been seen
+  // to have in play at once, so that the pool is at its full size from the first level on instead of
+  // growing with each busier level; a busier moment still builds more. Only the first call builds.
+  void ReserveBlocks();
 
  private:
   // Hides the block and files it under its name; the ships forget it. Only blocks built from the
@@ -73,6 +77,7 @@ class EnemyManager : public engine::Behaviour, public SingleInstance<EnemyManage
   static void Teleport(engine::GameObject& p_object, engine::Vector3 p_pos);
 
   PoolByName<Enemy> _enemyPool;
+  bool _reserved = false;
   LinkPool<EnemyHpLine> _hpLinePool;
   LinkPool<EnemyBuffLine> _buffLinePool;
 };

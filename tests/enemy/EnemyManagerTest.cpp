@@ -59,6 +59,17 @@ TEST_F(EnemyWorld, NewBlocksTakeThreeSortingStepsEachAndAPooledOneKeepsItsOwn) {
   EXPECT_EQ(BodyOrder(Spawn(EnemyType::Enemy01)), 156);
 }
 
+TEST_F(EnemyWorld, ReservedBlocksTakeTheirSortingStepsInTheirFirstLife) {
+  enemies->ReserveBlocks();
+  const size_t reserved = enemies->PoolList("Enemy001")->size();
+  ASSERT_GE(reserved, 2u);
+  const Enemy& first = Spawn(EnemyType::Enemy01, {2.0f, 0.0f, 2.0f});
+  const Enemy& second = Spawn(EnemyType::Enemy01, {-2.0f, 0.0f, 2.0f});
+  EXPECT_EQ(enemies->PoolList("Enemy001")->size(), reserved - 2);
+  EXPECT_EQ(BodyOrder(first), 150);
+  EXPECT_EQ(BodyOrder(second), 153);
+}
+
 TEST_F(EnemyWorld, ATypeWithoutTemplateBuildsNothing) {
   engine::LogCapture log;
   EXPECT_EQ(enemies->Create(EnemyType::Boss, {}, 1, BigInteger(10), {}), nullptr);

@@ -130,10 +130,15 @@ TEST_F(PlayerTest, ABlockThatDiesInATickLeavesTheSawAndIsNotGroundWhereverItCome
   Watch(block, 0.6);
   EXPECT_FALSE(InSaw(block));
 
-  Enemy& again = Block(kFarAway, BigInteger(kAttack));
-  ASSERT_EQ(&again, &block) << "the pool hands out the same block";
-  EXPECT_TRUE(Watch(again, 1.5).times.empty());
-  EXPECT_EQ(again.speedLimit_hurt, 1.0f);
+  // The pool hands out its oldest first: the blocks reserved at the level's entry come before it.
+  const size_t pooled = enemies->PoolList("Enemy001")->size();
+  Enemy* again = nullptr;
+  for (size_t i = 0; i < pooled && again != &block; ++i) {
+    again = &Block(kFarAway, BigInteger(kAttack));
+  }
+  ASSERT_EQ(again, &block) << "the pool hands out the same block";
+  EXPECT_TRUE(Watch(*again, 1.5).times.empty());
+  EXPECT_EQ(again->speedLimit_hurt, 1.0f);
 }
 
 TEST_F(PlayerTest, APosingSelfCopierTakesNoDamageAndRejoinsTheSawOnceWhenThePoseEnds) {
