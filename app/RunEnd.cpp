@@ -17,6 +17,8 @@ int FinishRun(int status, bool windowed) {
   if (windowed || stopped) {
     if (const game::UIMananger& ui = game::UIMananger::Required(); ui.view_over) ui.view_over->CollectBeforeQuit();
     data.Save();
+  } else {
+    data.WritePendingSave();
   }
   if (stopped) return 128 + engine::StopSignal::Number();
   if (!windowed && status == 0 && data.SaveFailures() > 0) {

@@ -9,6 +9,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/StopSignal.h"
+#include "engine/render/Camera.h"
 
 #include <cassert>
 #include <cmath>
@@ -66,6 +67,8 @@ void Engine::StepFrame(double unscaledDelta) {
   scene_.RunUpdates();
   routines_.ResumeDue(time_.gameTime, time_.realTime, time_.frameCount);
   delayedCalls_.RunDue(time_.gameTime, time_.frameCount);
+  // The late updates (bullets, visibility notices) judge this frame's positions by this frame's view.
+  Camera::PublishVisibleRect();
   scene_.RunLateUpdates();
   tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
   scene_.FlushDestroys();

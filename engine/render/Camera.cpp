@@ -4,13 +4,24 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/render/Visibility.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace engine {
 namespace {
+
+constexpr float kFar = std::numeric_limits<float>::max();
+// Empty: grows to the first point it includes.
+constexpr Camera::FieldRect kNothing{{kFar, kFar}, {-kFar, -kFar}};
+
+void Include(Camera::FieldRect& rect, Vector2 point) {
+  rect.min = {std::min(rect.min.x, point.x), std::min(rect.min.y, point.y)};
+  rect.max = {std::max(rect.max.x, point.x), std::max(rect.max.y, point.y)};
+}
 
 // In the order they were enabled.
 std::vector<Camera*>& EnabledCameras() {
@@ -78,6 +89,27 @@ Vector2 Camera::WorldToCanvasPoint(Vector3 world) const {
 Vector3 Camera::CanvasToWorldPoint(Vector2 canvas, float distance) const {
   const Vector2 viewport = CanvasToViewportPoint(canvas);
   return ViewportToWorldPoint({viewport.x, viewport.y, distance});
+}
+
+Camera::FieldRect Camera::FieldView() const {
+  FieldRect rect = kNothing;
+  for (const Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}}) {
+    const Vector3 world = ViewportToWorldPoint({corner.x, corner.y, 0.0f});
+    Include(rect, {world.x, world.z});
+  }
+  return rect;
+}
+
+void Camera::PublishVisibleRect() {
+  const std::vector<Camera*>& cameras = EnabledCameras();
+  if (cameras.empty()) return;
+  FieldRect seen = kNothing;
+  for (const Camera* camera : cameras) {
+    const FieldRect view = camera->FieldView();
+    Include(seen, view.min);
+    Include(seen, view.max);
+  }
+  Visibility::SetVisibleRect(seen.min, seen.max);
 }
 
 void Camera::OnEnable() { EnabledCameras().push_back(this); }

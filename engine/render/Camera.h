@@ -31,6 +31,16 @@ class Camera : public Component {
   // The world point seen at the canvas point, `distance` in front of the camera.
   Vector3 CanvasToWorldPoint(Vector2 canvas, float distance) const;
 
+  // What the camera shows of the x–z plane, as (x, z) corners: the box around its viewport corners.
+  struct FieldRect {
+    Vector2 min;
+    Vector2 max;
+  };
+  FieldRect FieldView() const;
+  // Hands the union of the enabled cameras' field views to `Visibility`, once a frame before the late
+  // updates. Without a camera the rectangle stays as it was.
+  static void PublishVisibleRect();
+
   void OnEnable() override;
   void OnDisable() override;
 

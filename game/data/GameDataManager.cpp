@@ -18,7 +18,14 @@ void GameDataManager::Awake() {
   if (ConfigLoadManager::Loaded()) RepairAgainstTables();
 }
 
-void GameDataManager::OnDestroy() { UnregisterInstance(this); }
+void GameDataManager::OnDestroy() {
+  WritePendingSave();
+  UnregisterInstance(this);
+}
+
+void GameDataManager::LateUpdate() { WritePendingSave(); }
+
+bool GameDataManager::WritePendingSave() { return !savePending_ || Save(); }
 
 std::optional<std::filesystem::path> GameDataManager::GetDataPath() const {
   return engine::Engine::Current().DataFolder();
@@ -54,6 +61,7 @@ void GameDataManager::Load() {
 }
 
 bool GameDataManager::Save() {
+  savePending_ = false;
   const std::optional<std::filesystem::path> folder = GetDataPath();
   if (!folder) return true;
   if (saveBlocked_) {

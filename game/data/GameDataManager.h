@@ -37,9 +37,17 @@ class GameDataManager : public engine::Behaviour, public SingleInstance<GameData
   // Registers, loads or creates the record and repairs what would break play.
   void Awake() override;
   void OnDestroy() override;
+  // Writes the save that this frame's steps asked for.
+  void LateUpdate() override;
 
   // Writes the whole record, replacing the file safely; false when it was not written (logged).
   bool Save();
+  // Asks for a save once this frame's steps are over: the changes of one frame (a screen closing and
+  // the next one crediting the idle income) reach the disk in one write. What must be on disk at once
+  // (the game ending, a signal, the page hidden) calls Save.
+  void SaveAtFrameEnd() { savePending_ = true; }
+  // Writes the save asked for meanwhile, if any; false when it was not written.
+  bool WritePendingSave();
   // Reads the save file into the record, or writes the first file when there is none. A file that
   // cannot be used is kept aside under a new name and the record keeps its defaults.
   void Load();
@@ -67,6 +75,7 @@ class GameDataManager : public engine::Behaviour, public SingleInstance<GameData
   bool saveBlocked_ = false;
   std::optional<LoadedFile> loaded_;
   int saveFailures_ = 0;
+  bool savePending_ = false;
   std::optional<double> lastSaveFailedPrompt_;
 };
 

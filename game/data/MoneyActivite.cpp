@@ -27,7 +27,7 @@ bool MoneyActivite::Open(GameDataManager& manager) {
   if (data.ACTIVITE_MONEY_STATE()) return false;
   data.ACTIVITE_ENDTIME_MONEY = DateTime::Now().AddSeconds(kCollectSeconds);
   data.SetACTIVITE_MONEY_STATE(true);
-  manager.Save();
+  manager.SaveAtFrameEnd();
   return true;
 }
 
@@ -38,7 +38,7 @@ bool MoneyActivite::CutActivite(GameDataManager& manager) {
   data.ACTIVITE_ENDTIME_MONEY = DateTime::Now().AddSeconds(kExchangeSeconds);
   // The end moves before the phase's event is raised: its listeners see phase 1's time left.
   data.SetactiviteType(1);
-  manager.Save();
+  manager.SaveAtFrameEnd();
   return true;
 }
 
@@ -90,7 +90,7 @@ std::optional<BigInteger> MoneyActivite::Exchange(GameDataManager& manager) {
   }
   data.SetGOLD_COUNT(data.GOLD_COUNT() + gold);
   data.SetMONEY_COUNT(0.0f);
-  manager.Save();
+  manager.SaveAtFrameEnd();
   return gold;
 }
 

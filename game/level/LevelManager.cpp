@@ -356,7 +356,7 @@ void LevelManager::ExitLevel(bool p_win, bool jump) {
   }
   data.gameData.SetBOX_COUNT(data.gameData.BOX_COUNT() + _get_box_count);
   event_result.SendEvent();
-  data.Save();
+  data.SaveAtFrameEnd();
 }
 
 void LevelManager::DetachShipFromRig() {

@@ -37,7 +37,7 @@ bool HeXinCollection::Equip(GameDataManager& p_manager, int32_t p_id) {
   }
   p_manager.gameData.SetHEXIN_ID(p_id);
   RefitShip();
-  p_manager.Save();
+  p_manager.SaveAtFrameEnd();
   return true;
 }
 
@@ -59,7 +59,7 @@ std::optional<int32_t> HeXinCollection::OpenCoreBox(GameDataManager& p_manager) 
     if (static_cast<int32_t>(data.HEXIN_POOL.size()) > kOwnedBeforeLastCore) AddOwned(data, kLastCore);
     RefitShip();
   }
-  p_manager.Save();
+  p_manager.SaveAtFrameEnd();
   return id;
 }
 

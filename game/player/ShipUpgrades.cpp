@@ -61,7 +61,7 @@ ShipUpgrades::Outcome ShipUpgrades::Buy(GameDataManager& p_manager, Kind p_kind)
   if (data.GOLD_COUNT() < *price) return Outcome::ShortOfGold;
   data.SetGOLD_COUNT(data.GOLD_COUNT() - *price);
   LevelField(data, p_kind) += 1;
-  p_manager.Save();
+  p_manager.SaveAtFrameEnd();
   return Outcome::Bought;
 }
 

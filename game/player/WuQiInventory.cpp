@@ -183,7 +183,7 @@ WuQiInventory::Upgrade WuQiInventory::Raise(GameDataManager& p_manager, int32_t 
   } else {
     engine::Log::Warning("weapon upgrade: row {} is not a property of the equipped weapon", p_row);
   }
-  p_manager.Save();
+  p_manager.SaveAtFrameEnd();
   return outcome;
 }
 
@@ -207,7 +207,7 @@ bool WuQiInventory::Equip(GameDataManager& p_manager, int32_t p_index) {
   ClearNewMark(data, p_index);
   data.FUWUQI_ID = p_index;
   RefitShip();
-  p_manager.Save();
+  p_manager.SaveAtFrameEnd();
   return true;
 }
 
@@ -225,7 +225,7 @@ std::optional<BigInteger> WuQiInventory::SellEquipped(GameDataManager& p_manager
     if (index > sold) --index;
   }
   data.FUWUQI_ID = std::max(sold - 1, 0);
-  p_manager.Save();
+  p_manager.SaveAtFrameEnd();
   RefitShip();
   return price;
 }
@@ -263,7 +263,7 @@ std::optional<FuWuQiProperty> WuQiInventory::OpenBox(GameDataManager& p_manager,
   } else {
     data.SetBOX_COUNT_3STAR(data.BOX_COUNT_3STAR() - 1);
   }
-  p_manager.Save();
+  p_manager.SaveAtFrameEnd();
   return weapon;
 }
 

@@ -14,7 +14,7 @@ namespace game::time_reward_show {
 
 GameData& Record() { return GameDataManager::Required().gameData; }
 
-void SaveRecord() { GameDataManager::Required().Save(); }
+void SaveRecord() { GameDataManager::Required().SaveAtFrameEnd(); }
 
 std::string Short(const BigInteger& p_value) { return BigIntToString(p_value); }
 

@@ -60,7 +60,7 @@ constexpr engine::Operation kOperations[] = {
 
 GameData& Data() { return GameDataManager::Required().gameData; }
 
-void Save() { GameDataManager::Required().Save(); }
+void Save() { GameDataManager::Required().SaveAtFrameEnd(); }
 
 std::string Localized(int32_t p_id) { return GetString(p_id); }
 

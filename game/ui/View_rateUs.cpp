@@ -66,7 +66,7 @@ void View_rateUs::ClickGetCallback() {
 void View_rateUs::ADfinish_GetMoney_Callback() {
   GameDataManager& manager = GameDataManager::Required();
   const int64_t credited = MoneyActivite::Credit(manager.gameData, kReward);
-  manager.Save();
+  manager.SaveAtFrameEnd();
   Hide();
   if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(credited);
 }

@@ -55,7 +55,7 @@ void View_set::ShakeCallback(bool p_on) {
   PlayTapSound();
   GameDataManager& data = GameDataManager::Required();
   data.gameData.SWITCH_SHOT_SHAKE = p_on ? 0 : 1;
-  data.Save();
+  data.SaveAtFrameEnd();
 }
 
 // The tap sound plays before the switch: turning sound off is still heard once.

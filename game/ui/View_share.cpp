@@ -89,7 +89,7 @@ void View_share::ADfinish_GetMoney_Callback() {
   data.SHARE_TIME = DateTime::Now();
   data.SHARE_TIMES_MONEY += 1;
   const int64_t credited = MoneyActivite::Credit(data, kReward);
-  manager.Save();
+  manager.SaveAtFrameEnd();
   if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(credited);
   Hide();
 }

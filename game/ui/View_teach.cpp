@@ -71,7 +71,7 @@ void View_teach::SetTeach(int32_t p_lv, bool p_revive) {
   for (int32_t page = 0; page < kPages; ++page) SetShown(teachs[static_cast<size_t>(page)].Get(), page == p_lv);
   // The main screen has just given the free box this page teaches with: it must survive a quit.
   if (p_lv == kBoxPage) {
-    GameDataManager::Required().Save();
+    GameDataManager::Required().SaveAtFrameEnd();
   }
 }
 

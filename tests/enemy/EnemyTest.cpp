@@ -67,7 +67,7 @@ TEST_F(EnemyLevelWorld, WeaponBulletsHurtOnlyAfterTheProtectionWhileShipBulletsA
 
 TEST_F(EnemyLevelWorld, ASmallBlockPaysTheGoldPerBlockWithTheGoldCoresBonus) {
   ASSERT_FALSE(Data().FUWUQI_POOL.empty());
-  Data().FUWUQI_POOL[static_cast<size_t>(Data().FUWUQI_ID)].PROPERTY_COST_LV = 7;
+  Data().FUWUQI_POOL[static_cast<size_t>(Data().FUWUQI_ID)].PROPERTY_COST_LV = 4;
   Enter();
   ASSERT_EQ(level->cache_goldConfig().glod_value, 25);
   ASSERT_FALSE(level->IsGoldLevel());

@@ -75,6 +75,7 @@ TEST_F(ShipUpgradesTest, BuyingPaysTheNextLevelsPriceOnlyWhenTheGoldCoversItAndS
     EXPECT_EQ(upgrades_.Buy(*manager_, c.kind), c.outcome) << c.what;
     EXPECT_EQ(ShipUpgrades::Level(Data(), c.kind), c.lvAfter) << c.what;
     EXPECT_EQ(Data().GOLD_COUNT(), BigInteger(c.goldAfter)) << c.what;
+    manager_->WritePendingSave();  // what the frame's end does
     EXPECT_EQ(Saved(), c.outcome == Outcome::Bought) << c.what;
   }
 }

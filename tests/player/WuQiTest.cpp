@@ -3,6 +3,9 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "game/core/AudioManager.h"
+#include "game/core/EffectManager.h"
 #include "game/player/BaseShot.h"
 #include "game/player/BulletPool.h"
 #include "game/player/DelayBulletRecyle.h"
@@ -310,6 +313,64 @@ TEST_F(WuQiTest, AHiddenBlackHoleLeavesNoBlockPointingAtIt) {
   engine::GameObject& hole = *block.blackHole.Get();
   BulletPool::Instance()->ReleaseBullet(hole.GetComponent<PatternBullet>());
   EXPECT_EQ(block.blackHole.Get(), nullptr);
+}
+
+// Only what the game's camera sees counts as seen: frost and lightning bullets burst when released there
+// and keep quiet off screen, and a bullet that destroys itself shows its effect only there.
+TEST_F(WuQiTest, BulletsBurstOnlyWhereTheCameraLooks) {
+  struct Case {
+    std::string_view mark;
+    std::string_view what;
+    bool destroysItself;  // else it is released where it stands
+    engine::Vector3 fromViewCentre;
+    std::string_view effect;
+    std::string_view sound;  // empty: not checked
+    bool seen;
+  };
+  const Case cases[] = {
+      {"008", "frost", false, {1, 0, 3}, "FrostExplosionBlue", "Sound_powerCharmboom", true},
+      {"008", "frost", false, {0, 0, 14}, "FrostExplosionBlue", "Sound_powerCharmboom", false},
+      {"009", "spark", false, {-2, 0, -5}, "LightningExplosionBlue", "Sound_LightningExplosion", true},
+      {"009", "spark", false, {8, 0, 0}, "LightningExplosionBlue", "Sound_LightningExplosion", false},
+      {"002", "shell", true, {0, 0, 3}, "FrostExplosionBlue", "", true},
+      {"002", "shell", true, {0, 0, -14}, "FrostExplosionBlue", "", false},
+  };
+  const engine::Vector3 eye = engine::Camera::Main()->GetTransform().Position();
+  const engine::Vector3 viewCentre{eye.x, 0.0f, eye.z};
+  const engine::Transform& effects = EffectManager::Instance()->GetTransform();
+  const auto shown = [&](std::string_view name) {
+    int count = 0;
+    for (int i = 0; i < effects.ChildCount(); ++i) {
+      const engine::GameObject& effect = effects.GetChild(i)->GetGameObject();
+      count += effect.Name() == name && effect.ActiveSelf() ? 1 : 0;
+    }
+    return count;
+  };
+  const auto playing = [](std::string_view name) {
+    const AudioManager::SoundList* list = AudioManager::Instance()->PlayingList(name);
+    return list != nullptr ? static_cast<int>(list->size()) : 0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mark << " at " << c.fromViewCentre.x << "," << c.fromViewCentre.z);
+    const int effectsBefore = shown(c.effect);
+    const int soundsBefore = playing(c.sound);
+    PatternBullet* bullet = BulletPool::Instance()->GetBullet(
+        WuQiTemplates::BulletTemplate(c.mark, c.what), viewCentre + c.fromViewCentre, engine::Quaternion::Identity());
+    ASSERT_NE(bullet, nullptr);
+    const BulletSelfDestroy selfDestroy =
+        c.destroysItself ? BulletSelfDestroy{0.05f, 0.0f, std::string(c.effect)} : BulletSelfDestroy{};
+    bullet->Shot({.speed = 1.0f, .selfDestroy = selfDestroy, .axisMove = AXIS::X_AND_Z});
+    Step(c.destroysItself ? 0.1 : 2 * kFrame);
+    if (!c.destroysItself) {
+      EXPECT_EQ(bullet->_visible(), c.seen);
+      BulletPool::Instance()->ReleaseBullet(bullet);
+    }
+    EXPECT_FALSE(bullet->InFlight());
+    EXPECT_EQ(shown(c.effect) - effectsBefore, c.seen ? 1 : 0);
+    if (!c.sound.empty()) {
+      EXPECT_EQ(playing(c.sound) - soundsBefore, c.seen ? 1 : 0);
+    }
+  }
 }
 
 // Level 6 played with each weapon equipped: the weapon fires and nothing goes wrong.

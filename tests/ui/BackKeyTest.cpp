@@ -198,6 +198,7 @@ TEST_F(BackKeyWorld, ClosingOnAWonResultCreditsAndSavesThePlainCollect) {
   const BigInteger before = Data().GOLD_COUNT();
   Won(1234);
   ui->view_over->CollectBeforeQuit();
+  engine_.StepFrame();  // saves are written at the frame's end
   const BigInteger paid = before + BigInteger(1234);
   EXPECT_EQ(Data().GOLD_COUNT(), paid);
   Data().SetGOLD_COUNT(BigInteger(0));

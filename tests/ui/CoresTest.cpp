@@ -122,6 +122,7 @@ TEST_F(Cores, ALockedCoreIsPreviewedOnTheShipButClosingTheTabKeepsTheOwnedOne) {
   Tap(&Tab(), "Cell 2/cell_frame");
   Tap(&Tab(), "Cell 3/cell_frame");
   Tab().Hide();
+  engine_.StepFrame();  // saves are written at the frame's end
   EXPECT_EQ(Data().HEXIN_ID(), 2);
   EXPECT_EQ(ShipCore(), 2);
   EXPECT_NE(SavedRecord().find("<HEXIN_ID>2</HEXIN_ID>"), std::string::npos);

@@ -137,6 +137,7 @@ TEST_F(RewardsOverTime, ASpinCutShortByHidingTheWheelStillPaysItsPrize) {
   const TimeReward prize = LotteryWheel::Prize(wheel._rewardIndex, IncomeRate(Data()));
 
   wheel.Hide();
+  engine_.StepFrame();  // saves are written at the frame's end
 
   EXPECT_EQ(Data().BOX_COUNT(), boxes + prize.boxes);
   EXPECT_EQ(Saved().GOLD_COUNT(), gold + prize.gold);

@@ -9,6 +9,11 @@ namespace tools {
 
 double Balance::Curve(double base, double growth, int level) { return base * std::pow(growth, level - 1); }
 
+double Balance::Bent(double base, double early, double late, int knee, int level) {
+  if (level <= knee) return Curve(base, early, level);
+  return Curve(base, early, knee) * std::pow(late, level - knee);
+}
+
 game::BigInteger Balance::Round3(double value) {
   if (value < 1000.0) return game::BigInteger(static_cast<long long>(std::max(1.0, std::round(value))));
   int zeros = static_cast<int>(std::floor(std::log10(value))) - 2;
@@ -49,7 +54,9 @@ int Balance::ExpectedShotLevel(int level) {
   return shot;
 }
 
-double Balance::ExpectedRateGain(int level) { return ShotSpeed(ExpectedShotLevel(level)) / ShotSpeed(1); }
+double Balance::ExpectedRateGain(int level) {
+  return std::min(ShotSpeed(ExpectedShotLevel(level)), kFrameRate) / ShotSpeed(1);
+}
 
 double Balance::TickDamage(int level) {
   if (level <= kFreshShipLevels) return ShipAttack(1);

@@ -17,16 +17,22 @@ class Balance {
 
   // base × growth^(level − 1): the one curve shape of the tables.
   static double Curve(double base, double growth, int level);
+  // The same curve, growing by `late` instead of `early` from level `knee` on.
+  static double Bent(double base, double early, double late, int knee, int level);
   // Three significant digits (whole numbers below 1000), at least 1.
   static game::BigInteger Round3(double value);
 
   // The ship (PlayerConfig).
   static double ShipAttack(int level) { return Curve(10.0, 1.12, level); }
-  static double AttackPrice(int level) { return Curve(30.0, 1.06, level); }
+  // Upgrade prices climb slowly through the steps a player buys in the first couple of hundred
+  // levels, where a block pays what the starting weapon's gold value pays whatever the level, and
+  // steeply beyond, into the P range at the end.
+  static constexpr int kCheapUpgrades = 150;
+  static double AttackPrice(int level) { return Bent(30.0, 1.025, 1.07, kCheapUpgrades, level); }
   // Steps that grow, so that a boss block (a hundred attacks, five times over with its splits) stays
   // a fight of seconds for a player who buys both upgrades.
   static double ShotSpeed(int level);
-  static double ShotPrice(int level) { return Curve(40.0, 1.07, level); }
+  static double ShotPrice(int level) { return Bent(40.0, 1.03, 1.08, kCheapUpgrades, level); }
 
   // The modelled player: the attack level a player who buys upgrades with what the levels pay
   // has when entering game level `level`. Block hit points follow its attack.
@@ -38,11 +44,13 @@ class Balance {
   static double TickDamage(int level);
   // Its rate-of-fire level, bought whenever it is the cheaper upgrade.
   static int ExpectedShotLevel(int level);
-  // How many times faster than at the start its saw ticks: block hit points grow with it too.
+  // How many times faster than at the start its saw ticks: block hit points grow with it too. The saw
+  // ticks at most once a frame, so the gain stops at the frame rate.
+  static constexpr double kFrameRate = 60.0;
   static double ExpectedRateGain(int level);
 
   // Gold (GoldConfig); both ints stay within the 32-bit sums the screens make of them.
-  static double GoldValue(int level) { return Curve(12.0, 1.075, level); }
+  static double GoldValue(int level) { return Curve(18.0, 1.075, level); }
   static double GoldValuePrice(int level) { return Curve(60.0, 1.085, level); }
   static double IdleIncome(int level) { return Curve(20.0, 1.04, level); }
   static double IdleIncomePrice(int level) { return Curve(100.0, 1.085, level); }

@@ -51,6 +51,12 @@ constexpr std::array<Arrival, 12> kArrivals = {{
 constexpr int kGoldBlock = 13;
 // Types that make a level harder to read: special levels lean on them.
 constexpr std::array<int, 8> kTricky = {2, 5, 7, 8, 9, 10, 11, 12};
+// A bomber's blast, a slowing block's hold on the ship, a fast block, a star's clump or a spawner's
+// brood, and the closing block's pieces together are more than a person keeps off.
+constexpr std::array<int, 5> kNotBeforeABoss = {4, 5, 8, 9, 11};
+// Its copies walk to the ship, pile up behind a scene's bounce wall and copy themselves faster than a
+// person gets round to them: kept out of the scenes that hold one.
+constexpr int kCopier = 7;
 // Closing boss blocks: the plain block while a new player meets the first three tens, then by turns
 // with the homing block. Thirty-one pieces that speed up (3, 4), heal (2, 6), copy themselves (7),
 // multiply (11, 12), slow the ship (5) or explode (8) are more than a person keeps off.
@@ -65,9 +71,19 @@ std::vector<int> Available(int level) {
   return types;
 }
 
-// The newest type is featured for five levels; the rest of the mix rotates through the others.
+bool ClosesWithBoss(Kind kind) { return kind == kSmallBoss || kind == kBoss; }
+bool HasBounceWall(Kind kind) { return kind == kSpecial || kind == kBoss; }
+
+// The newest type is featured for five levels; the rest of the mix rotates through the others. A
+// level that closes with a boss holds none of the types that crowd a boss fight, a scene with a bounce
+// wall never the copier.
 std::vector<int> Mix(int level, Kind kind) {
-  const std::vector<int> available = Available(level);
+  std::vector<int> available = Available(level);
+  if (ClosesWithBoss(kind)) {
+    std::erase_if(available,
+                  [](int type) { return std::ranges::find(kNotBeforeABoss, type) != kNotBeforeABoss.end(); });
+  }
+  if (HasBounceWall(kind)) std::erase(available, kCopier);
   std::vector<int> pool = available;
   if (kind == kSpecial) {
     std::erase_if(pool, [](int type) { return std::find(kTricky.begin(), kTricky.end(), type) == kTricky.end(); });
@@ -75,14 +91,49 @@ std::vector<int> Mix(int level, Kind kind) {
   }
   const size_t size = std::min<size_t>(pool.size(), std::min(2 + level / 20, 5));
   std::vector<int> mix;
-  const Arrival& newest = kArrivals[available.size() - 1];
-  if (level - newest.level < 5) mix.push_back(newest.type);
+  const Arrival& newest = kArrivals[Available(level).size() - 1];
+  if (level - newest.level < 5 && std::ranges::find(pool, newest.type) != pool.end()) mix.push_back(newest.type);
   for (size_t step = 0; mix.size() < size; ++step) {
     const int type = pool[(static_cast<size_t>(level) * 7 + step) % pool.size()];
     if (std::find(mix.begin(), mix.end(), type) == mix.end()) mix.push_back(type);
   }
   std::sort(mix.begin(), mix.end());
   return mix;
+}
+
+// How much longer a block of a type keeps a person busy than a plain one: the slowing block holds
+// the ship back while near, the copier and the spawner add blocks, the triple splitter pieces, the
+// star clumps blocks together, and a bomber's blast is waited out; the sprinter comes to the saw.
+double BusyWeight(int type) {
+  switch (type) {
+    case 3:
+      return 0.85;
+    case 5:
+      return 2.5;
+    case 7:
+      return 1.75;
+    case 8:
+      return 2.0;
+    case 9:
+      return 1.4;
+    case 10:
+    case 12:
+      return 1.1;
+    case 11:
+      return 1.25;
+    default:
+      return 1.0;
+  }
+}
+
+// A level plans as many plain blocks' worth of work as its shape says, whatever its types; but never
+// so few blocks that a quick player is through in a few seconds.
+int BusyBlocks(int plainBlocks, const std::vector<int>& mix) {
+  constexpr double kMostWeight = 1.7;
+  double weight = 0.0;
+  for (const int type : mix) weight += BusyWeight(type);
+  weight = std::min(weight / static_cast<double>(mix.size()), kMostWeight);
+  return std::max(3, static_cast<int>(std::lround(plainBlocks / weight)));
 }
 
 int BossBlock(int level) {
@@ -119,15 +170,18 @@ Shape ShapeOf(int level, Kind kind) {
   // well over a minute for a person who plays at once; four waves keep it over half a minute for a
   // ship upgraded with the login reward.
   if (level == 1) return {1.0, 2.0, 36, 4, 30};
-  // A player who learned there that blocks pass harmlessly meets them here two at a time, each gone
-  // within a tick or two of the fresh saw.
-  if (level == 2) return {1.0, 2.0, 14, 7, 12};
-  // Enough blocks that a level lasts half a minute or more at the modelled player's pace.
-  Shape shape{2.0 + level / 50.0, 4.0 + level / 20.0, std::min(18 + level / 4, 50), std::min(4 + level / 40, 8), 12};
+  // A player who learned there that blocks pass harmlessly meets them here one at a time, each gone
+  // in a tick of the fresh saw; the camera's stops between them keep it over half a minute for a
+  // ship upgraded with the login reward.
+  if (level == 2) return {1.0, 1.0, 12, 12, 12};
+  // Enough blocks that a level lasts half a minute or more at the modelled player's pace, and no more
+  // than a person clears in a minute and a half: later levels grow harder, not longer.
+  Shape shape{2.0 + level / 50.0, 4.0 + level / 20.0, std::min(21 + level / 5, 26), std::min(5 + level / 40, 8), 12};
   switch (kind) {
     case kGold:
-      return {1.5, 3.0, std::min(200 + level / 2, 260), 3, 5};
-    case kSpecial:
+      return {1.5, 3.0, std::min(215 + level / 2, 275), 4, 5};
+    case kSpecial:  // tricky types only: fewer blocks keep it as long as the others
+      shape.blocks = shape.blocks * 4 / 5;
       shape.waves += 1;
       shape.probability = 20;
       return shape;
@@ -137,7 +191,11 @@ Shape ShapeOf(int level, Kind kind) {
       shape.blocks = std::max(3, shape.blocks / 2);
       shape.probability = 15;
       return shape;
-    case kBoss:  // the scene's boss takes three times the total on top
+    case kBoss:
+      // The scene's boss takes three times the total on top: weaker blocks keep that fight short,
+      // and two fifths of them still pay for the next upgrade.
+      shape.low /= 2.0;
+      shape.high /= 2.0;
       shape.blocks = std::max(3, shape.blocks * 2 / 5);
       shape.probability = 15;
       return shape;
@@ -153,17 +211,19 @@ TableWriter LevelTable::Build() {
   TableWriter table("LevelConfig");
   for (int level = 1; level <= Balance::kLevels; ++level) {
     const Kind kind = KindOf(level);
+    const std::vector<int> mix = kind == kGold ? std::vector<int>{kGoldBlock} : Mix(level, kind);
     const Shape shape = ShapeOf(level, kind);
+    // A small boss level lasts as long as its closing block's fight, whatever else it holds.
+    const int blocks = kind == kSmallBoss ? shape.blocks : BusyBlocks(shape.blocks, mix);
     // Hit points follow the modelled player's damage per second, so faster saws do not shorten levels.
     const double attack = Balance::TickDamage(level);
     const game::BigInteger low = Balance::Round3(attack * shape.low);
     const game::BigInteger high = std::max(low, Balance::Round3(attack * shape.high));
-    const game::BigInteger total = Balance::Round3(attack * (shape.low + shape.high) / 2.0 * shape.blocks);
+    const game::BigInteger total = Balance::Round3(attack * (shape.low + shape.high) / 2.0 * blocks);
     // Never more waves than the fewest blocks the plan can hold, or a wave would stay empty.
     const game::BigInteger fewestBlocks = total / high;
     const int waves = static_cast<int>(std::max<int64_t>(1, std::min<int64_t>(shape.waves, *fewestBlocks.ToInt64())));
-    const bool closingBoss = kind == kSmallBoss || kind == kBoss;
-    const std::vector<int> mix = kind == kGold ? std::vector<int>{kGoldBlock} : Mix(level, kind);
+    const bool closingBoss = ClosesWithBoss(kind);
     table.Add({{"id", fmt::format("{}", level)},
                {"type", fmt::format("{}", static_cast<int>(kind))},
                {"map_id", SceneOf(level, kind)},

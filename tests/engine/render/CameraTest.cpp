@@ -1,12 +1,15 @@
 // The orthographic camera: world, viewport and canvas points of a camera looking straight down, the
-// main camera, and sizes it refuses.
+// main camera, sizes it refuses, and the visible rectangle its view makes each frame.
 #include "engine/render/Camera.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/Visibility.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace engine {
 namespace {
@@ -64,6 +67,50 @@ TEST(Camera, RefusesASizeThatIsNotPositive) {
   camera.SetOrthographicSize(0.0f);
   EXPECT_TRUE(capture.Contains("orthographic size 0 is not positive"));
   EXPECT_FLOAT_EQ(camera.OrthographicSize(), 6.0f);
+}
+
+// Takes its object to `to` in its update, as the game's routines move the rig.
+class MoveInUpdate : public Component {
+ public:
+  void Update() override { GetTransform().SetPosition(to); }
+  Vector3 to;
+};
+
+// What the late updates of the frame see.
+class ReadInLateUpdate : public Component {
+ public:
+  void LateUpdate() override {
+    min = Visibility::Min();
+    max = Visibility::Max();
+  }
+  Vector2 min;
+  Vector2 max;
+};
+
+TEST(Camera, TheLateUpdatesSeeTheUnionOfTheViewsTheCamerasHaveThisFrame) {
+  struct Case {
+    std::vector<Vector3> cameras;  // where each camera looking down on 4.5 × 8 each way goes this frame
+    Vector2 min;
+    Vector2 max;
+  };
+  const Case cases[] = {
+      {{}, {-1, -1}, {1, 1}},  // no camera: the rectangle stays as it was set
+      {{{10, 20, 30}}, {5.5f, 22}, {14.5f, 38}},
+      {{{10, 20, 30}, {0, 5, 0}}, {-4.5f, -8}, {14.5f, 38}},
+  };
+  for (const Case& c : cases) {
+    Engine engine;
+    Visibility::SetVisibleRect({-1, -1}, {1, 1});
+    for (const Vector3 to : c.cameras) {
+      TopDownCamera(engine, {}, 8.0f).GetGameObject().AddComponent<MoveInUpdate>()->to = to;
+    }
+    const ReadInLateUpdate& reader = *engine.GetScene().CreateObject("reader").AddComponent<ReadInLateUpdate>();
+    engine.StepFrame();
+    EXPECT_NEAR(reader.min.x, c.min.x, 1e-3f) << c.cameras.size();
+    EXPECT_NEAR(reader.min.y, c.min.y, 1e-3f) << c.cameras.size();
+    EXPECT_NEAR(reader.max.x, c.max.x, 1e-3f) << c.cameras.size();
+    EXPECT_NEAR(reader.max.y, c.max.y, 1e-3f) << c.cameras.size();
+  }
 }
 
 }  // namespace
