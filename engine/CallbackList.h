@@ -1,6 +1,8 @@
 // An ordered list of callbacks raised together, as widgets and contact adapters expose them.
 #pragma once
 
+#include "engine/ListenerEpoch.h"
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -36,6 +38,7 @@ class CallbackList {
 
  private:
   std::vector<Callback>& Writable() {
+    ListenerEpoch::Move();
     if (callbacks_ == nullptr) {
       callbacks_ = std::make_shared<std::vector<Callback>>();
     } else if (callbacks_.use_count() > 1) {

@@ -1,6 +1,7 @@
 // A component on a game object, with the lifecycle the scene drives.
 #pragma once
 
+#include "engine/ListenerEpoch.h"
 #include "engine/Object.h"
 
 #include <cstdint>
@@ -43,10 +44,16 @@ class Component : public Object {
   // Contacts of this object's colliders in which one side is a trigger; `other` is the other side.
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   // The base stay versions tell the physics this component does not listen to stays, so it stops calling.
-  virtual void OnTriggerStay(Collider& /*other*/) { triggerStays_ = false; }
+  virtual void OnTriggerStay(Collider& /*other*/) {
+    triggerStays_ = false;
+    ListenerEpoch::Move();
+  }
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-  virtual void OnTriggerStay2D(Collider2D& /*other*/) { triggerStays2D_ = false; }
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {
+    triggerStays2D_ = false;
+    ListenerEpoch::Move();
+  }
   // Whether stays are worth delivering: a component whose stay step forwards to listeners says so itself.
   virtual bool ListensToTriggerStay() const { return triggerStays_; }
   virtual bool ListensToTriggerStay2D() const { return triggerStays2D_; }

@@ -1,6 +1,8 @@
 // Game objects: activation and component attachment.
 #include "engine/GameObject.h"
 
+#include "engine/ListenerEpoch.h"
+
 #include "engine/Scene.h"
 
 namespace engine {
@@ -31,6 +33,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
   components_.push_back(std::move(component));
+  ListenerEpoch::Move();
   scene_.Register(c);
   if (!activeInHierarchy_) return;
   c.awoken_ = true;

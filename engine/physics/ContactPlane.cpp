@@ -47,7 +47,6 @@ void ContactPlane::Sync() {
 
 void ContactPlane::Step() {
   Sync();
-  ++step_;
   const std::vector<ContactEvent>& events = world_.FindContacts();
   // Callbacks may register and unregister colliders, but no callback finds contacts: the list holds.
   for (size_t i = 0; i < events.size(); ++i) {

@@ -2,6 +2,7 @@
 // plane's contacts to the components of both objects.
 #pragma once
 
+#include "engine/ListenerEpoch.h"
 #include "engine/physics/ContactWorld.h"
 
 #include <cstdint>
@@ -37,10 +38,11 @@ class ContactPlane {
  private:
   // Still registered as it was when the event was found, and not being destroyed.
   bool IsLive(ProxyId id) const;
-  // Whether a component of the slot's object listens to stays, asked once a step.
+  // Whether a component of the slot's object listens to stays, asked again only once some component may
+  // have begun to listen (asking walks the object's components, all over the heap in a big crowd).
   bool HearsStays(int slot) {
     StayAnswer& answer = stays_[static_cast<size_t>(slot)];
-    if (answer.askedAt != step_) answer = {step_, AnyListensToStays(slot)};
+    if (answer.askedAt != ListenerEpoch::Now()) answer = {ListenerEpoch::Now(), AnyListensToStays(slot)};
     return answer.hears;
   }
   bool AnyListensToStays(int slot) const;
@@ -49,11 +51,10 @@ class ContactPlane {
   ContactWorld world_;
   std::vector<PlaneCollider*> owners_;  // by slot; null in free slots
   struct StayAnswer {
-    std::uint64_t askedAt = 0;  // the step it was last asked in
+    std::uint64_t askedAt = 0;  // the listener epoch it was last asked in
     bool hears = false;         // the answer then
   };
   std::vector<StayAnswer> stays_;  // by slot
-  std::uint64_t step_ = 0;
   Deliver deliver_;
   ListensToStay listensToStay_;
   std::uint64_t syncedStamp_ = ~std::uint64_t{0};  // the latest transform stamp at the last sync

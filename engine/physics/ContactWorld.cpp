@@ -136,7 +136,7 @@ void ContactWorld::DestroyProxy(int slot) {
   TreeOf(proxy.treeLayer).DestroyProxy(proxy.treeId);
   proxy.serial = 0;
   proxy.treeId = -1;
-  freeSlots_.push_back(slot);
+  retiredSlots_.push_back(slot);
 }
 
 void ContactWorld::UpdateProxy(int slot, const ProxyState& state) {
@@ -198,6 +198,9 @@ const std::vector<ContactEvent>& ContactWorld::FindContacts() {
   ++steps_;
   FindNewCandidates();
   TestCandidates();
+  // The pairs of proxies gone before this step went with it: their slots are free to take now.
+  freeSlots_.insert(freeSlots_.end(), retiredSlots_.begin(), retiredSlots_.end());
+  retiredSlots_.clear();
   return events_;
 }
 
@@ -211,6 +214,7 @@ void ContactWorld::ReleaseSpare() {
   candidateSet_.ReleaseSpare();
   queryQueue_.shrink_to_fit();
   freeSlots_.shrink_to_fit();
+  retiredSlots_.shrink_to_fit();
   events_.shrink_to_fit();
   queryScratch_.shrink_to_fit();
 }
@@ -263,7 +267,7 @@ void ContactWorld::ConsiderPair(int self, int other) {
   if ((layerMasks_[static_cast<size_t>(a.state.layer)] >> b.state.layer & 1u) == 0) return;
   const Pair pair = a.serial < b.serial ? Pair{a.serial, b.serial, self, other} : Pair{b.serial, a.serial, other, self};
   // Most pairs a moved proxy meets are candidates already; two queued proxies also find each other twice.
-  if (candidateSet_.Insert(pair.serialA, pair.serialB)) found_.push_back(pair);
+  if (candidateSet_.Insert(pair.slotA, pair.slotB)) found_.push_back(pair);
 }
 
 // Pairs of still colliders (walls, borders, pieces of the map) keep last step's answer untested.
@@ -278,7 +282,7 @@ void ContactWorld::TestCandidates() {
     const bool live = a.serial == pair.serialA && b.serial == pair.serialB;
     if (!live || !a.fatBounds.Overlaps(b.fatBounds)) {
       if (live && pair.touching) events_.push_back({ContactPhase::End, pair.A(), pair.B()});
-      candidateSet_.Erase(pair.serialA, pair.serialB);
+      candidateSet_.Erase(pair.slotA, pair.slotB);
       continue;
     }
     const bool touching = Unchanged(a, b) ? pair.touching : Touching(a, b);

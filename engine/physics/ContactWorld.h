@@ -141,6 +141,7 @@ class ContactWorld {
   std::array<std::unique_ptr<b2DynamicTree>, kLayerCount> trees_;
   std::vector<Proxy> proxies_;
   std::vector<int> freeSlots_;
+  std::vector<int> retiredSlots_;  // freed since the last step: its pairs still name them
   std::uint64_t nextSerial_ = 1;
   std::array<std::uint32_t, kLayerCount> layerMasks_;
   std::uint64_t steps_ = 0;
@@ -148,7 +149,7 @@ class ContactWorld {
   std::vector<int> queryQueue_;
   std::vector<Pair> found_;       // new pairs of this step's queries
   std::vector<Pair> candidates_;  // fattened bounds meet; sorted
-  PairSet candidateSet_;          // the same pairs, to look up
+  PairSet candidateSet_;          // the same pairs by slots, to look up
   std::vector<ContactEvent> events_;
   mutable std::vector<int> queryScratch_;
 };

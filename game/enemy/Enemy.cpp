@@ -8,7 +8,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Animator.h"
-#include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -19,6 +18,7 @@
 #include "game/core/GameValues.h"
 #include "game/core/TriggerEventListener.h"
 #include "game/data/GameDataManager.h"
+#include "game/enemy/EnemyColor.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/enemy/GoldAnimation.h"
 #include "game/level/LevelManager.h"
@@ -31,7 +31,6 @@
 #include "game/player/PropManager.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace game {
@@ -52,8 +51,6 @@ engine::Vector3 OnPlane(engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 // The unit vector on the plane from one point towards another.
 engine::Vector3 Towards(engine::Vector3 from, engine::Vector3 to) { return OnPlane(to - from).Normalized(); }
-
-LevelManager* CurrentLevel() { return LevelManager::Instance(); }
 
 // A part of the block by its path below `root`; null when the template has none.
 engine::GameObject* Child(const engine::Transform& root, std::string_view path) {
@@ -79,15 +76,6 @@ std::string HpText(const BigInteger& p_hp) {
   const BigInteger shown = p_hp > BigInteger(0) ? p_hp : BigInteger(0);
   return BigIntToString(shown);
 }
-
-// The label's colour by colour level 1 to 5.
-constexpr std::array<engine::Color, Enemy::kColorLevels> kLabelColors = {{
-    {1.0f, 1.0f, 1.0f, 1.0f},
-    {15 / 255.0f, 214 / 255.0f, 24 / 255.0f, 1.0f},
-    {0 / 255.0f, 198 / 255.0f, 241 / 255.0f, 1.0f},
-    {205 / 255.0f, 34 / 255.0f, 248 / 255.0f, 1.0f},
-    {199 / 255.0f, 17 / 255.0f, 33 / 255.0f, 1.0f},
-}};
 
 // What a weapon bullet does to a block, by the mark in its name; the first mark found decides.
 struct WeaponHitRule {
@@ -415,12 +403,7 @@ void Enemy::SetHp(const BigInteger& p_hp) {
 }
 
 int32_t Enemy::CheckColorLv(const BigInteger& p_hp) const {
-  const BigInteger a = LevelManager::Required().player_atk();
-  if (p_hp > a * 100) return 5;
-  if (p_hp > a * 80) return 4;
-  if (p_hp > a * 50) return 3;
-  if (p_hp > a * 20) return 2;
-  return 1;
+  return EnemyColor::Level(p_hp, LevelManager::Required().player_atk());
 }
 
 void Enemy::SetColor(const BigInteger& p_hp) {
@@ -430,7 +413,7 @@ void Enemy::SetColor(const BigInteger& p_hp) {
   _colorLv = CheckColorLv(p_hp);
   const size_t index = static_cast<size_t>(_colorLv - 1);
   if (index < _bodys.size() && _bodys[index]) _bodys[index]->SetActive(true);
-  if (engine::Text* label = _text.Get()) label->SetColor(kLabelColors[index]);
+  if (engine::Text* label = _text.Get()) label->SetColor(EnemyColor::Label(_colorLv));
 }
 
 void Enemy::HPRecycle(int32_t p_ratio) {
@@ -719,15 +702,15 @@ void Enemy::Shake() {
 void Enemy::Die() {
   Death();
   const EnemyDeath death{_bigLv, GetTransform().Position()};
-  EnemyManager* const enemies = EnemyManager::Instance();
-  if (enemies != nullptr) enemies->event_enemy_down.Invoke(death);
+  EnemyManager& enemies = EnemyManager::Required();
+  enemies.event_enemy_down.Invoke(death);
   Vibrate();
   Split(death.at);
   PlayDeathEffects(death.at);
   ReleaseCaptured();
   _warningEnemy.clear();
   EndTypeBehaviour();
-  if (enemies != nullptr) enemies->event_enemy_gone.Invoke(death);
+  enemies.event_enemy_gone.Invoke(death);
   if (LeavesPlayAtDeath()) LeavePlay();
 }
 
@@ -745,14 +728,13 @@ void Enemy::Split(engine::Vector3 at) {
   _bigLv -= 1;
   int children = 2;
   if (_type == EnemyType::Enemy12) {
-    if (LevelManager* level = CurrentLevel()) level->AddEnemyTotalCount(_bigLv);
+    LevelManager::Required().AddEnemyTotalCount(_bigLv);
     children = 3;
   }
-  EnemyManager* enemies = EnemyManager::Instance();
-  if (enemies == nullptr) return;
+  EnemyManager& enemies = EnemyManager::Required();
   const BigInteger hp = _maxHp / 2;
   for (int i = 0; i < children; ++i) {
-    enemies->Create(_type, at, _bigLv, hp, EnemyManager::GetRandomDirection(_type == EnemyType::Enemy03), nullptr);
+    enemies.Create(_type, at, _bigLv, hp, EnemyManager::GetRandomDirection(_type == EnemyType::Enemy03), nullptr);
   }
 }
 

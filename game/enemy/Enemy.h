@@ -9,6 +9,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "game/core/BehaviourBase.h"
 #include "game/core/BigInteger.h"
+#include "game/enemy/EnemyColor.h"
 #include "game/enemy/EnemyType.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ class Enemy : public BehaviourBase {
   static constexpr std::string_view NAME_ORNAMENT = "ornament";
   static constexpr std::string_view NAME_TEXT = "text";
   static constexpr std::string_view NAME_WARNING = "warning";
-  static constexpr int kColorLevels = 5;
+  static constexpr int kColorLevels = EnemyColor::kLevels;
   // The bomber's blast reaches this many times its body's radius.
   static constexpr float kBlastReach = 1.5f;
 

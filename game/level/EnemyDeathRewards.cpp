@@ -20,9 +20,7 @@ namespace {
 
 constexpr int32_t kBoxSize = 5;
 
-void DropPowerUp(PropType p_type, engine::Vector3 p_pos) {
-  if (PropManager* props = PropManager::Instance()) props->Create(p_type, p_pos);
-}
+void DropPowerUp(PropType p_type, engine::Vector3 p_pos) { PropManager::Required().Create(p_type, p_pos); }
 
 }  // namespace
 
@@ -38,28 +36,25 @@ void EnemyDeathRewards::Awake() {
 }
 
 void EnemyDeathRewards::OnEnemyDown(const EnemyDeath& p_death) const {
-  LevelManager* const level = LevelManager::Instance();
-  if (level == nullptr) return;
-  DropBox(*level, p_death);
-  DropMoney(*level, p_death);
-  PayGold(*level, p_death);
+  LevelManager& level = LevelManager::Required();
+  DropBox(level, p_death);
+  DropMoney(level, p_death);
+  PayGold(level, p_death);
 }
 
-void EnemyDeathRewards::OnEnemyGone(const EnemyDeath& p_death) const {
-  if (const LevelManager* level = LevelManager::Instance()) DropProp(*level, p_death);
-}
+void EnemyDeathRewards::OnEnemyGone(const EnemyDeath& p_death) const { DropProp(LevelManager::Required(), p_death); }
 
 // One box a level, from a block of the largest size.
 void EnemyDeathRewards::DropBox(const LevelManager& p_level, const EnemyDeath& p_death) {
   if (p_death.bigLv == kBoxSize && p_level._get_box_count <= 0) DropPowerUp(PropType::Box, p_death.at);
 }
 
-// At most once a level, while the limited-time event runs and has room for more.
+// At most once a level, while the limited-time event runs and has room for more. The points level is
+// the root's to decide: without a root, there is none.
 void EnemyDeathRewards::DropMoney(LevelManager& p_level, const EnemyDeath& p_death) {
   const GameValues* god = GameValues::Instance();
-  const GameDataManager* data = GameDataManager::Instance();
-  if (god == nullptr || !god->isMoneyLevel || data == nullptr) return;
-  const GameData& game = data->gameData;
+  if (god == nullptr || !god->isMoneyLevel) return;
+  const GameData& game = GameDataManager::Required().gameData;
   if (!(game.MONEY_COUNT() < game.MONEY_COUNT_LIMIT() - 2.0f) || p_level.money_create) return;
   if (game.ACTIVITE_ENDTIME_MONEY.IsMinValue() || !(game.ACTIVITE_ENDTIME_MONEY > DateTime::Now())) return;
   if (p_level._get_money_count() > 0.0f) return;

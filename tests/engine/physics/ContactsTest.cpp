@@ -2,6 +2,7 @@
 // change the scene, and the fixed step of the loop.
 #include "tests/engine/physics/PhysicsTestKit.h"
 
+#include "engine/CallbackList.h"
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,41 @@ TEST_F(ContactsTest, TriggerContactBeginsStaysAndEndsOnBothSides) {
   Step(2);
   EXPECT_EQ(lines, (Lines{"gear enter block", "block enter gear", "gear stay block", "block stay gear",
                           "gear exit block", "block exit gear"}));
+}
+
+// Hears stays only once something is on its list, as the game's contact adapters do.
+class StayList : public Component {
+ public:
+  void OnTriggerStay(Collider& other) override { heard.Invoke(other); }
+  bool ListensToTriggerStay() const override { return !heard.Empty(); }
+  CallbackList<Collider&> heard;
+};
+
+// Who listens to stays is remembered from step to step: one that begins to listen later still hears them.
+TEST(ContactStays, ReachAListenerThatBeginsLater) {
+  struct Case {
+    const char* what;
+    void (*listen)(GameObject& block, Lines* journal);
+  };
+  const Case cases[] = {
+      {"a component added", [](GameObject& block, Lines* journal) { block.AddComponent<ContactJournal>(journal); }},
+      {"a callback added to a list",
+       [](GameObject& block, Lines* journal) {
+         block.GetComponent<StayList>()->heard.AddListener([journal](Collider&) { journal->push_back("heard"); });
+       }},
+  };
+  for (const Case& c : cases) {
+    Engine world;
+    Lines heard;
+    AddSphere(Place(world, "gear", {0, 0, 0}), 1.0f, true);
+    GameObject& block = Place(world, "block", {1, 0, 0});
+    AddSphere(block, 1.0f, false);
+    block.AddComponent<StayList>();
+    StepPhysics(world, 3);
+    c.listen(block, &heard);
+    StepPhysics(world, 2);
+    EXPECT_EQ(heard.size(), 2u) << c.what;
+  }
 }
 
 TEST_F(ContactsTest, PairsReportOnlyWithATriggerSideBothEnabledAndLayersThatTouch) {

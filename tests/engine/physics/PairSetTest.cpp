@@ -13,18 +13,18 @@ namespace {
 
 TEST(PairSetTest, AgreesWithAnOrderedSetThroughInsertsAndErases) {
   struct Case {
-    int serials;  // pairs are drawn among this many serials
+    int slots;  // pairs are drawn among this many slots
     int steps;
   };
   const Case cases[] = {{6, 200}, {40, 5000}, {400, 20000}};
   for (const Case& c : cases) {
     std::mt19937 random(7);
-    std::uniform_int_distribution<std::uint64_t> serial(1, static_cast<std::uint64_t>(c.serials));
+    std::uniform_int_distribution<int> slot(0, c.slots - 1);
     PairSet set;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> expected;
+    std::set<std::pair<int, int>> expected;
     for (int step = 0; step < c.steps; ++step) {
-      const std::uint64_t a = serial(random);
-      const std::uint64_t b = serial(random);
+      const int a = slot(random);
+      const int b = slot(random);
       if (random() % 3 == 0) {
         set.Erase(a, b);
         expected.erase({a, b});
@@ -34,8 +34,8 @@ TEST(PairSetTest, AgreesWithAnOrderedSetThroughInsertsAndErases) {
       if (step % 97 == 0) set.ReleaseSpare();
       ASSERT_EQ(set.Size(), expected.size());
     }
-    for (std::uint64_t a = 1; a <= static_cast<std::uint64_t>(c.serials); ++a) {
-      for (std::uint64_t b = 1; b <= static_cast<std::uint64_t>(c.serials); ++b) {
+    for (int a = 0; a < c.slots; ++a) {
+      for (int b = 0; b < c.slots; ++b) {
         ASSERT_EQ(set.Contains(a, b), expected.count({a, b}) != 0) << a << ", " << b;
       }
     }
