@@ -83,10 +83,7 @@ std::string_view CheaperAffordableUpgrade() {
 }
 
 // Main-screen coins launched and not yet credited to the gold held.
-bool CoinsInFlight() {
-  const game::GoldAnimation* const coins = game::GoldAnimation::Instance();
-  return coins != nullptr && !coins->mainGoldCount.IsZero();
-}
+bool CoinsInFlight() { return !game::GoldAnimation::Required().mainGoldCount.IsZero(); }
 
 }  // namespace
 

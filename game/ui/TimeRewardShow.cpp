@@ -1,7 +1,6 @@
 // Shared helpers of the idle income, lottery and login reward screens.
 #include "game/ui/TimeRewardShow.h"
 
-#include "engine/Log.h"
 #include "game/core/BigNumberText.h"
 #include "game/data/GameStrings.h"
 #include "game/data/GameDataManager.h"
@@ -27,17 +26,13 @@ std::string Clock(int64_t p_seconds, bool p_withSeconds) {
 }
 
 void ShowInPopup(const TimeReward& p_reward) {
-  View_getWuQi* const popup = View_getWuQi::Instance();
-  if (popup == nullptr) {
-    engine::Log::Warning("no reward pop-up: the reward was credited without being shown");
-    return;
-  }
+  View_getWuQi& popup = View_getWuQi::Required();
   if (p_reward.weapon) {
-    popup->Set_fuWuQi(*p_reward.weapon);
+    popup.Set_fuWuQi(*p_reward.weapon);
   } else if (p_reward.boxes > 0) {
-    popup->Set_box(p_reward.boxes, false);
+    popup.Set_box(p_reward.boxes, false);
   } else if (p_reward.gold.Sign() > 0) {
-    popup->Set_gold(p_reward.gold);
+    popup.Set_gold(p_reward.gold);
   }
 }
 

@@ -103,7 +103,7 @@ engine::Routine View_box_hexin::Animation(int32_t p_id) {
   co_await engine::Wait(kBurstSeconds);
   PlaySound("Sound_open");
   Hide();
-  if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_Chip(p_id);
+  View_getWuQi::Required().Set_Chip(p_id);
 }
 
 }  // namespace game

@@ -215,7 +215,7 @@ void View_over::ShowOutcome() {
   GameData& data = Data();
   if (settled_.unlocked > 0 && settled_.unlocked % kThreeStarEvery == 0) {
     data.SetBOX_COUNT_3STAR(data.BOX_COUNT_3STAR() + 1);
-    if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_box(1, true);
+    View_getWuQi::Required().Set_box(1, true);
   }
   Save();
 }
@@ -308,7 +308,7 @@ void View_over::ADfinish_GetMoney_Callback() {
   GameData& data = Data();
   if (settled_.money > 0.0f) {
     const int64_t credited = MoneyActivite::Credit(data, settled_.money);
-    if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(credited);
+    View_getWuQi::Required().Set_money(credited);
   }
   SetShown(money_get_view.Get(), false);
   if (!image_money || !bt_money_get || !text_timeMoney) return;

@@ -68,7 +68,7 @@ void View_rateUs::ADfinish_GetMoney_Callback() {
   const int64_t credited = MoneyActivite::Credit(manager.gameData, kReward);
   manager.SaveAtFrameEnd();
   Hide();
-  if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(credited);
+  View_getWuQi::Required().Set_money(credited);
 }
 
 }  // namespace game

@@ -19,10 +19,7 @@ std::span<const engine::Operation> View_share::Operations() const {
   return kOperations;
 }
 
-void View_share::PromptLinkCopied() {
-  View_prompt* const prompt = View_prompt::Instance();
-  if (prompt != nullptr) prompt->ShowDialog(GetString(kLinkCopiedText));
-}
+void View_share::PromptLinkCopied() { View_prompt::Required().ShowDialog(GetString(kLinkCopiedText)); }
 
 void View_share::Awake() {
   btClose = Widget("btClose");
@@ -90,7 +87,7 @@ void View_share::ADfinish_GetMoney_Callback() {
   data.SHARE_TIMES_MONEY += 1;
   const int64_t credited = MoneyActivite::Credit(data, kReward);
   manager.SaveAtFrameEnd();
-  if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(credited);
+  View_getWuQi::Required().Set_money(credited);
   Hide();
 }
 

@@ -54,7 +54,7 @@ void View_yamaxun::ClickGetCallback() {
   RefreshPoints(manager.gameData);
   Refresh(manager.gameData);
   if (gold) {
-    if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_gold(*gold);
+    View_getWuQi::Required().Set_gold(*gold);
   }
 }
 

@@ -297,7 +297,7 @@ void WuQiPanel::OpenBox(bool p_threeStar) {
   const std::optional<FuWuQiProperty> weapon = WuQiInventory::OpenBox(
       manager, p_threeStar ? WuQiInventory::BoxKind::ThreeStar : WuQiInventory::BoxKind::Ordinary);
   if (!weapon) return;
-  if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set(*weapon);
+  View_getWuQi::Required().Set(*weapon);
   RefreshWuQiView();
 }
 
