@@ -133,6 +133,8 @@ void AutoPilot::Drive() {
   const engine::Vector3 at = ship->GetTransform().Position();
   bodyRadius_ = ShipBodyRadius(*ship);
   area_ = game::PlayArea::Current();
+  viewMin_ = game::Path_Camera::MIN_WORLD_REALTIME();
+  viewMax_ = game::Path_Camera::MAX_WORLD_REALTIME();
   CollectThreats();
   const bool harmless = level.levelConfig().id == 1 || level.IsGoldLevel();
   const Threat* const target = PickTarget(at);
@@ -326,9 +328,16 @@ engine::Vector3 AutoPilot::ChooseSpot(engine::Vector3 ship, const Threat& target
   // Three rings of spots: at the saw's rim around the target, and ways out when the blocks crowd in
   // too closely to grind. Each ring, with the ship, spans a box; only the threats near it are weighed.
   std::array<std::array<engine::Vector3, kSpotsAround>, 3> rings;
-  for (int k = 0; k < kSpotsAround; ++k) {
-    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / kSpotsAround;
-    const engine::Vector3 around{std::cos(angle), 0.0f, std::sin(angle)};
+  static const std::array<engine::Vector3, kSpotsAround> kAround = [] {
+    std::array<engine::Vector3, kSpotsAround> around;
+    for (int k = 0; k < kSpotsAround; ++k) {
+      const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / kSpotsAround;
+      around[static_cast<size_t>(k)] = {std::cos(angle), 0.0f, std::sin(angle)};
+    }
+    return around;
+  }();
+  for (size_t k = 0; k < kSpotsAround; ++k) {
+    const engine::Vector3 around = kAround[k];
     rings[0][k] = InsideView(target.center + around * hold + engine::Vector3{0.0f, ship.y, 0.0f});
     rings[1][k] = InsideView(ship + around * 2.5f);
     rings[2][k] = InsideView(ship + around * 5.0f);
@@ -410,9 +419,9 @@ float AutoPilot::HuntedBonus(engine::Vector3 ship, const Threat& target, engine:
   return orbit + LureBonus(target, spot);
 }
 
-float AutoPilot::LureBonus(const Threat& target, engine::Vector3 spot) {
-  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME();
-  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME();
+float AutoPilot::LureBonus(const Threat& target, engine::Vector3 spot) const {
+  const engine::Vector3 min = viewMin_;
+  const engine::Vector3 max = viewMax_;
   const engine::Vector3 middle = (min + max) * 0.5f;
   const float outX = std::fabs(target.center.x - middle.x) / std::max((max.x - min.x) * 0.5f, 1.0f);
   const float outZ = std::fabs(target.center.z - middle.z) / std::max((max.z - min.z) * 0.5f, 1.0f);
@@ -433,16 +442,16 @@ void AutoPilot::KeepOrbit(engine::Vector3 ship, const Threat& target, engine::Ve
 
 // Blocks bounce off the view's edges: a ship near one (or near the counters) has no way out there.
 float AutoPilot::EdgePenalty(engine::Vector3 spot) const {
-  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME();
-  engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME();
+  const engine::Vector3 min = viewMin_;
+  engine::Vector3 max = viewMax_;
   max.z = area_.max.z + game::PlayArea::kShipHalfSize;
   const float nearest = std::min({spot.x - min.x, max.x - spot.x, spot.z - min.z, max.z - spot.z});
   return nearest < kEdgeComfort ? kEdgeWeight * (kEdgeComfort - nearest) : 0.0f;
 }
 
 engine::Vector3 AutoPilot::InsideView(engine::Vector3 spot) const {
-  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME();
-  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME();
+  const engine::Vector3 min = viewMin_;
+  const engine::Vector3 max = viewMax_;
   spot.x = std::clamp(spot.x, min.x + kBoundsMargin, max.x - kBoundsMargin);
   spot.z = std::clamp(spot.z, min.z + kBoundsMargin, max.z - kBoundsMargin);
   return area_.Clamp(spot);  // where a drag can take the ship
@@ -492,9 +501,9 @@ float AutoPilot::Clearance(engine::Vector3 spot, const Threat* grinding, float e
 }
 
 // With the field clear the ship waits low in the middle of the view.
-engine::Vector3 AutoPilot::RestingSpot() {
-  const engine::Vector3 min = game::Path_Camera::MIN_WORLD_REALTIME();
-  const engine::Vector3 max = game::Path_Camera::MAX_WORLD_REALTIME();
+engine::Vector3 AutoPilot::RestingSpot() const {
+  const engine::Vector3 min = viewMin_;
+  const engine::Vector3 max = viewMax_;
   return {(min.x + max.x) * 0.5f, 0.0f, min.z + (max.z - min.z) * 0.25f};
 }
 

@@ -82,11 +82,11 @@ class AutoPilot {
   engine::Vector3 OrbitSpot(engine::Vector3 ship, const Threat& target);
   // Around a hunter the ship circles, and draws it back towards the middle of the view.
   float HuntedBonus(engine::Vector3 ship, const Threat& target, engine::Vector3 spot) const;
-  static float LureBonus(const Threat& target, engine::Vector3 spot);
+  float LureBonus(const Threat& target, engine::Vector3 spot) const;
   void KeepOrbit(engine::Vector3 ship, const Threat& target, engine::Vector3 spot);
   engine::Vector3 InsideView(engine::Vector3 spot) const;
   float EdgePenalty(engine::Vector3 spot) const;
-  static engine::Vector3 RestingSpot();
+  engine::Vector3 RestingSpot() const;
   void PointAt(engine::Vector3 world);
 
   std::vector<Threat> threats_;
@@ -103,6 +103,8 @@ class AutoPilot {
   float bodyRadius_ = 0.35f;
   // Where the ship may go, read once a frame: the camera stands still while the spots are weighed.
   game::PlayArea area_;
+  engine::Vector3 viewMin_;  // the visible rectangle, read with the area
+  engine::Vector3 viewMax_;
 };
 
 }  // namespace app

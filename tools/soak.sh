@@ -23,8 +23,9 @@ trap 'rm -rf "$work"' EXIT
 
 # Each level's end prints a memory line, taken at the same point of the cycle (the level cleared, the spare
 # memory given back); those of every 50th level are shown, with the growth from the first of them to the last.
+status=0
 "$binary" --headless --autoplay --days "$days" --levels-per-day "$per_day" --seed "$seed" --memory --data-dir "$work/data" \
-  >"$work/out.txt" 2>"$work/log.txt"
+  >"$work/out.txt" 2>"$work/log.txt" || status=$?
 awk '/^memory:/ {
   split($2, played, "="); split($3, resident, "="); split($4, heap, "="); split($5, objects, "=")
   if (played[2] % 50 != 0) next
@@ -35,4 +36,9 @@ awk '/^memory:/ {
 END {
   if (first != "") printf "growth from the first of these to the last: resident %+.1f %%, heap in use %+.1f %%\n", 100 * (last - first) / first, 100 * (lastHeap - firstHeap) / firstHeap
 }' "$work/out.txt"
+if [ "$status" -ne 0 ]; then
+  echo "the game stopped with status $status after $(grep -c '^result:' "$work/out.txt") levels; its last log lines:" >&2
+  tail -n 5 "$work/log.txt" >&2
+  exit "$status"
+fi
 grep '^summary:' "$work/out.txt"

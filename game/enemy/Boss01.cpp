@@ -7,11 +7,6 @@ namespace game {
 
 void Boss01::Update() { WalkToTarget(); }
 
-void Boss01::Death() {
-  target = nullptr;
-  PowerBoss::Death();
-}
-
 engine::Routine Boss01::AI() {
   co_await engine::InTurn(AttackOpening(3.0f));
   if (!aiActive) co_return;

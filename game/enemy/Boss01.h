@@ -8,7 +8,6 @@ namespace game {
 class Boss01 : public PowerBoss {
  public:
   void Update() override;
-  void Death() override;
 
  protected:
   engine::Routine AI() override;

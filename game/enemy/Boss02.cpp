@@ -40,11 +40,6 @@ void Boss02::Start() {
 
 void Boss02::Update() { WalkToTarget(); }
 
-void Boss02::Death() {
-  target = nullptr;
-  BossBase::Death();
-}
-
 engine::Routine Boss02::AI() {
   co_await engine::InTurn(AttackOpening(1.0f));
   if (!aiActive) co_return;

@@ -31,7 +31,6 @@ class Boss02 : public BossBase {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void Death() override;
 
   void Warning();
   void HuoZhu();

@@ -122,7 +122,10 @@ void BossBase::AnimationPlay(BOSSANIMATION p_animation) {
   skeleton->SetAnimation(0, kAnimations[index].name, kAnimations[index].loop);
 }
 
+// A dying boss stops walking; the fifth boss keeps a target it never walks to, so clearing it changes
+// nothing there.
 void BossBase::Death() {
+  target = nullptr;
   aiActive = false;
   AnimationPlay(BOSSANIMATION::Die);
   StartCoroutine(Bomb());

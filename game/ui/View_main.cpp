@@ -513,7 +513,7 @@ void View_main::RefreshPlaneView() {
   }
   // Ten times the table's ticks per second, as the table writes it: 1.5 shows as 15, 2.14 as 21.4.
   if (shotRow != nullptr) SetText(text_shot_count, ShiftedDecimal(shotRow->shotSpeed, 1));
-  const auto set = [data](Button_upgrade* p_button, ShipUpgrades::Kind p_kind) {
+  const auto set = [&data](Button_upgrade* p_button, ShipUpgrades::Kind p_kind) {
     if (p_button == nullptr) return;
     const std::optional<BigInteger> price = ShipUpgrades().Price(data, p_kind);
     p_button->Set(price ? Button_upgrade::kPrice : Button_upgrade::kMax, price.value_or(BigInteger()));
