@@ -13,6 +13,12 @@
 #endif
 
 namespace engine::RoutineFrames {
+
+#ifdef GEARFALL_PLAIN_ROUTINE_FRAMES
+// Under the address sanitizer every frame is its own allocation, so that a frame used after its end is caught.
+void* Take(std::size_t size) { return ::operator new(size); }
+void Give(void* block, std::size_t) noexcept { ::operator delete(block); }
+#else
 namespace {
 
 // Classes of 64 bytes up to 4 KiB: far above the frames of the game's routines.
@@ -30,11 +36,6 @@ std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGra
 
 }  // namespace
 
-#ifdef GEARFALL_PLAIN_ROUTINE_FRAMES
-// Under the address sanitizer every frame is its own allocation, so that a frame used after its end is caught.
-void* Take(std::size_t size) { return ::operator new(size); }
-void Give(void* block, std::size_t) noexcept { ::operator delete(block); }
-#else
 void* Take(std::size_t size) {
   const std::size_t sizeClass = ClassOf(size);
   if (sizeClass >= kClasses) return ::operator new(size);

@@ -4,6 +4,7 @@
 #include "game/core/BigInteger.h"
 #include "game/data/XmlSpace.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
@@ -15,6 +16,12 @@ std::string_view Number(std::string_view text) {
   text = TrimXmlSpace(text);
   if (text.starts_with('+')) text.remove_prefix(1);
   return text;
+}
+
+// Bare digits, not too many: nearly every decimal cell of the tables, accepted without the full reader.
+bool PlainDigits(std::string_view text) {
+  return !text.empty() && text.size() <= kMaxTableDigits &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 template <typename T>
@@ -34,7 +41,7 @@ const char* ParseConfigField(std::string_view text, float& field, bool) {
 }
 
 const char* ParseConfigField(std::string_view text, std::string& field, bool decimal) {
-  if (decimal && !BigInteger::IsDecimal(text)) return "is not a decimal integer";
+  if (decimal && !PlainDigits(text) && !BigInteger::IsDecimal(text)) return "is not a decimal integer";
   field = text;
   return nullptr;
 }
@@ -59,7 +66,7 @@ std::optional<std::string> ConfigFieldOutOfRange(float value, bool, ConfigRange 
 }
 
 std::optional<std::string> ConfigFieldOutOfRange(const std::string& value, bool decimal, ConfigRange) {
-  if (!decimal) return std::nullopt;
+  if (!decimal || PlainDigits(value)) return std::nullopt;
   std::string_view digits = TrimXmlSpace(value);
   if (digits.starts_with('-') && digits.find_first_not_of("0", 1) != std::string_view::npos) return "is negative";
   if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);

@@ -17,10 +17,13 @@ namespace {
 // Fills `row` from the element's attributes; false (and why in `error`) when one is missing or bad.
 template <typename T>
 bool ReadRow(const pugi::xml_node& element, int number, T& row, std::string& error) {
-  // The tables list their attributes in the order of the columns: each search starts after the last find.
-  pugi::xml_attribute hint = element.first_attribute();
+  // The tables list their attributes in the order of the columns: the next attribute is nearly always
+  // the one wanted, and a search is the fallback.
+  pugi::xml_attribute next = element.first_attribute();
   for (const ConfigColumn<T>& column : T::Columns()) {
-    const pugi::xml_attribute attribute = element.attribute(column.Name().c_str(), hint);
+    const pugi::xml_attribute attribute =
+        next && column.Name() == next.name() ? next : element.attribute(column.Name().c_str());
+    if (attribute) next = attribute.next_attribute();
     if (!attribute) {
       error = fmt::format("{} row {}: attribute \"{}\" is missing", T::kTableName, number, column.Name());
       return false;

@@ -24,12 +24,13 @@ std::string LevelRow(int id, std::string_view number = "2") {
 }
 
 TEST(ConfigLoadManager, ReadsRowsInDocumentOrderAndSkipsOtherElementsAndAttributes) {
+  // Attributes are found by name in any order, though the generated tables keep the columns' order.
   const TableFolder tables;
   tables.Write(
       "PlayerConfig",
       R"(<!-- upgrade levels --><Other id="9" />)"
       R"(<PlayerConfig id="2" shotSpeed="2.25" bulletCount="1" shotPrice="40" atk="11" atkPrice="32" extra="x" />)"
-      R"(<PlayerConfig id="1" shotSpeed="2" bulletCount="1" shotPrice="30" atk="10" atkPrice="30" />)");
+      R"(<PlayerConfig atkPrice="30" atk="10" id="1" shotPrice="30" shotSpeed="2" bulletCount="1" />)");
   const engine::LogCapture log;
 
   const auto rows = ConfigLoadManager::Load<PlayerConfig>();
@@ -40,6 +41,8 @@ TEST(ConfigLoadManager, ReadsRowsInDocumentOrderAndSkipsOtherElementsAndAttribut
   EXPECT_FLOAT_EQ((*rows)[0].shotSpeed, 2.25f);
   EXPECT_EQ((*rows)[0].atk, "11");
   EXPECT_EQ((*rows)[1].id, 1);
+  EXPECT_EQ((*rows)[1].atk, "10");
+  EXPECT_EQ((*rows)[1].atkPrice, "30");
   EXPECT_TRUE(log.Lines().empty());
 }
 

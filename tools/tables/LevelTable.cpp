@@ -115,7 +115,7 @@ double BusyWeight(int type) {
     case 8:
       return 2.0;
     case 9:
-      return 1.4;
+      return 1.3;
     case 10:
     case 12:
       return 1.1;
