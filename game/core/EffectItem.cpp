@@ -14,9 +14,7 @@ std::span<const engine::Operation> EffectItem::Operations() const {
   return kOperations;
 }
 
-void EffectItem::Init(engine::ParticleSystem* p_particle) {
-  _particle = p_particle;
-}
+void EffectItem::Init(engine::ParticleSystem* p_particle) { _particle = p_particle; }
 
 void EffectItem::Init(engine::Animator* p_animator) {
   _animator = p_animator;

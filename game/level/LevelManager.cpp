@@ -156,7 +156,8 @@ void LevelManager::EnterLevel(int32_t p_lv) {
   // built in play do; before the level builds anything.
   if (EnemyManager* enemies = EnemyManager::Instance()) enemies->ReserveBlocks();
   if (EffectManager* effects = EffectManager::Instance()) {
-    for (const GameEffects::Reserved& reserved : GameEffects::kReserved) effects->Reserve(reserved.name, reserved.count);
+    for (const GameEffects::Reserved& reserved : GameEffects::kReserved)
+      effects->Reserve(reserved.name, reserved.count);
   }
   // The last level is gone: what its busiest moment needed is not kept for the rest of the run.
   engine::Engine::Current().ReleaseSpareMemory();
