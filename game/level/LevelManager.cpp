@@ -154,10 +154,9 @@ void LevelManager::EnterLevel(int32_t p_lv) {
   engine::Tween::KillAll();
   // Here rather than at start-up, so that the blocks step after the ship and the screens, as blocks
   // built in play do; before the level builds anything.
-  if (EnemyManager* enemies = EnemyManager::Instance()) enemies->ReserveBlocks();
-  if (EffectManager* effects = EffectManager::Instance()) {
-    for (const GameEffects::Reserved& reserved : GameEffects::kReserved)
-      effects->Reserve(reserved.name, reserved.count);
+  EnemyManager::Required().ReserveBlocks();
+  for (const GameEffects::Reserved& reserved : GameEffects::kReserved) {
+    EffectManager::Required().Reserve(reserved.name, reserved.count);
   }
   // The last level is gone: what its busiest moment needed is not kept for the rest of the run.
   engine::Engine::Current().ReleaseSpareMemory();
