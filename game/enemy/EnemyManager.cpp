@@ -28,9 +28,9 @@ constexpr std::array<std::string_view, 13> kTemplateNames = {
     "Enemy008", "Enemy009", "Enemy010", "Enemy011", "Enemy012", "Enemy013",
 };
 // By template, the most blocks found in play at once (the pool's size) over the 400 table levels:
-// three soaks of 500 levels from a strong save (seeds 1 to 3) and a campaign of 82 levels from a
-// new save, the largest of the four for each template.
-constexpr std::array<size_t, 13> kReservedBlocks = {25, 19, 16, 17, 19, 19, 27, 35, 18, 24, 33, 50, 55};
+// three soaks of 500 levels from a strong save (seeds 1 to 3) and campaigns from a new save, the
+// largest for each template.
+constexpr std::array<size_t, 13> kReservedBlocks = {29, 20, 14, 16, 23, 19, 24, 37, 19, 21, 30, 55, 29};
 
 // Link lines of each kind built with the blocks: above the most drawn at once in the benchmark's crowd of
 // 400 blocks (23 heal lines, 16 hit-point lines).
