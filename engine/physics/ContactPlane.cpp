@@ -58,6 +58,15 @@ void ContactPlane::Step() {
   }
 }
 
+void ContactPlane::Overlapping(const PlaneCollider& probe, std::uint32_t layerMask,
+                               std::vector<PlaneCollider*>* found) {
+  found->clear();
+  if (probe.world_ == nullptr) return;
+  overlapScratch_.clear();
+  world_.Overlapping(probe.proxy_.slot, layerMask, &overlapScratch_);
+  for (const int slot : overlapScratch_) found->push_back(owners_[static_cast<size_t>(slot)]);
+}
+
 bool ContactPlane::AnyListensToStays(int slot) const {
   const PlaneCollider* owner = owners_[static_cast<size_t>(slot)];
   if (owner == nullptr) return false;

@@ -31,6 +31,11 @@ class ContactPlane {
   // One physics step: sync, find the contacts, deliver them in order.
   void Step();
 
+  // The colliders of this plane, other than `probe`, on layers in the mask whose footprints overlapped its
+  // footprint at the last step (trigger or not: the contacts' own view, without reading every transform
+  // again), in registration order; none while the probe is out of play.
+  void Overlapping(const PlaneCollider& probe, std::uint32_t layerMask, std::vector<PlaneCollider*>* found);
+
   ContactWorld& World() { return world_; }
   const ContactWorld& World() const { return world_; }
   PlaneCollider& Owner(int slot) const { return *owners_[static_cast<size_t>(slot)]; }
@@ -50,6 +55,7 @@ class ContactPlane {
 
   ContactWorld world_;
   std::vector<PlaneCollider*> owners_;  // by slot; null in free slots
+  std::vector<int> overlapScratch_;
   struct StayAnswer {
     std::uint64_t askedAt = 0;  // the listener epoch it was last asked in
     bool hears = false;         // the answer then

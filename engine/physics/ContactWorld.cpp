@@ -308,6 +308,36 @@ bool ContactWorld::Touching(const Proxy& a, const Proxy& b) const {
   return a.bounds.Overlaps(b.bounds) && a.state.shape.Overlaps(b.state.shape);
 }
 
+void ContactWorld::Overlapping(int slot, std::uint32_t layerMask, std::vector<int>* slots) const {
+  assert(Live(slot) && "no proxy in this slot");
+  const Proxy& probe = proxies_[static_cast<size_t>(slot)];
+  struct Collector {
+    const ContactWorld& world;
+    const b2DynamicTree& tree;
+    const Proxy& probe;
+    int slot;
+    std::vector<int>* slots;
+    bool QueryCallback(int32 treeId) {
+      const int other = SlotOf(tree, treeId);
+      const Proxy& found = world.proxies_[static_cast<size_t>(other)];
+      if (other != slot && probe.bounds.Overlaps(found.bounds) && probe.state.shape.Overlaps(found.state.shape)) {
+        slots->push_back(other);
+      }
+      return true;
+    }
+  };
+  const size_t first = slots->size();
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    const b2DynamicTree* const tree = trees_[static_cast<size_t>(layer)].get();
+    if (tree == nullptr || (layerMask >> layer & 1u) == 0) continue;
+    Collector collector{*this, *tree, probe, slot, slots};
+    tree->Query(&collector, ToAabb(probe.bounds));
+  }
+  std::sort(slots->begin() + static_cast<std::ptrdiff_t>(first), slots->end(), [this](int x, int y) {
+    return proxies_[static_cast<size_t>(x)].serial < proxies_[static_cast<size_t>(y)].serial;
+  });
+}
+
 void ContactWorld::Query(const PlaneBounds& bounds, std::vector<int>* slots) const {
   struct Collector {
     const b2DynamicTree& tree;

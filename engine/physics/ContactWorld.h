@@ -82,6 +82,9 @@ class ContactWorld {
   // only proxies that left their fattened bounds query the tree; pairs whose fattened bounds meet
   // are kept from step to step, with whether they touched, and tested again each step.
   const std::vector<ContactEvent>& FindContacts();
+  // Slots, other than `slot`, on layers in the mask whose shapes overlap its shape now, in registration
+  // order, appended to `slots`: a reader of what lies in a reach asks this instead of keeping contacts.
+  void Overlapping(int slot, std::uint32_t layerMask, std::vector<int>* slots) const;
   // Slots whose tree bounds meet `bounds`, appended to `slots`.
   void Query(const PlaneBounds& bounds, std::vector<int>* slots) const;
   // The nearest shape on the ray (the earlier registration on a tie); a ray along the normal hits the

@@ -83,6 +83,12 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
   return true;
 }
 
+void PhysicsWorld::Overlapping(const Collider& probe, std::uint32_t layerMask, std::vector<Collider*>* found) {
+  field_.Overlapping(probe, layerMask, &overlapping_);
+  found->clear();
+  for (PlaneCollider* const collider : overlapping_) found->push_back(static_cast<Collider*>(collider));
+}
+
 void PhysicsWorld::CollectSolids(const PlaneBounds& bounds, const GameObject& self, int layer,
                                  std::vector<PlaneShape>* solids) {
   solids->clear();

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
 
 class PhysicsWorld {
@@ -36,6 +37,10 @@ class PhysicsWorld {
   bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
                RaycastHit* hit = nullptr);
 
+  // The field colliders, other than `probe`, on layers in the mask whose footprints overlapped the probe's
+  // at the last physics step (trigger or not), in registration order; none while the probe is out of play.
+  void Overlapping(const Collider& probe, std::uint32_t layerMask, std::vector<Collider*>* found);
+
   // Footprints, as they are now, of the solid (non-trigger) field colliders outside `self` and its
   // children whose layers touch `layer` and that may meet `bounds`.
   void CollectSolids(const PlaneBounds& bounds, const GameObject& self, int layer, std::vector<PlaneShape>* solids);
@@ -52,6 +57,7 @@ class PhysicsWorld {
   ContactPlane canvas_;
   NavArea navArea_;
   std::vector<int> candidates_;
+  std::vector<PlaneCollider*> overlapping_;
 };
 
 }  // namespace engine

@@ -9,14 +9,13 @@ class PhysicsWorld;
 namespace game {
 
 struct PhysicsLayers {
-  static constexpr int kDefault = 0;    // borders, walls, hazards, power-ups, the door
-  static constexpr int kGround = 8;     // the touch ray's plane; touches nothing
-  static constexpr int kBlockBody = 9;  // a block's body sphere ("Enemy")
-  static constexpr int kBlockSense =
-      10;  // the warning sphere of a block that reads the blocks around it (the healer), capture points
-  static constexpr int kShipSense = 13;  // the warning sphere of every other block: only the ship matters to it
-  static constexpr int kShip = 11;       // the ship's hit body and its saw
-  static constexpr int kBullet = 12;     // pattern bullets on the field
+  static constexpr int kDefault = 0;      // borders, walls, hazards, power-ups, the door
+  static constexpr int kGround = 8;       // the touch ray's plane; touches nothing
+  static constexpr int kBlockBody = 9;    // a block's body sphere ("Enemy")
+  static constexpr int kBlockSense = 10;  // what reads the blocks around it by contacts: capture points, weapon ranges
+  static constexpr int kShipSense = 13;   // every block's warning sphere: only the ship matters to it by contacts
+  static constexpr int kShip = 11;        // the ship's hit body and its saw
+  static constexpr int kBullet = 12;      // pattern bullets on the field
 
   // Block bodies meet bullets, the ship, the level's pieces and the healers' senses, never each other;
   // senses meet only bodies and the ship, or only the ship; bullets never meet bullets or senses.

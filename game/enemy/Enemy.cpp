@@ -356,6 +356,8 @@ void Enemy::ResetLife() {
   _player = nullptr;
   t_followCache = nullptr;
   _warningEnemy.clear();
+  reach_.clear();
+  reachReadIn_ = 0.0f;
   _enemys_connect.clear();
   _starEnable = false;
   captured_ = false;
@@ -427,6 +429,7 @@ void Enemy::HPRecycle(int32_t p_ratio) {
 // ---- every frame ----
 
 void Enemy::Update() {
+  if (_type == EnemyType::Enemy02) ReadHealReachNowAndThen();
   if (OnPath()) return;
   const LevelManager& level = LevelManager::Required();
   if (!level.leveling) return;
@@ -528,14 +531,6 @@ void Enemy::Steer() {
 
 void Enemy::WarningTriggerEnter(engine::Collider& other) {
   const std::string& name = other.GetGameObject().Name();
-  if (Contains(name, GameValues::NAME_ENEMY)) {
-    Enemy* enemy = other.GetGameObject().GetComponentInParent<Enemy>();
-    if (enemy == nullptr) return;
-    _warningEnemy.emplace_back(enemy);
-    if (_type == EnemyType::Enemy02) {
-      EnemyManager::Required().CreateHpLine(GetTransform(), enemy->GetTransform(), _warningDistance);
-    }
-  }
   if (Contains(name, GameValues::NAME_PLAYER) && !Contains(name, NAME_PLAYER_BULLET)) {
     if (!_player) _player = other.GetGameObject().GetComponentInParent<Player>();
     Player* ship = _player.Get();
@@ -548,11 +543,6 @@ void Enemy::WarningTriggerEnter(engine::Collider& other) {
 
 void Enemy::WarningTriggerExit(engine::Collider& other) {
   const std::string& name = other.GetGameObject().Name();
-  if (Contains(name, GameValues::NAME_ENEMY)) {
-    const Enemy* enemy = other.GetGameObject().GetComponentInParent<Enemy>();
-    const auto found = std::find(_warningEnemy.begin(), _warningEnemy.end(), enemy);
-    if (enemy != nullptr && found != _warningEnemy.end()) _warningEnemy.erase(found);
-  }
   if (Contains(name, GameValues::NAME_PLAYER) && !Contains(name, NAME_PLAYER_BULLET)) {
     if (_type == EnemyType::Enemy05) {
       Player* ship = other.GetGameObject().GetComponentInParent<Player>();
@@ -709,6 +699,8 @@ void Enemy::Die() {
   PlayDeathEffects(death.at);
   ReleaseCaptured();
   _warningEnemy.clear();
+  reach_.clear();
+  reachReadIn_ = 0.0f;
   EndTypeBehaviour();
   enemies.event_enemy_gone.Invoke(death);
   if (LeavesPlayAtDeath()) LeavePlay();

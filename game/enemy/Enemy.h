@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -82,6 +83,13 @@ class Enemy : public BehaviourBase {
   // The type routines, each run on the block itself: started by Set (the bomber's by its death),
   // ended by the death, stopped when the block is hidden.
   engine::Routine Enemy02HpRecycle();
+  // The healer reads the blocks in its warning sphere instead of keeping a contact with each (a third of a
+  // crowd's pairs): one that came in is listed and linked, one that left is dropped. It reads every tenth
+  // of a second, and once more right before each heal.
+  void ReadHealReachNowAndThen();
+  void ReadHealReach();
+  void BodyEntersReach(engine::Collider& body);
+  void BodyLeavesReach(const engine::Ref<Enemy>& block);
   engine::Routine Enemy03HightSpeed();
   engine::Routine Enemy06HpRecycle();
   engine::Routine Enemy07Split();
@@ -158,6 +166,16 @@ class Enemy : public BehaviourBase {
   engine::Ref<engine::SphereCollider> t_followCache;
   bool captured_ = false;
   float bodyRadius_ = 0.5f;  // of the template's body sphere, restored on every Set
+  // A body in the healer's reach at the last look, and its block (null for a body of no block).
+  struct InReach {
+    const engine::Collider* body;  // compared by address only, never read through
+    engine::Ref<Enemy> block;
+    bool operator<(const InReach& other) const { return std::less<>{}(body, other.body); }
+  };
+  std::vector<InReach> reach_;  // by body address
+  float reachReadIn_ = 0.0f;    // game seconds to the next look
+  std::vector<InReach> reachNext_;
+  std::vector<engine::Collider*> reachFound_;
 
  private:
   // Set's steps.

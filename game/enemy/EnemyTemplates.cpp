@@ -111,9 +111,8 @@ void BuildBlock(engine::GameObject& root, int type) {
   BuildOrnament(p, type);
   engine::GameObject& warning = Part(root, std::string(Enemy::NAME_WARNING));
   AddTrigger(warning, EnemyTemplates::kWarningRadius);
-  // Only the healer reads the blocks in its warning sphere; every other type only looks for the ship.
-  warning.SetLayer(type == static_cast<int>(EnemyType::Enemy02) ? PhysicsLayers::kBlockSense
-                                                                : PhysicsLayers::kShipSense);
+  // Contacts only with the ship: the healer reads the blocks in its sphere by asking (Enemy::ReadHealReach).
+  warning.SetLayer(PhysicsLayers::kShipSense);
   engine::GameObject& body = Part(root, "Enemy");
   AddTrigger(body, EnemyTemplates::kBodyRadius);
   body.SetLayer(PhysicsLayers::kBlockBody);

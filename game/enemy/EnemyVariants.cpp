@@ -2,13 +2,17 @@
 // explode, spawn), the star's capture, and what each type starts in Set and leaves behind at death.
 #include "game/enemy/Enemy.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/physics/NavAgent.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "game/core/EffectManager.h"
 #include "game/core/GameValues.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/core/TriggerEventListener.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/level/LevelManager.h"
@@ -23,6 +27,8 @@ namespace game {
 namespace {
 
 constexpr float kHealEvery = 0.5f;
+// How often the healer looks at its reach between heals: links appear within this of a block coming in.
+constexpr float kReachReadEvery = 0.1f;
 constexpr int32_t kHealRatio = 200;
 constexpr float kRegenerateEvery = 0.2f;
 constexpr int32_t kRegenerateRatio = 100;
@@ -114,10 +120,57 @@ void Enemy::LeaveTheSaws() {
 
 // ---- the routines ----
 
+void Enemy::ReadHealReachNowAndThen() {
+  reachReadIn_ -= engine::Time::DeltaTime();
+  if (reachReadIn_ > 0.0f) return;
+  reachReadIn_ = kReachReadEvery;
+  ReadHealReach();
+}
+
+void Enemy::ReadHealReach() {
+  const engine::GameObject* warning = _warning.Get();
+  const auto* sphere = warning != nullptr ? warning->GetComponent<engine::SphereCollider>() : nullptr;
+  if (sphere == nullptr) return;
+  engine::Engine::Current().GetPhysics().Overlapping(*sphere, 1u << PhysicsLayers::kBlockBody, &reachFound_);
+  reachNext_.clear();
+  // In registration order: the links of blocks that came in together are drawn in a steady order.
+  for (engine::Collider* body : reachFound_) {
+    const auto held = std::lower_bound(reach_.begin(), reach_.end(), InReach{body, nullptr});
+    if (held != reach_.end() && held->body == body) {
+      reachNext_.push_back(*held);
+      continue;
+    }
+    BodyEntersReach(*body);
+  }
+  std::sort(reachNext_.begin(), reachNext_.end());
+  for (const InReach& was : reach_) {
+    if (!std::binary_search(reachNext_.begin(), reachNext_.end(), was)) BodyLeavesReach(was.block);
+  }
+  std::swap(reach_, reachNext_);
+}
+
+void Enemy::BodyEntersReach(engine::Collider& body) {
+  Enemy* block = nullptr;
+  if (body.GetGameObject().Name().find(GameValues::NAME_ENEMY) != std::string::npos) {
+    block = body.GetGameObject().GetComponentInParent<Enemy>();
+  }
+  reachNext_.push_back({&body, block});
+  if (block == nullptr) return;
+  _warningEnemy.emplace_back(block);
+  EnemyManager::Required().CreateHpLine(GetTransform(), block->GetTransform(), _warningDistance);
+}
+
+void Enemy::BodyLeavesReach(const engine::Ref<Enemy>& block) {
+  if (!block) return;
+  const auto found = std::find(_warningEnemy.begin(), _warningEnemy.end(), block);
+  if (found != _warningEnemy.end()) _warningEnemy.erase(found);
+}
+
 // Heals every block in the warning sphere; the dead and the gone drop off the list instead.
 engine::Routine Enemy::Enemy02HpRecycle() {
   while (true) {
     co_await engine::Wait(kHealEvery);
+    ReadHealReach();
     for (size_t i = _warningEnemy.size(); i-- > 0;) {
       Enemy* other = _warningEnemy[i].Get();
       if (other == nullptr || !other->GetGameObject().ActiveInHierarchy() || other->hp() <= 0) {

@@ -185,18 +185,6 @@ TEST_F(EnemyWorld, AHitPastTheLastPointShowsZeroNotANegativeCount) {
   EXPECT_EQ(label->GetGameObject().GetComponent<engine::Text>()->GetText(), "0");
 }
 
-TEST_F(EnemyWorld, WarningSphereListsTheBlocksItFindsAndNothingElse) {
-  Enemy& a = Spawn(EnemyType::Enemy01, {0.0f, 0.0f, 0.0f});
-  const Enemy& b = Spawn(EnemyType::Enemy01, {1.5f, 0.0f, 0.0f});
-  RunSeconds(0.05);  // a physics step or two
-  EXPECT_TRUE(Lists(a._warningEnemy, &b));
-
-  const size_t listed = a._warningEnemy.size();
-  a.WarningTriggerEnter(Toucher(Scene(), "EnemyBulletStray"));
-  EXPECT_EQ(a._warningEnemy.size(), listed);
-  EXPECT_TRUE(std::all_of(a._warningEnemy.begin(), a._warningEnemy.end(), [](const auto& e) { return e != nullptr; }));
-}
-
 TEST_F(EnemyWorld, ABlockUnderAContainerMovesWhileACapturedOneStaysAtItsPoint) {
   engine::GameObject& container = Scene().CreateObject("container");
   Enemy& free = Spawn(EnemyType::Enemy01, {0.0f, 0.0f, 0.0f}, 1, BigInteger(100), {1.0f, 0.0f, 0.0f});

@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/core/TriggerEventListener.h"
 #include "game/enemy/EnemyHpLine.h"
+#include "game/core/PhysicsLayers.h"
 #include "tests/enemy/EnemyWorld.h"
 
 #include <algorithm>
@@ -45,6 +46,28 @@ class VariantsWorld : public EnemyWorld {
  private:
   engine::SphereCollider& shot_ = Toucher(Scene(), "PlayerBullet");
 };
+
+// The healer reads its reach every tenth of a second: a block is listed once while inside, dropped once outside,
+// listed again when it comes back; a collider of no block is never listed.
+TEST_F(VariantsWorld, TheHealerListsTheBlocksInItsReachOnceAndNothingElse) {
+  Freeze();
+  Enemy& healer = Spawn(EnemyType::Enemy02, {0.0f, 0.0f, 0.0f});
+  Enemy& block = Spawn(EnemyType::Enemy01, {1.5f, 0.0f, 0.0f});
+  Toucher(Scene(), "EnemyBulletStray", {-1.0f, 0.0f, 0.0f}).GetGameObject().SetLayer(PhysicsLayers::kBlockBody);
+  const auto listed = [&] { return std::count(healer._warningEnemy.begin(), healer._warningEnemy.end(), &block); };
+  struct Case {
+    float x;
+    long listed;
+  };
+  const Case path[] = {{1.5f, 1}, {2.0f, 1}, {12.0f, 0}, {1.0f, 1}};
+  for (const Case& at : path) {
+    block.GetTransform().SetPosition({at.x, 0.0f, 0.0f});
+    RunSeconds(0.15);  // a physics step, then a look
+    EXPECT_EQ(listed(), at.listed) << "block at " << at.x;
+    // Its own body lies in its reach too, as it always did; the stray never counts.
+    EXPECT_EQ(healer._warningEnemy.size(), static_cast<size_t>(at.listed) + 1) << "block at " << at.x;
+  }
+}
 
 TEST_F(VariantsWorld, AHealerHealsTheBlocksInReachEveryHalfSecondAndDropsTheDeadOnes) {
   Freeze();

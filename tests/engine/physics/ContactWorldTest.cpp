@@ -98,6 +98,29 @@ TEST(ContactWorldTest, AMovingProxyBeginsAndEndsOnceWithEveryShapeItCrosses) {
   }
 }
 
+// What a reach holds, asked instead of kept as contacts: every shape it overlaps on the asked layers,
+// trigger or not, in registration order, never itself.
+TEST(ContactWorldTest, OverlappingListsTheShapesInReachOnTheAskedLayers) {
+  ContactWorld world;
+  const auto at = [](float x, int layer, bool trigger) {
+    ProxyState state = Circle(x, trigger);
+    state.layer = layer;
+    return state;
+  };
+  const ProxyId moved = world.CreateProxy(at(1.5f, 9, false));
+  const ProxyId reach = world.CreateProxy(at(0.0f, 10, true));
+  const ProxyId still = world.CreateProxy(at(-1.9f, 9, true));
+  world.CreateProxy(at(2.5f, 9, false));   // beyond the reach
+  world.CreateProxy(at(0.5f, 12, false));  // a layer not asked for
+  world.UpdateProxy(moved.slot, at(1.0f, 9, false));
+  std::vector<int> found;
+  world.Overlapping(reach.slot, 1u << 9, &found);
+  EXPECT_EQ(found, (std::vector<int>{moved.slot, still.slot}));
+  found.clear();
+  world.Overlapping(reach.slot, 1u << 9 | 1u << 10 | 1u << 12, &found);
+  EXPECT_EQ(found.size(), 3u);
+}
+
 #ifndef NDEBUG
 TEST(ContactWorldDeathTest, AStaleOrMadeUpSlotIsRefused) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
