@@ -14,10 +14,7 @@ std::span<const engine::Operation> EffectItem::Operations() const {
   return kOperations;
 }
 
-void EffectItem::Init(engine::ParticleSystem* p_particle) {
-  _particle = p_particle;
-  Play();
-}
+void EffectItem::Init(engine::ParticleSystem* p_particle) { _particle = p_particle; }
 
 void EffectItem::Init(engine::Animator* p_animator) {
   _animator = p_animator;
@@ -25,7 +22,6 @@ void EffectItem::Init(engine::Animator* p_animator) {
     engine::Log::Warning("effect '{}' has neither a particle system nor an animator; it hides after {} s",
                          GetGameObject().Name(), kDefaultDuration);
   }
-  Play();
 }
 
 void EffectItem::Play() {

@@ -16,7 +16,7 @@ class EffectItem : public engine::Behaviour {
   // An effect with neither a particle system nor an animator hides after this long.
   static constexpr float kDefaultDuration = 1.0f;
 
-  // Keep the driver and play.
+  // Keep the driver; Play shows it.
   void Init(engine::ParticleSystem* p_particle);
   void Init(engine::Animator* p_animator);
   // Recycles after the particle system's duration, or the animator's current state length on layer 0.

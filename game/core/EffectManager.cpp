@@ -22,15 +22,29 @@ void EffectManager::Play(std::string_view p_fileName, engine::Vector3 p_pos, boo
     idle->Play();
     return;
   }
-  CreateEffect(p_fileName, p_pos, p_ranAngle);
+  EffectItem* const made = CreateEffect(p_fileName);
+  if (made == nullptr) return;
+  Place(made->GetGameObject(), p_pos, p_ranAngle);
+  made->Play();
 }
 
-void EffectManager::CreateEffect(std::string_view p_fileName, engine::Vector3 p_pos, bool p_ranAngle) {
+void EffectManager::Reserve(std::string_view p_fileName, size_t p_count) {
+  EffectList& idle = _effectPool.Of(p_fileName);
+  idle.reserve(p_count);
+  while (idle.size() < p_count) {
+    EffectItem* const made = CreateEffect(p_fileName);
+    if (made == nullptr) return;
+    // Shown once and put back at once (into `idle`): its first show in play then builds nothing either.
+    made->Play();
+    made->Recycle();
+  }
+}
+
+EffectItem* EffectManager::CreateEffect(std::string_view p_fileName) {
   // A missing template is logged by the resource lookup.
   engine::GameObject* made = engine::Resources::Instantiate(std::string(_effectPath) + std::string(p_fileName));
-  if (made == nullptr) return;
+  if (made == nullptr) return nullptr;
   made->SetName(std::string(p_fileName));
-  Place(*made, p_pos, p_ranAngle);
   made->GetTransform().SetParent(&GetTransform(), true);
   EffectItem& effect = *made->AddComponent<EffectItem>();
   if (auto* particle = made->GetComponent<engine::ParticleSystem>()) {
@@ -38,6 +52,7 @@ void EffectManager::CreateEffect(std::string_view p_fileName, engine::Vector3 p_
   } else {
     effect.Init(made->GetComponent<engine::Animator>());
   }
+  return &effect;
 }
 
 // Without a random angle the orientation stays the template's, or the one it was last shown with.

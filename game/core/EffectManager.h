@@ -30,11 +30,16 @@ class EffectManager : public engine::Behaviour, public SingleInstance<EffectMana
   // Hides the effect and puts it into the pool of its object's name (called by EffectItem).
   void Recycle(EffectItem& p_effect);
 
-  // The idle effects of a name; null before the name's first recycle.
+  // Builds idle effects of the name until its pool holds `p_count`, so that play up to that many at
+  // once builds nothing; more still build.
+  void Reserve(std::string_view p_fileName, size_t p_count);
+
+  // The idle effects of a name; null before the name's first recycle or reserve.
   const EffectList* PoolList(std::string_view p_fileName) const;
 
  private:
-  void CreateEffect(std::string_view p_fileName, engine::Vector3 p_pos, bool p_ranAngle);
+  // A new effect from its template under the manager, not yet shown; null without a template.
+  EffectItem* CreateEffect(std::string_view p_fileName);
   static void Place(engine::GameObject& p_effect, engine::Vector3 p_pos, bool p_ranAngle);
 
   // Effects are children of the manager's object, so every entry lives as long as the manager.

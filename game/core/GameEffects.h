@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace game {
@@ -31,6 +32,14 @@ class GameEffects {
       "FrostExplosionBlue",
       "LightningExplosionBlue",
   };
+
+  // Effects built idle at a level's entry, so that play builds none: the saw's hit shows on every block it
+  // grinds, up to about 120 at once in the benchmark's crowd of 400 blocks around the ship.
+  struct Reserved {
+    std::string_view name;
+    size_t count;
+  };
+  static constexpr std::array<Reserved, 1> kReserved = {{{"SoftFightAction", 160}}};
 
   // Registers (again) every effect template.
   static void RegisterAll();

@@ -6,11 +6,14 @@
 
 namespace game {
 
+void EnemyLink::Prepare() {
+  if (_line) return;
+  _line = GetComponent<engine::LineRenderer>();
+  if (_line) _line->SetPositionCount(2);
+}
+
 void EnemyLink::Link(engine::Transform& p_pointA, engine::Transform& p_pointB) {
-  if (!_line) {
-    _line = GetComponent<engine::LineRenderer>();
-    if (_line) _line->SetPositionCount(2);
-  }
+  Prepare();
   _pointA = &p_pointA.GetGameObject();
   _pointB = &p_pointB.GetGameObject();
 }

@@ -18,6 +18,8 @@ class EnemyLink : public engine::Behaviour {
   // Lets go of both ends, hides the line and hands it back to its pool.
   void Recycle();
   void Update() override;
+  // Finds and sizes the line once, so that a reserved link draws without building anything.
+  void Prepare();
 
   engine::LineRenderer* line() const;
   bool Linked() const { return static_cast<bool>(_pointA); }

@@ -32,6 +32,20 @@ constexpr std::array<std::string_view, 13> kTemplateNames = {
 // largest for each template.
 constexpr std::array<size_t, 13> kReservedBlocks = {29, 20, 14, 16, 23, 19, 24, 37, 19, 21, 30, 55, 29};
 
+// Link lines of each kind built with the blocks: above the most drawn at once in the benchmark's crowd of
+// 400 blocks (23 heal lines, 16 hit-point lines).
+constexpr size_t kReservedLinks = 48;
+
+template <typename Link>
+Link* BuildLink(std::string_view templatePath) {
+  engine::GameObject* object = engine::Resources::Instantiate(templatePath);
+  if (object == nullptr) {
+    engine::Log::Error("link template '{}' is missing; no link drawn", templatePath);
+    return nullptr;
+  }
+  return object->AddComponent<Link>();
+}
+
 // A link from its pool, shown again, or a new one from its template.
 template <typename Link>
 Link* TakeOrBuildLink(LinkPool<Link>& pool, std::string_view templatePath) {
@@ -39,12 +53,18 @@ Link* TakeOrBuildLink(LinkPool<Link>& pool, std::string_view templatePath) {
     link->GetGameObject().SetActive(true);
     return link;
   }
-  engine::GameObject* object = engine::Resources::Instantiate(templatePath);
-  if (object == nullptr) {
-    engine::Log::Error("link template '{}' is missing; no link drawn", templatePath);
-    return nullptr;
+  return BuildLink<Link>(templatePath);
+}
+
+template <typename Link>
+void ReserveLinks(LinkPool<Link>& pool, std::string_view templatePath) {
+  for (size_t i = 0; i < kReservedLinks; ++i) {
+    Link* const link = BuildLink<Link>(templatePath);
+    if (link == nullptr) return;
+    link->Prepare();
+    link->GetGameObject().SetActive(false);
+    pool.Put(link);
   }
-  return object->AddComponent<Link>();
 }
 
 }  // namespace
@@ -143,6 +163,8 @@ void EnemyManager::Pool(Enemy& p_enemy) {
 void EnemyManager::ReserveBlocks() {
   if (_reserved) return;
   _reserved = true;
+  ReserveLinks(_hpLinePool, EnemyTemplates::kHpLineTemplate);
+  ReserveLinks(_buffLinePool, EnemyTemplates::kBuffLineTemplate);
   for (size_t i = 0; i < kTemplateNames.size(); ++i) {
     PoolByName<Enemy>::List& list = _enemyPool.Of(kTemplateNames[i]);
     while (list.size() < kReservedBlocks[i]) {

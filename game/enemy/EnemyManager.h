@@ -62,7 +62,8 @@ class EnemyManager : public engine::Behaviour, public SingleInstance<EnemyManage
   static std::string_view TemplateName(EnemyType p_type);
   // Builds blocks into the pool until each template holds the most the tables' levels have been seen
   // to have in play at once, so that the pool is at its full size from the first level on instead of
-  // growing with each busier level; a busier moment still builds more. Only the first call builds.
+  // growing with each busier level; a busier moment still builds more. Link lines likewise, to a cap
+  // above the busiest crowd measured. Only the first call builds.
   void ReserveBlocks();
 
  private:

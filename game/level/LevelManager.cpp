@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/AudioManager.h"
 #include "game/core/EffectManager.h"
+#include "game/core/GameEffects.h"
 #include "game/core/GameValues.h"
 #include "game/data/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
@@ -154,6 +155,9 @@ void LevelManager::EnterLevel(int32_t p_lv) {
   // Here rather than at start-up, so that the blocks step after the ship and the screens, as blocks
   // built in play do; before the level builds anything.
   EnemyManager::Required().ReserveBlocks();
+  for (const GameEffects::Reserved& reserved : GameEffects::kReserved) {
+    EffectManager::Required().Reserve(reserved.name, reserved.count);
+  }
   // The last level is gone: what its busiest moment needed is not kept for the rest of the run.
   engine::Engine::Current().ReleaseSpareMemory();
   if (AdManager* ads = AdManager::Instance()) ads->LoadInterstitial();
