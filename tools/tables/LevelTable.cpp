@@ -57,11 +57,11 @@ constexpr std::array<int, 5> kNotBeforeABoss = {4, 5, 8, 9, 11};
 // Its copies walk to the ship, pile up behind a scene's bounce wall and copy themselves faster than a
 // person gets round to them: kept out of the scenes that hold one.
 constexpr int kCopier = 7;
-// Closing boss blocks: the plain block while a new player meets the first three tens, then by turns
-// with the homing block. Thirty-one pieces that speed up (3, 4), heal (2, 6), copy themselves (7),
-// multiply (11, 12), slow the ship (5) or explode (8) are more than a person keeps off.
-constexpr int kPlainBossBlockUntil = 30;
-constexpr std::array<int, 2> kBossBlocks = {1, 10};
+// The closing boss block is the homing block: its thirty-one pieces come to the saw, while a plain
+// block's drift about the field and catch a late hand from the side. Pieces that speed up (3, 4), heal
+// (2, 6), copy themselves (7), multiply (11, 12), slow the ship (5) or explode (8) are more than a
+// person keeps off.
+constexpr int kBossBlock = 10;
 
 std::vector<int> Available(int level) {
   std::vector<int> types;
@@ -134,11 +134,6 @@ int BusyBlocks(int plainBlocks, const std::vector<int>& mix) {
   for (const int type : mix) weight += BusyWeight(type);
   weight = std::min(weight / static_cast<double>(mix.size()), kMostWeight);
   return std::max(3, static_cast<int>(std::lround(plainBlocks / weight)));
-}
-
-int BossBlock(int level) {
-  if (level <= kPlainBossBlockUntil) return kBossBlocks[0];
-  return kBossBlocks[static_cast<size_t>(level / 5) % kBossBlocks.size()];
 }
 
 std::string SceneOf(int level, Kind kind) {
@@ -230,7 +225,7 @@ TableWriter LevelTable::Build() {
                {"blood_low", low.ToString()},
                {"blood_high", high.ToString()},
                {"foeid", fmt::format("{}", fmt::join(mix, ","))},
-               {"bossid", fmt::format("{}", closingBoss ? BossBlock(level) : 0)},
+               {"bossid", fmt::format("{}", closingBoss ? kBossBlock : 0)},
                {"blood_total", total.ToString()},
                {"Number", fmt::format("{}", waves)},
                {"Probability", fmt::format("{}", shape.probability)}});
