@@ -10,6 +10,7 @@
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/OpenAlBackend.h"
 #include "engine/render/TextureAtlas.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/backend/SceneFrame.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/Window.h"
@@ -272,6 +273,7 @@ bool ShowRequestedScreen(engine::Engine& engine, const Options& o) {
     return false;
   }
   for (int i = 0; i < screens.ChildCount(); ++i) screens.GetChild(i)->GetGameObject().SetActive(false);
+  engine::UiLayout::MakeWidgets(panel->GetGameObject());
   panel->GetGameObject().SetActive(true);
   return true;
 }

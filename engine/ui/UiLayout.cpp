@@ -440,10 +440,15 @@ ScrollList::ItemBuilder ItemBuilder(const XmlElement& item, const Context& conte
 
 void ResolveLinks(Context& context);
 
-void Fill(GameObject& widget, const XmlElement& element, Context& context) {
+// The widget's own components and attributes, without its children; its type.
+WidgetType FillOwn(GameObject& widget, const XmlElement& element, Context& context) {
   const WidgetType type = TypeOf(element, context);
   AddComponents(widget, type);
   ApplyAttributes(widget, element, type, context);
+  return type;
+}
+
+void FillChildren(GameObject& widget, const XmlElement& element, WidgetType type, Context& context) {
   for (const XmlElement& child : element.children) {
     if (child.name == "widget") {
       BuildChild(child, widget, context);
@@ -453,6 +458,10 @@ void Fill(GameObject& widget, const XmlElement& element, Context& context) {
       Complain(context, child.line, "unexpected <{}> in widget '{}'", child.name, widget.Name());
     }
   }
+}
+
+void Fill(GameObject& widget, const XmlElement& element, Context& context) {
+  FillChildren(widget, element, FillOwn(widget, element, context), context);
   if (const XmlAttribute* active = element.Attribute("active")) {
     const std::optional<bool> on = ParseBool(active->value);
     if (!on) Complain(context, active->line, "bad active '{}' on widget '{}'", active->value, widget.Name());
@@ -498,35 +507,99 @@ std::string ReadableTypeName(const std::type_info& type) {
 
 }  // namespace
 
-GameObject* UiLayout::Build(std::string_view screenName, GameObject& parent) {
-  const std::string file = fmt::format("UI/{}.xml", screenName);
-  const std::optional<std::string> text = Resources::LoadText(fmt::format("UI/{}", screenName));
-  if (!text) {
-    Log::Error("{}: layout not found", file);
-    return nullptr;
+// A hidden screen's widgets, made when they are first asked for or the screen is first shown, while
+// it is still hidden: they wake after the screen's own components, as they do in a screen built whole.
+// Its first component, so that a screen shown some other way still has them before its components wake.
+// The root's own attributes were applied when it was made.
+class UiLayout::PendingWidgets : public Component {
+ public:
+  PendingWidgets(XmlElement root, WidgetType type, Context context)
+      : root_(std::move(root)), type_(type), context_(std::move(context)) {}
+
+  void Awake() override { Make(); }
+
+  void Make() {
+    if (made_) return;
+    made_ = true;
+    FillChildren(GetGameObject(), root_, type_, context_);
+    ResolveLinks(context_);
+    root_ = {};
   }
-  return BuildFromText(*text, screenName, parent);
+
+ private:
+  XmlElement root_;
+  WidgetType type_;
+  Context context_;
+  bool made_ = false;
+};
+
+namespace {
+
+std::optional<std::string> LayoutText(std::string_view screenName) {
+  std::optional<std::string> text = Resources::LoadText(fmt::format("UI/{}", screenName));
+  if (!text) Log::Error("UI/{}.xml: layout not found", screenName);
+  return text;
 }
 
-GameObject* UiLayout::BuildFromText(std::string_view text, std::string_view screenName, GameObject& parent) {
-  const std::string file = fmt::format("UI/{}.xml", screenName);
-  const XmlDocument document = LayoutDocument::Parse(text);
+// The file's root element when it is a well-formed <screen>; nothing, and the reason logged, otherwise.
+std::optional<XmlElement> ScreenElement(std::string_view text, const std::string& file) {
+  XmlDocument document = LayoutDocument::Parse(text);
   if (!document.root) {
     Log::Error("{}:{}: {}", file, document.errorLine, document.error);
-    return nullptr;
+    return std::nullopt;
   }
   if (document.root->name != "screen") {
     Log::Error("{}:{}: the root element must be <screen>, not <{}>", file, document.root->line, document.root->name);
-    return nullptr;
+    return std::nullopt;
   }
+  return std::move(document.root);
+}
+
+GameObject& ScreenRoot(std::string_view screenName, GameObject& parent) {
   GameObject& screen = parent.GetScene().CreateObject(std::string(screenName), &parent);
   RectTransform* rect = screen.AddComponent<RectTransform>();
   rect->SetAnchorMin({0.0f, 0.0f});
   rect->SetAnchorMax({1.0f, 1.0f});
   rect->SetSizeDelta({0.0f, 0.0f});
+  return screen;
+}
+
+}  // namespace
+
+GameObject* UiLayout::Build(std::string_view screenName, GameObject& parent) {
+  const std::optional<std::string> text = LayoutText(screenName);
+  return text ? BuildFromText(*text, screenName, parent) : nullptr;
+}
+
+GameObject* UiLayout::BuildFromText(std::string_view text, std::string_view screenName, GameObject& parent) {
+  const std::string file = fmt::format("UI/{}.xml", screenName);
+  const std::optional<XmlElement> root = ScreenElement(text, file);
+  if (!root) return nullptr;
+  GameObject& screen = ScreenRoot(screenName, parent);
   Context context{file, &screen, {}, false};
-  Fill(screen, *document.root, context);
+  Fill(screen, *root, context);
   return &screen;
+}
+
+GameObject* UiLayout::BuildHidden(std::string_view screenName, GameObject& parent) {
+  const std::optional<std::string> text = LayoutText(screenName);
+  return text ? BuildHiddenFromText(*text, screenName, parent) : nullptr;
+}
+
+GameObject* UiLayout::BuildHiddenFromText(std::string_view text, std::string_view screenName, GameObject& parent) {
+  const std::string file = fmt::format("UI/{}.xml", screenName);
+  std::optional<XmlElement> root = ScreenElement(text, file);
+  if (!root) return nullptr;
+  GameObject& screen = ScreenRoot(screenName, parent);
+  screen.SetActive(false);
+  Context context{file, &screen, {}, false};
+  const WidgetType type = FillOwn(screen, *root, context);
+  screen.AddComponent<PendingWidgets>(std::move(*root), type, std::move(context));
+  return &screen;
+}
+
+void UiLayout::MakeWidgets(const GameObject& screen) {
+  if (PendingWidgets* pending = screen.GetComponent<PendingWidgets>()) pending->Make();
 }
 
 void UiLayout::AddAttribute(std::string name, AttributeHandler handler) {
@@ -540,6 +613,7 @@ void UiLayout::AddAttribute(std::string name, AttributeHandler handler) {
 }
 
 GameObject* UiLayout::FindObject(const GameObject& screen, std::string_view path) {
+  MakeWidgets(screen);
   const size_t slash = path.find('/');
   GameObject* found = FindDescendant(screen.GetTransform(), path.substr(0, slash));
   if (found != nullptr && slash != std::string_view::npos) {

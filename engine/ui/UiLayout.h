@@ -30,6 +30,13 @@ class UiLayout {
   static GameObject* Build(std::string_view screenName, GameObject& parent);
   // The same from the layout file's text.
   static GameObject* BuildFromText(std::string_view text, std::string_view screenName, GameObject& parent);
+  // The same root, hidden, whose widgets are made when it is first shown (before its components
+  // wake): a file that is missing or not well formed is still refused here, at once.
+  static GameObject* BuildHidden(std::string_view screenName, GameObject& parent);
+  static GameObject* BuildHiddenFromText(std::string_view text, std::string_view screenName, GameObject& parent);
+  // A screen from BuildHidden makes its widgets now if it has not yet; call it before showing the
+  // screen. Nothing for any other object.
+  static void MakeWidgets(const GameObject& screen);
 
   // An attribute the engine does not know, read by the code that uses the layouts (a localized
   // text's id, for one). The handler returns false for a value it does not understand, which is
@@ -50,6 +57,7 @@ class UiLayout {
   }
 
  private:
+  class PendingWidgets;
   static void LogMissingComponent(const GameObject& screen, std::string_view path, const std::type_info& type);
 };
 

@@ -11,7 +11,10 @@
 
 namespace game {
 
-void ViewPanel::Show() { GetGameObject().SetActive(true); }
+void ViewPanel::Show() {
+  engine::UiLayout::MakeWidgets(GetGameObject());
+  GetGameObject().SetActive(true);
+}
 
 void ViewPanel::Hide() { GetGameObject().SetActive(false); }
 
@@ -34,7 +37,8 @@ void ViewPanel::SetShown(engine::GameObject* widget, bool shown) {
 void ViewPanel::PlayTapSound() { AudioManager::Required().Play("Sound_ui_dianji"); }
 
 engine::GameObject& ViewPanel::BuildHidden(engine::GameObject& parent, std::string_view name, bool& built) {
-  engine::GameObject* panel = engine::UiLayout::Build(name, parent);
+  // Most screens are never shown in a given run: each makes its widgets when first shown.
+  engine::GameObject* panel = engine::UiLayout::BuildHidden(name, parent);
   built = panel != nullptr;
   if (panel == nullptr) {
     panel = &parent.GetScene().CreateObject(std::string(name), &parent);

@@ -180,8 +180,50 @@ TEST_F(UiLayoutTest, AMissingOrBrokenFileIsLoggedAndBuildsNothing) {
     LogCapture capture;
     const int objects = world.scene().ObjectCount();
     EXPECT_EQ(UiLayout::Build("View_gone", world.canvasObject), nullptr) << c.logged;
+    EXPECT_EQ(UiLayout::BuildHidden("View_gone", world.canvasObject), nullptr) << c.logged;
     EXPECT_TRUE(capture.Contains(c.logged)) << (capture.Lines().empty() ? "" : capture.Lines()[0].text);
     EXPECT_EQ(world.scene().ObjectCount(), objects);
+  }
+}
+
+// Wakes as a screen's own component does, adding a component of its own to a widget.
+struct Woken : Component {
+  Woken(std::vector<std::string>& into, std::string who) : log(into), name(std::move(who)) {}
+  void Awake() override {
+    if (name == "screen")
+      GetGameObject().GetTransform().Find("btn_start/label")->GetGameObject().AddComponent<Woken>(log, "label");
+    log.push_back(name);
+  }
+  std::vector<std::string>& log;
+  std::string name;
+};
+
+TEST_F(UiLayoutTest, HiddenScreenMakesItsWidgetsWhenFirstShownOrAskedForAndTheyWakeAfterIt) {
+  struct Case {
+    bool askFirst;
+  };
+  for (const Case c : {Case{false}, Case{true}}) {
+    SCOPED_TRACE(c.askFirst);
+    LogCapture capture;
+    GameObject* screen = UiLayout::BuildHidden("View_test", world.canvasObject);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->ActiveSelf());
+    EXPECT_EQ(screen->GetTransform().ChildCount(), 0);
+    std::vector<std::string> log;
+    screen->AddComponent<Woken>(log, "screen");
+    if (c.askFirst) {
+      EXPECT_NE(UiLayout::Find<Text>(*screen, "btn_start/label"), nullptr);
+    }
+
+    UiLayout::MakeWidgets(*screen);
+    screen->SetActive(true);
+
+    EXPECT_EQ(log, (std::vector<std::string>{"screen", "label"}));
+    EXPECT_EQ(UiLayout::Find<Toggle>(*screen, "tab_b")->Group(), UiLayout::Find<ToggleGroup>(*screen, "tabs"));
+    EXPECT_TRUE(capture.Lines().empty()) << capture.Lines()[0].text;
+    screen->SetActive(false);
+    screen->SetActive(true);
+    EXPECT_EQ(log.size(), 2u);
   }
 }
 
