@@ -1,9 +1,10 @@
 // Which weapon-panel or core-box widget the bot taps next.
 #include "ArmouryBot.h"
 
+#include "WidgetLookup.h"
+
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiLayout.h"
 #include "game/data/GameDataManager.h"
 #include "game/player/ShipUpgrades.h"
 #include "game/player/WuQiInventory.h"
@@ -19,7 +20,7 @@ namespace app {
 namespace {
 
 engine::GameObject* Visible(const engine::GameObject& p_screen, std::string_view p_path) {
-  engine::GameObject* widget = engine::UiLayout::FindObject(p_screen, p_path);
+  engine::GameObject* widget = FindWidget(p_screen, p_path);
   return widget != nullptr && widget->ActiveInHierarchy() ? widget : nullptr;
 }
 

@@ -1,8 +1,9 @@
 // Which reward widget the bot taps, by the same rules the screens follow.
 #include "RewardBot.h"
 
+#include "WidgetLookup.h"
+
 #include "engine/GameObject.h"
-#include "engine/ui/UiLayout.h"
 #include "game/data/DateTime.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/IdleIncome.h"
@@ -21,7 +22,7 @@ namespace {
 
 engine::GameObject* Visible(const engine::Behaviour* screen, std::string_view path) {
   if (screen == nullptr) return nullptr;
-  engine::GameObject* widget = engine::UiLayout::FindObject(screen->GetGameObject(), path);
+  engine::GameObject* widget = FindWidget(screen->GetGameObject(), path);
   return widget != nullptr && widget->ActiveInHierarchy() ? widget : nullptr;
 }
 

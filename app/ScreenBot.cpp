@@ -1,6 +1,8 @@
 // Which widget the bot taps next, and the tap itself: a press one frame, the release the next.
 #include "ScreenBot.h"
 
+#include "WidgetLookup.h"
+
 #include "ArmouryBot.h"
 
 #include "EventBot.h"
@@ -10,7 +12,6 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiLayout.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemy/GoldAnimation.h"
 #include "game/level/Level.h"
@@ -59,13 +60,13 @@ bool Shown(const engine::Ref<Panel>& panel) {
 template <typename Panel>
 engine::GameObject* VisibleWidget(const engine::Ref<Panel>& panel, std::string_view path) {
   if (!Shown(panel)) return nullptr;
-  engine::GameObject* widget = engine::UiLayout::FindObject(panel->GetGameObject(), path);
+  engine::GameObject* widget = FindWidget(panel->GetGameObject(), path);
   return widget != nullptr && widget->ActiveInHierarchy() ? widget : nullptr;
 }
 
 // The button the tutorial overlay lifted above its dimmer.
 engine::GameObject* HighlightedButton(const game::View_teach_bt& overlay) {
-  engine::GameObject* layer = engine::UiLayout::FindObject(overlay.GetGameObject(), "btP_teach");
+  engine::GameObject* layer = FindWidget(overlay.GetGameObject(), "btP_teach");
   if (layer == nullptr) return nullptr;
   for (int i = layer->GetTransform().ChildCount() - 1; i >= 0; --i) {
     engine::GameObject& child = layer->GetTransform().GetChild(i)->GetGameObject();

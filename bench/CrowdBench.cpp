@@ -1,8 +1,8 @@
 // How the engine's frame grows with the crowd: blocks (a body sphere, every eighth with a sense sphere
-// that keeps the bodies it touches, as the healer does) and bullets (five for every four blocks, fast)
-// moving and bouncing on a square field, one frame of the loop each. At a fixed density the field grows
-// with the crowd (100 to 800 blocks: linear would be 8 times); on a fixed field the crowd thickens
-// (400 to 800 blocks). Figures per frame against the 16.67 ms budget, and per block.
+// that keeps the bodies it touches by contacts, as a weapon's range does) and bullets (five for every four blocks,
+// fast) moving and bouncing on a square field, one frame of the loop each. At a fixed density the field grows with the
+// crowd (100 to 800 blocks: linear would be 8 times); on a fixed field the crowd thickens (400 to 800 blocks). Figures
+// per frame against the 16.67 ms budget, and per block.
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -54,7 +54,7 @@ class HitCounter : public engine::Component {
   long hits = 0;
 };
 
-// Keeps the bodies inside its sphere, as the healer's reach does.
+// Keeps the bodies inside its sphere by their contacts, as a weapon's range does.
 class Reach : public engine::Component {
  public:
   void OnTriggerEnter(engine::Collider& other) override { inside.push_back(&other); }

@@ -11,6 +11,7 @@
 #include "engine/platform/StopSignal.h"
 #include "engine/render/Camera.h"
 
+#include <atomic>
 #include <cassert>
 #include <cmath>
 
@@ -38,9 +39,18 @@ Engine::Engine(const EngineOptions& options)
   }
 }
 
+std::size_t Engine::NextContextSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1);
+}
+
 Engine::~Engine() {
   scene_.Clear();
-  while (!contexts_.empty()) contexts_.pop_back();
+  // Each goes out of the table before it ends: what it asks for while ending is made anew.
+  while (!contexts_.empty()) {
+    contextBySlot_[contexts_.back()->slot] = nullptr;
+    contexts_.pop_back();
+  }
   current = previous_;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/platform/SystemLanguage.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -78,15 +79,20 @@ class Engine {
  private:
   struct ContextEntry {
     virtual ~ContextEntry() = default;
-    const void* key = nullptr;
+    std::size_t slot = 0;
   };
   template <typename T>
   struct ContextOf final : ContextEntry {
     T value;
   };
-  // One address per type: the key of its context entry.
+  // Each context type's place in contextBySlot_, numbered once for the program when first asked for:
+  // the game asks for some contexts many times a frame.
+  static std::size_t NextContextSlot();
   template <typename T>
-  static inline const char kContextKey = 0;
+  static std::size_t ContextSlot() {
+    static const std::size_t slot = NextContextSlot();
+    return slot;
+  }
 
   void StepPhysics();
 
@@ -99,6 +105,7 @@ class Engine {
   std::unique_ptr<ResourceRegistry> resources_;
   // In the order made; ended the other way round, after the scene's objects.
   std::vector<std::unique_ptr<ContextEntry>> contexts_;
+  std::vector<ContextEntry*> contextBySlot_;  // null for the types this engine has none of
   // Declared before the scene: the scene's teardown stops routines, delayed calls, tweens and contacts.
   RoutineScheduler routines_;
   DelayedCalls delayedCalls_;
@@ -113,12 +120,15 @@ class Engine {
 
 template <typename T>
 T& Engine::Context() {
-  for (const std::unique_ptr<ContextEntry>& entry : contexts_) {
-    if (entry->key == &kContextKey<T>) return static_cast<ContextOf<T>&>(*entry).value;
+  const std::size_t slot = ContextSlot<T>();
+  if (slot < contextBySlot_.size() && contextBySlot_[slot] != nullptr) {
+    return static_cast<ContextOf<T>&>(*contextBySlot_[slot]).value;
   }
   auto made = std::make_unique<ContextOf<T>>();
-  made->key = &kContextKey<T>;
+  made->slot = slot;
   T& value = made->value;
+  if (slot >= contextBySlot_.size()) contextBySlot_.resize(slot + 1, nullptr);
+  contextBySlot_[slot] = made.get();
   contexts_.push_back(std::move(made));
   return value;
 }

@@ -14,21 +14,21 @@ bool Routine::await_suspend(Handle parent) {
   return true;
 }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle self) noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle self) noexcept {
   const promise_type& child = self.promise();
-  if (!child.parent) return std::noop_coroutine();
-  child.root.promise().innermost = child.parent == child.root ? Handle() : child.parent;
-  return child.parent;
+  if (child.parent) child.root.promise().innermost = child.parent == child.root ? Handle() : child.parent;
 }
 
-std::coroutine_handle<> InTurn::await_suspend(Routine::Handle parent) noexcept {
-  const Routine::Handle handle = child_.handle_;
+bool InTurn::await_suspend(Routine::Handle parent) noexcept {
+  Routine::Handle handle = child_.handle_;  // not const: older coroutine headers resume only a mutable handle
   Routine::promise_type& child = handle.promise();
   child.owner = parent.promise().owner;
   child.parent = parent;
   child.root = parent.promise().root ? parent.promise().root : parent;
   child.root.promise().innermost = handle;
-  return handle;
+  handle.resume();
+  // A child that ended at once lets its parent go straight on.
+  return !handle.done();
 }
 
 void InTurn::await_resume() const {

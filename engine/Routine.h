@@ -34,10 +34,11 @@ class Routine {
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
 
-  // A child run in its parent's turn hands control back to the parent as it ends.
+  // A child run in its parent's turn hands the turn back to its parent as it ends; the scheduler
+  // then resumes the parent in the same turn (no tail call between frames: the web build lacks them).
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle self) noexcept;
+    void await_suspend(Handle self) noexcept;
     void await_resume() const noexcept {}
   };
 
@@ -87,7 +88,7 @@ class InTurn {
  public:
   explicit InTurn(Routine child) : child_(std::move(child)) {}
   bool await_ready() const noexcept { return false; }
-  std::coroutine_handle<> await_suspend(Routine::Handle parent) noexcept;
+  bool await_suspend(Routine::Handle parent) noexcept;
   void await_resume() const;
 
  private:

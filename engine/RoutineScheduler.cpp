@@ -61,7 +61,13 @@ void RoutineScheduler::StopAll(const Behaviour& owner) {
 
 void RoutineScheduler::Resume(Entry& entry) {
   entry.running = true;
-  Routine::Current(entry.handle).resume();
+  Routine::Handle step = Routine::Current(entry.handle);
+  step.resume();
+  // A child run in its parent's turn that ended handed the turn back: its parent goes on now.
+  while (step != entry.handle && step.done() && !entry.stopped) {
+    step = Routine::Current(entry.handle);
+    step.resume();
+  }
   entry.running = false;
   auto& promise = entry.handle.promise();
   if (promise.error) {

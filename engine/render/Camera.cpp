@@ -40,6 +40,24 @@ ViewAxes AxesOf(const Transform& transform) {
   return {rotation * Vector3{1, 0, 0}, rotation * Vector3{0, 1, 0}, rotation * Vector3{0, 0, 1}};
 }
 
+// The camera's pose and extent, read once for several points.
+struct View {
+  Vector3 position;
+  ViewAxes axes;
+  float halfWidth;
+  float halfHeight;
+
+  Vector3 ToWorld(Vector3 viewport) const {
+    return position + axes.right * ((viewport.x - 0.5f) * 2.0f * halfWidth) +
+           axes.up * ((viewport.y - 0.5f) * 2.0f * halfHeight) + axes.forward * viewport.z;
+  }
+};
+
+View ViewOf(const Camera& camera) {
+  const float halfHeight = camera.OrthographicSize();
+  return {camera.GetTransform().Position(), AxesOf(camera.GetTransform()), halfHeight * Camera::Aspect(), halfHeight};
+}
+
 }  // namespace
 
 Camera* Camera::Main() {
@@ -66,12 +84,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
           axes.forward.Dot(offset)};
 }
 
-Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
-  const ViewAxes axes = AxesOf(GetTransform());
-  const float halfWidth = orthographicSize_ * Aspect();
-  return GetTransform().Position() + axes.right * ((viewport.x - 0.5f) * 2.0f * halfWidth) +
-         axes.up * ((viewport.y - 0.5f) * 2.0f * orthographicSize_) + axes.forward * viewport.z;
-}
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const { return ViewOf(*this).ToWorld(viewport); }
 
 Vector2 Camera::ViewportToCanvasPoint(Vector2 viewport) {
   return {viewport.x * Canvas::kReferenceWidth, viewport.y * Canvas::kReferenceHeight};
@@ -93,8 +106,9 @@ Vector3 Camera::CanvasToWorldPoint(Vector2 canvas, float distance) const {
 
 Camera::FieldRect Camera::FieldView() const {
   FieldRect rect = kNothing;
+  const View view = ViewOf(*this);
   for (const Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}}) {
-    const Vector3 world = ViewportToWorldPoint({corner.x, corner.y, 0.0f});
+    const Vector3 world = view.ToWorld({corner.x, corner.y, 0.0f});
     Include(rect, {world.x, world.z});
   }
   return rect;

@@ -509,8 +509,8 @@ std::string ReadableTypeName(const std::type_info& type) {
 
 // A hidden screen's widgets, made when they are first asked for or the screen is first shown, while
 // it is still hidden: they wake after the screen's own components, as they do in a screen built whole.
-// Its first component, so that a screen shown some other way still has them before its components wake.
-// The root's own attributes were applied when it was made.
+// It comes before the screen's own components, so that a screen shown some other way still has them
+// before those wake. The root's own attributes were applied when it was made.
 class UiLayout::PendingWidgets : public Component {
  public:
   PendingWidgets(XmlElement root, WidgetType type, Context context)

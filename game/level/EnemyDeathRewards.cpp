@@ -49,11 +49,9 @@ void EnemyDeathRewards::DropBox(const LevelManager& p_level, const EnemyDeath& p
   if (p_death.bigLv == kBoxSize && p_level._get_box_count <= 0) DropPowerUp(PropType::Box, p_death.at);
 }
 
-// At most once a level, while the limited-time event runs and has room for more. The points level is
-// the root's to decide: without a root, there is none.
+// At most once a level, while the limited-time event runs and has room for more.
 void EnemyDeathRewards::DropMoney(LevelManager& p_level, const EnemyDeath& p_death) {
-  const GameValues* god = GameValues::Instance();
-  if (god == nullptr || !god->isMoneyLevel) return;
+  if (!GameValues::Required().isMoneyLevel) return;
   const GameData& game = GameDataManager::Required().gameData;
   if (!(game.MONEY_COUNT() < game.MONEY_COUNT_LIMIT() - 2.0f) || p_level.money_create) return;
   if (game.ACTIVITE_ENDTIME_MONEY.IsMinValue() || !(game.ACTIVITE_ENDTIME_MONEY > DateTime::Now())) return;
@@ -66,10 +64,8 @@ void EnemyDeathRewards::DropMoney(LevelManager& p_level, const EnemyDeath& p_dea
 // A block that splits pays nothing; the smallest pays the level's gold per block and the core's bonus.
 void EnemyDeathRewards::PayGold(const LevelManager& p_level, const EnemyDeath& p_death) {
   if (p_death.bigLv > 1) return;
-  GoldAnimation* gold = GoldAnimation::Instance();
-  if (gold == nullptr) return;
   const int32_t value = p_level.cache_goldConfig().glod_value;
-  gold->CreateGold(p_death.at, BigInteger(value + HeXinMgr::GoldAdd() * (value / 10)));
+  GoldAnimation::Required().CreateGold(p_death.at, BigInteger(value + HeXinMgr::GoldAdd() * (value / 10)));
 }
 
 void EnemyDeathRewards::DropProp(const LevelManager& p_level, const EnemyDeath& p_death) {

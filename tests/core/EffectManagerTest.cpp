@@ -77,6 +77,23 @@ TEST_F(EffectManagerTest, TwoOverlappingBombsMakeTwoObjectsThatBothEndInThePool)
   EXPECT_TRUE(engine::NearlyEqual(Shown(0).GetTransform().Position(), {5, 0, 6}));
 }
 
+// A reserve builds idle effects; shows reuse them, and a reserve builds only what the pool lacks.
+TEST_F(EffectManagerTest, AReserveBuildsIdleEffectsThatPlayReusesWithoutBuilding) {
+  effects.Reserve("bomb", 3);
+  EXPECT_EQ(root.GetTransform().ChildCount(), 3);
+  EXPECT_EQ(Pooled("bomb"), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Shown(i).ActiveSelf());
+  effects.Play("bomb", {1, 0, 2}, false);
+  effects.Play("bomb", {3, 0, 4}, false);
+  EXPECT_EQ(Pooled("bomb"), 1u);
+  effects.Reserve("bomb", 3);  // two are showing: the pool is topped up
+  EXPECT_EQ(root.GetTransform().ChildCount(), 5);
+  engine.RunSeconds(0.6);
+  EXPECT_EQ(Pooled("bomb"), 5u);
+  effects.Reserve("bomb", 3);
+  EXPECT_EQ(root.GetTransform().ChildCount(), 5);
+}
+
 TEST_F(EffectManagerTest, EffectShowsForItsParticleDurationOrAnimationLengthOrADefault) {
   struct Case {
     const char* name;

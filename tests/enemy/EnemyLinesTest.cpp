@@ -25,6 +25,19 @@ TEST_F(EnemyWorld, AHitPointLinkIsDrawnBelowItsLimitAndPooledAtIt) {
   EXPECT_EQ(enemies->CreateHpLine(healer.GetTransform(), healed.GetTransform(), 4.0f), link);
 }
 
+TEST_F(EnemyWorld, AReservedLinkIsIdleUntilTakenAndThenDrawsBetweenItsEnds) {
+  level->leveling = false;
+  enemies->ReserveBlocks();
+  ASSERT_EQ(Scene().Find("BuffLineRender"), nullptr);  // reserved lines are hidden
+  Enemy& healer = Spawn(EnemyType::Enemy01, {0.0f, 0.0f, 0.0f});
+  Enemy& healed = Spawn(EnemyType::Enemy01, {2.0f, 0.0f, 0.0f});
+  EnemyHpLine* link = enemies->CreateHpLine(healer.GetTransform(), healed.GetTransform(), 4.0f);
+  ASSERT_NE(link, nullptr);
+  StepFrame();
+  EXPECT_TRUE(link->GetGameObject().ActiveSelf());
+  EXPECT_EQ(link->line()->Positions(), (std::vector<engine::Vector3>{{0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}}));
+}
+
 TEST_F(EnemyWorld, ASlowingBlockLinksToTheShipInReachAndLetsGoWhenItDies) {
   Player& ship = Ship({0.0f, 0.0f, -8.0f});
   level->leveling = false;

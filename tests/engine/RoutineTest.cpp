@@ -107,7 +107,7 @@ TEST_F(RoutineTest, AwaitingAChildRoutineWaitsForItsEnd) {
   EXPECT_TRUE(childDone);
 }
 
-enum class ChildForm { WrittenOut, InTurn, OwnRoutine };
+enum class ChildForm { WrittenOut, InTurn, NestedInTurn, OwnRoutine };
 
 // Half a second, then one frame, each step counted.
 Routine Opening(int& steps) {
@@ -115,6 +115,14 @@ Routine Opening(int& steps) {
   ++steps;
   co_await NextFrame();
   ++steps;
+}
+
+Routine NoSteps() { co_return; }
+
+// A child that ends at once, then the opening, each in the turn of a child in its parent's turn.
+Routine NestedOpening(int& steps) {
+  co_await InTurn(NoSteps());
+  co_await InTurn(Opening(steps));
 }
 
 Routine OpeningThenWait(ChildForm form, int& steps, bool& done) {
@@ -127,6 +135,9 @@ Routine OpeningThenWait(ChildForm form, int& steps, bool& done) {
       break;
     case ChildForm::InTurn:
       co_await InTurn(Opening(steps));
+      break;
+    case ChildForm::NestedInTurn:
+      co_await InTurn(NestedOpening(steps));
       break;
     case ChildForm::OwnRoutine:
       co_await Opening(steps);
@@ -147,7 +158,7 @@ TEST_F(RoutineTest, AChildInItsParentsTurnTakesTheFramesOfItsStepsWrittenOut) {
     ChildForm form;
     int moreFrames;
   };
-  for (const Case& c : {Case{ChildForm::InTurn, 0}, Case{ChildForm::OwnRoutine, 1}}) {
+  for (const Case& c : {Case{ChildForm::InTurn, 0}, Case{ChildForm::NestedInTurn, 0}, Case{ChildForm::OwnRoutine, 1}}) {
     steps = 0;
     done = false;
     MakeHost().StartCoroutine(OpeningThenWait(c.form, steps, done));

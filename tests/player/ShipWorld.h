@@ -21,7 +21,6 @@
 #include "game/enemy/EnemyTemplates.h"
 #include "game/enemy/GoldAnimation.h"
 #include "game/level/CameraCtrl.h"
-#include "game/level/EnemyDeathRewards.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Path_Camera.h"
 #include "game/level/WorldScene.h"
