@@ -81,7 +81,9 @@ std::optional<std::string> ConfigFieldOutOfRange(float value, bool, ConfigRange 
 }
 
 std::optional<std::string> ConfigFieldOutOfRange(const std::string& value, bool decimal, ConfigRange) {
-  if (!decimal || PlainDigits(value)) return std::nullopt;
+  // Starting with a digit and no longer than the limit: neither negative nor too long, whatever follows.
+  const bool shortAndUnsigned = value.size() <= kMaxTableDigits && !value.empty() && value[0] >= '0' && value[0] <= '9';
+  if (!decimal || shortAndUnsigned) return std::nullopt;
   std::string_view digits = TrimXmlSpace(value);
   if (digits.starts_with('-') && digits.find_first_not_of("0", 1) != std::string_view::npos) return "is negative";
   if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
