@@ -8,6 +8,7 @@
 #include "game/data/XmlNesting.h"
 
 #include <fmt/format.h>
+#include <cstring>
 #include <iterator>
 #include <pugixml.hpp>
 
@@ -22,7 +23,7 @@ bool ReadRow(const pugi::xml_node& element, int number, T& row, std::string& err
   pugi::xml_attribute next = element.first_attribute();
   for (const ConfigColumn<T>& column : T::Columns()) {
     const pugi::xml_attribute attribute =
-        next && column.Name() == next.name() ? next : element.attribute(column.Name().c_str());
+        next && std::strcmp(column.Name().c_str(), next.name()) == 0 ? next : element.attribute(column.Name().c_str());
     if (attribute) next = attribute.next_attribute();
     if (!attribute) {
       error = fmt::format("{} row {}: attribute \"{}\" is missing", T::kTableName, number, column.Name());
