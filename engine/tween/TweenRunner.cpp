@@ -42,16 +42,32 @@ Vector3 PointAlong(const std::vector<Vector3>& points, const std::vector<float>&
 
 }  // namespace
 
-TweenHandle TweenRunner::Add(const Request& request) {
-  std::uint32_t index;
+void TweenRunner::Reserve(std::size_t count) {
+  live_.reserve(count);
+  added_.reserve(count);
+  free_.reserve(count);
+  released_.reserve(count);
+  if (slots_.size() >= count) return;
+  slots_.resize(count);
+  extras_.resize(count);
+}
+
+std::uint32_t TweenRunner::TakeIndex() {
   if (!free_.empty()) {
-    index = free_.back();
+    const std::uint32_t index = free_.back();
     free_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(slots_.size());
+    return index;
+  }
+  if (used_ == slots_.size()) {
     slots_.emplace_back();
     extras_.emplace_back();
   }
+  return used_++;
+}
+
+TweenHandle TweenRunner::Add(const Request& request) {
+  const std::uint32_t index = TakeIndex();
+  added_.push_back(index);
   Slot& slot = slots_[index];
   const std::uint32_t generation = slot.generation;
   slot = Slot{};
@@ -85,8 +101,10 @@ bool TweenRunner::IsCurrent(std::uint32_t index, std::uint32_t generation) const
 
 void TweenRunner::Update(float deltaTime, float unscaledDeltaTime) {
   ++serial_;
-  // Callbacks may add tweens (the pool grows) or end any tween: index the pool afresh each time.
-  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+  MergeAdded();
+  // Callbacks may add tweens (the pool grows; they wait in `added_`) or end any tween: index afresh each time.
+  for (std::size_t k = 0; k < live_.size(); ++k) {
+    const std::uint32_t i = live_[k];
     const Slot& slot = slots_[i];
     if (!slot.live || slot.paused || slot.bornIn == serial_) continue;
     Step(i, slot.realTime ? unscaledDeltaTime : deltaTime);
@@ -260,7 +278,24 @@ void TweenRunner::Release(std::uint32_t index) {
   released_.push_back(index);
 }
 
+void TweenRunner::MergeAdded() {
+  if (added_.empty()) return;
+  std::sort(added_.begin(), added_.end());
+  // Merged from the back into the grown list: std::inplace_merge would take a buffer from the heap.
+  std::size_t kept = live_.size();
+  std::size_t joining = added_.size();
+  live_.resize(kept + joining);
+  for (std::size_t out = live_.size(); joining > 0;) {
+    live_[--out] = kept > 0 && live_[kept - 1] > added_[joining - 1] ? live_[--kept] : added_[--joining];
+  }
+  added_.clear();
+}
+
 void TweenRunner::RecycleReleased() {
+  if (released_.empty()) return;
+  const auto ended = [this](std::uint32_t index) { return !slots_[index].live; };
+  std::erase_if(live_, ended);
+  std::erase_if(added_, ended);
   for (const std::uint32_t index : released_) {
     Extras& extras = extras_[index];
     extras.setter = nullptr;
@@ -280,10 +315,15 @@ void TweenRunner::KillAll(bool complete) { KillMatching(nullptr, complete); }
 int TweenRunner::KillMatching(const Object* target, bool complete) {
   // Only the tweens there now: completions may start new ones on the same target.
   std::vector<TweenHandle> doomed;
-  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-    if (!slots_[i].live || (target != nullptr && slots_[i].target != target)) continue;
+  const auto consider = [&](std::uint32_t i) {
+    if (!slots_[i].live || (target != nullptr && slots_[i].target != target)) return;
     doomed.push_back(TweenHandle(this, i, slots_[i].generation));
-  }
+  };
+  for (const std::uint32_t i : live_) consider(i);
+  for (const std::uint32_t i : added_) consider(i);
+  // In slot order, as the pass would meet them.
+  std::sort(doomed.begin(), doomed.end(),
+            [](const TweenHandle& a, const TweenHandle& b) { return a.index_ < b.index_; });
   for (TweenHandle& handle : doomed) handle.Kill(complete);
   return static_cast<int>(doomed.size());
 }

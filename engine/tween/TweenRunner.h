@@ -28,6 +28,8 @@ class TweenRunner {
   int Kill(const Object& target, bool complete);
   void KillAll(bool complete);
   int ActiveCount() const { return activeCount_; }
+  // Makes room for `count` tweens at once, so a busy moment does not grow the pool mid-frame.
+  void Reserve(std::size_t count);
 
  private:
   friend class Tween;
@@ -101,11 +103,19 @@ class TweenRunner {
   void Complete(std::uint32_t index);
   void Release(std::uint32_t index);
   void RecycleReleased();
+  void MergeAdded();
+  std::uint32_t TakeIndex();
   // A null target matches every tween.
   int KillMatching(const Object* target, bool complete);
 
   std::vector<Slot> slots_;
   std::deque<Extras> extras_;
+  // Slots handed out so far; those beyond are reserved and never used yet, taken in order as growth would.
+  std::uint32_t used_ = 0;
+  // The slots the pass walks, in slot order; ended ones leave it after the pass.
+  std::vector<std::uint32_t> live_;
+  // Started since the last pass; they join `live_` when the next one begins.
+  std::vector<std::uint32_t> added_;
   std::vector<std::uint32_t> free_;
   // Ended tweens whose callbacks may still be running; reusable after the frame's pass.
   std::vector<std::uint32_t> released_;

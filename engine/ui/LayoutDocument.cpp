@@ -14,9 +14,8 @@ namespace {
 class Lines {
  public:
   explicit Lines(std::string_view text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\n') starts_.push_back(i + 1);
-    }
+    for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+      starts_.push_back(at + 1);
   }
   int At(std::ptrdiff_t offset) const {
     const auto after =

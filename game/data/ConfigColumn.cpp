@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 
 namespace game {
@@ -18,10 +19,24 @@ std::string_view Number(std::string_view text) {
   return text;
 }
 
+// Eight bytes are all digits when each high nibble is 3 and adding 6 to each leaves it 3 (0x3A-0x3F
+// carry into the high nibble). Long hit-point cells are most of the tables' bytes.
+bool EightDigits(const char* bytes) {
+  constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
+  constexpr uint64_t kThrees = 0x3030303030303030u;
+  uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return (word & kHigh) == kThrees && ((word + 0x0606060606060606u) & kHigh) == kThrees;
+}
+
 // Bare digits, not too many: nearly every decimal cell of the tables, accepted without the full reader.
 bool PlainDigits(std::string_view text) {
-  return !text.empty() && text.size() <= kMaxTableDigits &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (text.empty() || text.size() > kMaxTableDigits) return false;
+  size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8)
+    if (!EightDigits(text.data() + at)) return false;
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
 }
 
 template <typename T>
@@ -66,7 +81,9 @@ std::optional<std::string> ConfigFieldOutOfRange(float value, bool, ConfigRange 
 }
 
 std::optional<std::string> ConfigFieldOutOfRange(const std::string& value, bool decimal, ConfigRange) {
-  if (!decimal || PlainDigits(value)) return std::nullopt;
+  // Starting with a digit and no longer than the limit: neither negative nor too long, whatever follows.
+  const bool shortAndUnsigned = value.size() <= kMaxTableDigits && !value.empty() && value[0] >= '0' && value[0] <= '9';
+  if (!decimal || shortAndUnsigned) return std::nullopt;
   std::string_view digits = TrimXmlSpace(value);
   if (digits.starts_with('-') && digits.find_first_not_of("0", 1) != std::string_view::npos) return "is negative";
   if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);

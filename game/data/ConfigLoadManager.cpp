@@ -8,6 +8,7 @@
 #include "game/data/XmlNesting.h"
 
 #include <fmt/format.h>
+#include <cstring>
 #include <iterator>
 #include <pugixml.hpp>
 
@@ -22,7 +23,7 @@ bool ReadRow(const pugi::xml_node& element, int number, T& row, std::string& err
   pugi::xml_attribute next = element.first_attribute();
   for (const ConfigColumn<T>& column : T::Columns()) {
     const pugi::xml_attribute attribute =
-        next && column.Name() == next.name() ? next : element.attribute(column.Name().c_str());
+        next && std::strcmp(column.Name().c_str(), next.name()) == 0 ? next : element.attribute(column.Name().c_str());
     if (attribute) next = attribute.next_attribute();
     if (!attribute) {
       error = fmt::format("{} row {}: attribute \"{}\" is missing", T::kTableName, number, column.Name());
@@ -35,6 +36,37 @@ bool ReadRow(const pugi::xml_node& element, int number, T& row, std::string& err
     }
   }
   return true;
+}
+
+// The rows named after the table, read from a parsed document; none when it failed to parse.
+template <typename T>
+std::optional<std::vector<T>> ReadRows(const pugi::xml_document& document, const pugi::xml_parse_result& parsed,
+                                       std::string* reason) {
+  const std::string name(T::kTableName);
+  std::string failure;
+  if (!parsed)
+    failure = fmt::format("not well-formed XML at byte {}: {}", parsed.offset, parsed.description());
+  else if (NestedDeeperThan(document))
+    failure = fmt::format("elements nested deeper than {}", kMaxXmlNesting);
+  if (!failure.empty()) {
+    engine::Log::Error("------读取{}配置文件错误------>", name);
+    if (reason != nullptr) *reason = failure;
+    return std::nullopt;
+  }
+  const auto elements = document.document_element().children(name.c_str());
+  // Rows are read in place: a row of the weapon table holds forty texts, each one moved costs.
+  std::vector<T> rows;
+  rows.reserve(static_cast<size_t>(std::distance(elements.begin(), elements.end())));
+  int number = 0;
+  for (const pugi::xml_node& element : elements) {
+    std::string error;
+    if (!ReadRow<T>(element, ++number, rows.emplace_back(), error)) {
+      rows.pop_back();
+      engine::Log::Error("--------------->{} error<---------------", name);
+      engine::Log::Error("{}", error);
+    }
+  }
+  return rows;
 }
 
 template <typename Row>
@@ -83,44 +115,23 @@ ConfigLoadResult ConfigLoadManager::LoadLocalConfig() {
 template <typename T>
 std::optional<std::vector<T>> ConfigLoadManager::Load(std::string* reason) {
   const std::string name(T::kTableName);
-  const std::optional<std::string> text = engine::Resources::LoadText("Config/" + name);
+  std::optional<std::string> text = engine::Resources::LoadText("Config/" + name);
   if (!text) {
     engine::Log::Error("------读取{}配置文件错误------>", name);
     if (reason != nullptr) *reason = "the file is missing or cannot be read";
     return std::nullopt;
   }
-  return Parse<T>(*text, reason);
+  // The text is ours and outlives the document: parsed where it lies, without a copy of the file.
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_buffer_inplace(text->data(), text->size());
+  return ReadRows<T>(document, parsed, reason);
 }
 
 template <typename T>
 std::optional<std::vector<T>> ConfigLoadManager::Parse(std::string_view text, std::string* reason) {
-  const std::string name(T::kTableName);
   pugi::xml_document document;
-  std::string failure;
   const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-  if (!parsed)
-    failure = fmt::format("not well-formed XML at byte {}: {}", parsed.offset, parsed.description());
-  else if (NestedDeeperThan(document))
-    failure = fmt::format("elements nested deeper than {}", kMaxXmlNesting);
-  if (!failure.empty()) {
-    engine::Log::Error("------读取{}配置文件错误------>", name);
-    if (reason != nullptr) *reason = failure;
-    return std::nullopt;
-  }
-  const auto elements = document.document_element().children(name.c_str());
-  // Rows are read in place: a row of the weapon table holds forty texts, each one moved costs.
-  std::vector<T> rows;
-  rows.reserve(static_cast<size_t>(std::distance(elements.begin(), elements.end())));
-  int number = 0;
-  for (const pugi::xml_node& element : elements) {
-    std::string error;
-    if (!ReadRow<T>(element, ++number, rows.emplace_back(), error)) {
-      rows.pop_back();
-      engine::Log::Error("--------------->{} error<---------------", name);
-      engine::Log::Error("{}", error);
-    }
-  }
-  return rows;
+  return ReadRows<T>(document, parsed, reason);
 }
 
 template std::optional<std::vector<PlayerConfig>> ConfigLoadManager::Load<PlayerConfig>(std::string*);

@@ -60,6 +60,8 @@ class Enemy : public BehaviourBase {
   // Wires the parts once per instance; later calls do nothing.
   void Init(int32_t p_layer);
   bool Inited() const { return inited_; }
+  // Room for the bodies a healer finds in its reach, made when it is built so the first looks do not grow it.
+  void ReserveHealReach();
   // (Re)starts the block; a path, when given, is copied.
   void Set(EnemyType p_type, int32_t p_bigLv, const BigInteger& p_hp, engine::Vector3 p_direction, int32_t p_layer,
            const std::vector<engine::Vector3>* p_path);

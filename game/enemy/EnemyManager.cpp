@@ -110,7 +110,9 @@ Enemy* EnemyManager::Build(std::string_view p_name, engine::Vector3 p_pos) {
   }
   object->SetName(std::string(p_name));
   Teleport(*object, p_pos);
-  return object->AddComponent<Enemy>();
+  Enemy* const enemy = object->AddComponent<Enemy>();
+  if (p_name == TemplateName(EnemyType::Enemy02)) enemy->ReserveHealReach();
+  return enemy;
 }
 
 // With the agent off, so that it does not walk there.

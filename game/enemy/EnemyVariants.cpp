@@ -29,6 +29,8 @@ namespace {
 constexpr float kHealEvery = 0.5f;
 // How often the healer looks at its reach between heals: links appear within this of a block coming in.
 constexpr float kReachReadEvery = 0.1f;
+// Bodies in a healer's reach at once: above the most found in the benchmark's crowds of 400 and 800 blocks.
+constexpr size_t kReachReserved = 256;
 constexpr int32_t kHealRatio = 200;
 constexpr float kRegenerateEvery = 0.2f;
 constexpr int32_t kRegenerateRatio = 100;
@@ -119,6 +121,13 @@ void Enemy::LeaveTheSaws() {
 }
 
 // ---- the routines ----
+
+void Enemy::ReserveHealReach() {
+  reach_.reserve(kReachReserved);
+  reachNext_.reserve(kReachReserved);
+  reachFound_.reserve(kReachReserved);
+  _warningEnemy.reserve(kReachReserved);
+}
 
 void Enemy::ReadHealReachNowAndThen() {
   reachReadIn_ -= engine::Time::DeltaTime();

@@ -38,6 +38,9 @@ namespace game {
 
 namespace {
 
+// Tweens running at once in a crowded level: a shake on every block hit in the crowd, with room to spare.
+constexpr size_t kTweensReserved = 512;
+
 Player* Ship() { return PlayerManager::Required().player.Get(); }
 
 void HideSlowMotion() { PlayerManager::Required().event_slow_motion.SendEvent(int32_t{0}); }
@@ -155,6 +158,7 @@ void LevelManager::EnterLevel(int32_t p_lv) {
   // Here rather than at start-up, so that the blocks step after the ship and the screens, as blocks
   // built in play do; before the level builds anything.
   EnemyManager::Required().ReserveBlocks();
+  engine::Engine::Current().GetTweens().Reserve(kTweensReserved);
   for (const GameEffects::Reserved& reserved : GameEffects::kReserved) {
     EffectManager::Required().Reserve(reserved.name, reserved.count);
   }

@@ -354,7 +354,7 @@ void View_main::BtPlaneCallback(bool p_on) {
     RefreshPlaneView();
     ShowDecorations(false);
     ShipTo(PlayerUIAnimationType::ui02);
-    SlideLevelPanel(true, kLevelPanelRiseOverShip);
+    SlideLevelPanel(true);
   } else {
     ShowDecorations(true);
     SlideLevelPanel(false);
@@ -425,12 +425,12 @@ void View_main::ShowDecorations(bool p_shown) {
   SetShown(logo.Get(), p_shown);
 }
 
-void View_main::SlideLevelPanel(bool p_up, float p_rise) {
+void View_main::SlideLevelPanel(bool p_up) {
   if (!levelPanel_) return;
   engine::Transform& panel = levelPanel_->GetTransform();
   engine::Tween::Kill(panel);
-  const engine::Vector3 up = _level_pos_up + engine::Vector3{0.0f, p_rise - kLevelPanelRise, 0.0f};
-  engine::Tween::LocalMove(panel, p_up ? up : _level_pos_down, kLevelPanelSlide).SetEase(engine::Ease::OutExpo);
+  engine::Tween::LocalMove(panel, p_up ? _level_pos_up : _level_pos_down, kLevelPanelSlide)
+      .SetEase(engine::Ease::OutExpo);
 }
 
 void View_main::ShipTo(PlayerUIAnimationType p_type) {

@@ -38,9 +38,8 @@ class View_main : public ViewPanel {
   static constexpr int32_t kAttackLabel = 5;
   static constexpr int32_t kRateLabel = 4;
   static constexpr float kShipScale = 0.85f;
-  static constexpr float kLevelPanelRise = 480.0f;
-  // Over the ship panel the ship stands where the lifted strip would be: the strip goes above it.
-  static constexpr float kLevelPanelRiseOverShip = 680.0f;
+  // Over either panel the ship stands at a display place above it: the lifted strip goes above the ship.
+  static constexpr float kLevelPanelRise = 680.0f;
 
   static View_main* Instance() { return _instance; }
 
@@ -215,7 +214,7 @@ class View_main : public ViewPanel {
   bool WuQiUpgradeAffordable() const;
   void RefreshLevelNumbers(int32_t p_level);
   // Up by `p_rise` reference pixels from its place, or back down.
-  void SlideLevelPanel(bool p_up, float p_rise = kLevelPanelRise);
+  void SlideLevelPanel(bool p_up);
   void ShowDecorations(bool p_shown);
   static void ShipTo(PlayerUIAnimationType p_type);
   static void FullScreenAdByChance();

@@ -97,6 +97,17 @@ TEST(ConfigLoadManager, BadRowIsDroppedWithTwoErrorLinesAndItsNeighboursLoad) {
        R"(blood_total="1)" +
            std::string(45, '0') + R"(" Number="1" Probability="12" />)",
        "blood_total"},
+      // Long hit points are checked eight bytes at a time: a stray byte just beside the digits
+      // inside a block, and in the tail after the blocks.
+      {R"(<LevelConfig id="2" type="0" map_id="m" blood_low="10" blood_high="20" foeid="1" bossid="0" )"
+       R"(blood_total="1234567:90" Number="1" Probability="12" />)",
+       "blood_total"},
+      {R"(<LevelConfig id="2" type="0" map_id="m" blood_low="10" blood_high="20" foeid="1" bossid="0" )"
+       R"(blood_total="12345/78" Number="1" Probability="12" />)",
+       "blood_total"},
+      {R"(<LevelConfig id="2" type="0" map_id="m" blood_low="10" blood_high="20" foeid="1" bossid="0" )"
+       R"(blood_total="1234567890:" Number="1" Probability="12" />)",
+       "blood_total"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);

@@ -206,7 +206,7 @@ engine::Rect ShipMark() {
   return {{centre.x - reach, centre.y - reach}, {centre.x + reach, centre.y + reach}};
 }
 
-TEST_P(LayoutFit, WithTheShipPanelOpenNothingRunsIntoTheShipTheIconsOrTheStrip) {
+TEST_P(LayoutFit, WithEitherPanelOpenNothingRunsIntoTheShipTheIconsOrTheStrip) {
   engine::TempFolder data;
   engine::EngineOptions options;
   options.dataFolder = data.Path();
@@ -219,17 +219,30 @@ TEST_P(LayoutFit, WithTheShipPanelOpenNothingRunsIntoTheShipTheIconsOrTheStrip) 
     ui.GetTransform().GetChild(i)->GetGameObject().SetActive(false);
   ui.view_main->Show();
   engine.RunSeconds(1.0);
-  ui.view_main->bt_plane->SetIsOn(true);
-  engine.RunSeconds(2.0);  // the strip and the ship have moved
-  std::vector<Mark> marks;
-  CollectMarks(ui.view_main->GetGameObject(), "View_main", marks);
-  std::vector<std::string> overlaps;
-  CollectOverlaps(marks, overlaps);
-  const engine::Rect ship = ShipMark();
-  for (const Mark& mark : marks) {
-    if (Meet(ship, mark.rect) && !Holds(mark.rect, ship)) overlaps.push_back(mark.where + " meets the ship");
+  // The idle-income bar stays on behind the weapon panel, whose background covers it.
+  const struct {
+    const char* panel;
+    engine::Toggle* toggle;
+    std::string_view covered;
+  } panels[] = {{"ship", ui.view_main->bt_plane.Get(), ""},
+                {"weapons", ui.view_main->bt_wuQi.Get(), "View_main/riChangShouYi"}};
+  for (const auto& panel : panels) {
+    ASSERT_NE(panel.toggle, nullptr) << panel.panel;
+    panel.toggle->SetIsOn(true);
+    engine.RunSeconds(2.0);  // the strip and the ship have moved
+    std::vector<Mark> marks;
+    CollectMarks(ui.view_main->GetGameObject(), "View_main", marks);
+    if (!panel.covered.empty()) {
+      std::erase_if(marks, [&](const Mark& mark) { return mark.where.starts_with(panel.covered); });
+    }
+    std::vector<std::string> overlaps;
+    CollectOverlaps(marks, overlaps);
+    const engine::Rect ship = ShipMark();
+    for (const Mark& mark : marks) {
+      if (Meet(ship, mark.rect) && !Holds(mark.rect, ship)) overlaps.push_back(mark.where + " meets the ship");
+    }
+    for (const std::string& overlap : overlaps) ADD_FAILURE() << panel.panel << " panel: " << overlap;
   }
-  for (const std::string& overlap : overlaps) ADD_FAILURE() << overlap;
 }
 
 // A pop-up's texts over the main screen never land on the main screen's own texts, which show

@@ -227,6 +227,28 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweensWhileThePassRuns) {
   EXPECT_EQ(engine.GetTweens().ActiveCount(), 0);
 }
 
+// A tween that takes an ended one's slot runs where that one ran; a reserved pool hands out slots alike.
+TEST_F(TweenTest, ThePassRunsTweensInSlotOrderWithOrWithoutAReservedPool) {
+  for (const size_t reserved : {size_t{0}, size_t{64}}) {
+    Engine fresh;
+    fresh.GetTweens().Reserve(reserved);
+    std::vector<int> ran;
+    const auto start = [&](int id) {
+      return Tween::Value(0.0f, 1.0f, 10.0f, [&ran, id](float) { ran.push_back(id); });
+    };
+    std::vector<TweenHandle> handles;
+    for (int id = 0; id < 4; ++id) handles.push_back(start(id));
+    fresh.StepFrame();
+    handles[1].Kill();
+    fresh.StepFrame();
+    start(4);
+    fresh.StepFrame();
+    ran.clear();
+    fresh.StepFrame();
+    EXPECT_EQ(ran, (std::vector<int>{0, 4, 2, 3})) << "reserved " << reserved;
+  }
+}
+
 TEST_F(TweenTest, KillByTargetEndsOnlyThatTargetsTweens) {
   struct Case {
     bool complete;
