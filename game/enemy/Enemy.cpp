@@ -222,6 +222,23 @@ void Enemy::Init(int32_t p_layer) {
   });
 }
 
+namespace {
+
+void AnchorHierarchy(engine::Transform& transform) {
+  transform.GetGameObject().Anchor();
+  for (int i = 0; i < transform.ChildCount(); ++i) AnchorHierarchy(*transform.GetChild(i));
+}
+
+}  // namespace
+
+void Enemy::PrepareFirstLife() {
+  Anchor();
+  AnchorHierarchy(GetTransform());
+  if (const engine::GameObject* body = Child(GetTransform(), "p/body")) {
+    _bodys.reserve(static_cast<size_t>(body->GetTransform().ChildCount()));
+  }
+}
+
 void Enemy::FindParts() {
   const engine::Transform& root = GetTransform();
   _objP = Child(root, "p");

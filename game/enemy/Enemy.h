@@ -62,6 +62,9 @@ class Enemy : public BehaviourBase {
   bool Inited() const { return inited_; }
   // Room for the bodies a healer finds in its reach, made when it is built so the first looks do not grow it.
   void ReserveHealReach();
+  // Makes, with the block, what its first life would otherwise make mid-frame: the weak-handle anchors of
+  // its parts and of itself, and room for its body sprites. Init itself waits (it fixes the drawing order).
+  void PrepareFirstLife();
   // (Re)starts the block; a path, when given, is copied.
   void Set(EnemyType p_type, int32_t p_bigLv, const BigInteger& p_hp, engine::Vector3 p_direction, int32_t p_layer,
            const std::vector<engine::Vector3>* p_path);

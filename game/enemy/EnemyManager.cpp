@@ -111,6 +111,7 @@ Enemy* EnemyManager::Build(std::string_view p_name, engine::Vector3 p_pos) {
   object->SetName(std::string(p_name));
   Teleport(*object, p_pos);
   Enemy* const enemy = object->AddComponent<Enemy>();
+  enemy->PrepareFirstLife();
   if (p_name == TemplateName(EnemyType::Enemy02)) enemy->ReserveHealReach();
   return enemy;
 }
