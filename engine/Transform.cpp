@@ -29,7 +29,12 @@ void FromRootDown(const Transform& leaf, Visit&& visit) {
 }  // namespace
 
 Vector3 Transform::Position() const {
-  return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (parent_ == nullptr) return localPosition_;
+  if (!Kept(positionReadAt_)) {
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    positionReadAt_ = LatestStamp();
+  }
+  return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -40,14 +45,28 @@ void Transform::SetPosition(Vector3 world) {
 // the same to the bit), which matters for the colliders asked every physics step.
 Quaternion Transform::Rotation() const {
   if (parent_ == nullptr) return localRotation_;
-  std::optional<Quaternion> world;
-  FromRootDown(*this, [&world](const Transform& t) {
-    if (!world) {
-      world = t.localRotation_;
-    } else if (!t.localRotation_.IsIdentity()) {
-      world = *world * t.localRotation_;
+  if (!Kept(rotationReadAt_)) {
+    if (parent_->parent_ == nullptr) {
+      worldRotation_ = WithLocalRotation(parent_->localRotation_);
+    } else if (parent_->Kept(parent_->rotationReadAt_)) {
+      worldRotation_ = WithLocalRotation(parent_->worldRotation_);
+    } else {
+      worldRotation_ = RotationFromRootDown();
     }
-  });
+    rotationReadAt_ = LatestStamp();
+  }
+  return worldRotation_;
+}
+
+// The fold from the root is the parent's world rotation times each local one below it, in order, so
+// a parent's kept value continues it to the bit.
+Quaternion Transform::WithLocalRotation(Quaternion above) const {
+  return localRotation_.IsIdentity() ? above : above * localRotation_;
+}
+
+Quaternion Transform::RotationFromRootDown() const {
+  std::optional<Quaternion> world;
+  FromRootDown(*this, [&world](const Transform& t) { world = world ? t.WithLocalRotation(*world) : t.localRotation_; });
   return *world;
 }
 
@@ -57,6 +76,20 @@ void Transform::SetRotation(Quaternion world) {
 
 Vector3 Transform::LossyScale() const {
   if (parent_ == nullptr) return localScale_;
+  if (!Kept(scaleReadAt_)) {
+    if (parent_->parent_ == nullptr) {
+      worldScale_ = parent_->localScale_.Scaled(localScale_);
+    } else if (parent_->Kept(parent_->scaleReadAt_)) {
+      worldScale_ = parent_->worldScale_.Scaled(localScale_);
+    } else {
+      worldScale_ = ScaleFromRootDown();
+    }
+    scaleReadAt_ = LatestStamp();
+  }
+  return worldScale_;
+}
+
+Vector3 Transform::ScaleFromRootDown() const {
   std::optional<Vector3> world;
   FromRootDown(*this, [&world](const Transform& t) { world = world ? world->Scaled(t.localScale_) : t.localScale_; });
   return *world;
@@ -96,8 +129,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetRotation(worldRotation);
     const Vector3 parentScale = parent_ != nullptr ? parent_->LossyScale() : Vector3::One();
     auto safeDivide = [](float v, float s) { return s != 0.0f ? v / s : v; };
-    localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
-                   safeDivide(worldScale.z, parentScale.z)};
+    SetLocalScale({safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+                   safeDivide(worldScale.z, parentScale.z)});
   }
   owner_.RefreshActiveInHierarchy();
 }

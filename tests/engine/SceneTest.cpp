@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,106 @@ TEST(Transform, ReparentingKeepsWorldPlaceUnlessAskedNotTo) {
   // A parent cannot become its own descendant's child.
   b.GetTransform().SetParent(&o.GetTransform());
   EXPECT_EQ(b.GetTransform().Parent(), nullptr);
+}
+
+// Kept world values must match, to the bit, a hierarchy built fresh with the same local values.
+Transform& FreshCopyOfChain(Scene& scene, const Transform& leaf) {
+  std::vector<const Transform*> chain;
+  for (const Transform* t = &leaf; t != nullptr; t = t->Parent()) chain.insert(chain.begin(), t);
+  GameObject* parent = nullptr;
+  for (const Transform* t : chain) {
+    GameObject& copy = scene.CreateObject("copy", parent);
+    copy.GetTransform().SetLocalPosition(t->LocalPosition());
+    copy.GetTransform().SetLocalRotation(t->LocalRotation());
+    copy.GetTransform().SetLocalScale(t->LocalScale());
+    parent = &copy;
+  }
+  return parent->GetTransform();
+}
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+TEST(Transform, KeptWorldValuesFollowEveryChangeAboveThem) {
+  struct Chain {
+    Transform& grandparent;
+    Transform& parent;
+    Transform& child;
+    Transform& elsewhere;
+  };
+  struct Case {
+    const char* name;
+    void (*change)(Chain&);
+  };
+  const Case cases[] = {
+      {"own move",
+       [](Chain& c) {
+         c.child.SetLocalPosition({0.3f, -2, 7});
+       }},
+      {"own turn",
+       [](Chain& c) {
+         c.child.SetLocalEulerAngles({0, 33, 0});
+       }},
+      {"parent move",
+       [](Chain& c) {
+         c.parent.SetLocalPosition({-4, 1, 0.7f});
+       }},
+      {"grandparent turn",
+       [](Chain& c) {
+         c.grandparent.SetLocalEulerAngles({10, 71, 5});
+       }},
+      {"grandparent scale",
+       [](Chain& c) {
+         c.grandparent.SetLocalScale({3, 0.5f, 2});
+       }},
+      {"grandparent world turn",
+       [](Chain& c) {
+         c.grandparent.SetRotation(Quaternion::Euler({0, -40, 0}));
+       }},
+      {"re-parented, place kept", [](Chain& c) { c.child.SetParent(&c.elsewhere); }},
+      {"re-parented, local kept", [](Chain& c) { c.child.SetParent(&c.elsewhere, false); }},
+      {"parent re-parented", [](Chain& c) { c.parent.SetParent(&c.elsewhere); }},
+      {"made a root", [](Chain& c) { c.child.SetParent(nullptr); }},
+      {"world position set",
+       [](Chain& c) {
+         c.child.SetPosition({1.1f, 2.2f, -3.3f});
+       }},
+      {"parent moved after child set",
+       [](Chain& c) {
+         c.child.SetPosition({1, 0, 1});
+         c.parent.Translate({0.25f, 0, 0});
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Engine engine;
+    Scene& scene = engine.GetScene();
+    GameObject& g = scene.CreateObject("grandparent");
+    GameObject& p = scene.CreateObject("parent", &g);
+    GameObject& o = scene.CreateObject("child", &p);
+    GameObject& e = scene.CreateObject("elsewhere");
+    Chain chain{g.GetTransform(), p.GetTransform(), o.GetTransform(), e.GetTransform()};
+    chain.grandparent.SetLocalPosition({10, 0, 5});
+    chain.grandparent.SetLocalEulerAngles({0, 90, 0});
+    chain.grandparent.SetLocalScale({2, 2, 2});
+    chain.parent.SetLocalPosition({1, 0, 0});
+    chain.parent.SetLocalEulerAngles({0, 0, 30});
+    chain.child.SetLocalPosition({0, 0.5f, 3});
+    chain.elsewhere.SetLocalPosition({-7, 0, 2});
+    chain.elsewhere.SetLocalEulerAngles({0, 45, 0});
+    for (const Transform* t : {&chain.grandparent, &chain.parent, &chain.child}) {
+      (void)t->Position(), (void)t->Rotation(), (void)t->LossyScale();
+    }
+    test.change(chain);
+    for (const Transform* t : {&chain.parent, &chain.child}) {
+      const Transform& fresh = FreshCopyOfChain(scene, *t);
+      EXPECT_TRUE(SameBits(t->Position(), fresh.Position()));
+      EXPECT_TRUE(SameBits(t->Rotation(), fresh.Rotation()));
+      EXPECT_TRUE(SameBits(t->LossyScale(), fresh.LossyScale()));
+    }
+  }
 }
 
 TEST(Quaternion, EulerAnglesRoundTrip) {
