@@ -28,13 +28,10 @@ void FromRootDown(const Transform& leaf, Visit&& visit) {
 
 }  // namespace
 
+// Not kept like the rotation and scale: a position is asked for mostly right after a move, so a kept
+// one would nearly always be read again (measured: it cost more than it saved).
 Vector3 Transform::Position() const {
-  if (parent_ == nullptr) return localPosition_;
-  if (!Kept(positionReadAt_)) {
-    worldPosition_ = parent_->TransformPoint(localPosition_);
-    positionReadAt_ = LatestStamp();
-  }
-  return worldPosition_;
+  return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {

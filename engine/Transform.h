@@ -85,13 +85,11 @@ class Transform {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
   std::uint64_t stamp_ = 0;
-  // World values kept with the stamp they were read at; a later stamp on the way up voids them.
+  // World rotation and scale kept with the stamp they were read at; a later stamp on the way up voids them.
   static constexpr std::uint64_t kNotKept = ~std::uint64_t{0};
   bool Kept(std::uint64_t readAt) const { return readAt != kNotKept && !ChangedSince(readAt); }
-  mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
-  mutable std::uint64_t positionReadAt_ = kNotKept;
   mutable std::uint64_t rotationReadAt_ = kNotKept;
   mutable std::uint64_t scaleReadAt_ = kNotKept;
 };
